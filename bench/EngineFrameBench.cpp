@@ -1,0 +1,38 @@
+// One engine frame with many behaviours updating and many routines waiting.
+
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Transform.h"
+
+namespace {
+using namespace engine;
+
+class Mover : public MonoBehaviour {
+protected:
+    void Start() override { StartCoroutine(Wait()); }
+    void Update() override { transform()->Translate({0.0f, 0.0f, 0.01f}); }
+
+private:
+    // Waits for a whole run, so every frame checks it without resuming it.
+    static Routine Wait() { co_await WaitForSeconds{1.0e6f}; }
+};
+
+void BM_FrameOfBehavioursAndRoutines(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    Debug::SetConsoleOutput(false);
+    Engine::Start();
+    for (int i = 0; i < count; ++i) GameObject::Create("mover")->AddComponent<Mover>();
+    Engine::RunFrame();  // Start runs and every routine begins waiting
+    for (auto _ : state) Engine::RunFrame();
+    Engine::Stop();
+    // Inverted rate: seconds of frame time per behaviour per frame.
+    state.counters["per_behaviour"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameOfBehavioursAndRoutines)->Arg(1000);
+
+}  // namespace

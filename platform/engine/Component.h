@@ -1,0 +1,41 @@
+#pragma once
+// Something attached to a game object. Lives and dies with its object unless destroyed alone.
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    [[nodiscard]] GameObject* gameObject() const noexcept { return m_gameObject; }
+    [[nodiscard]] Transform* transform() const noexcept;
+    // A component's name is its object's name.
+    [[nodiscard]] const std::string& name() const override;
+    void SetName(std::string name) override;
+    [[nodiscard]] const std::string& tag() const;
+    [[nodiscard]] bool CompareTag(const std::string& tag) const;
+
+    template <typename T>
+    [[nodiscard]] T* GetComponent() const;
+    template <typename T>
+    [[nodiscard]] std::vector<T*> GetComponents() const;
+    template <typename T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    [[nodiscard]] T* GetComponentInParent() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    GameObject* m_gameObject = nullptr;
+};
+
+}  // namespace engine

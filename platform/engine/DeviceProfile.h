@@ -1,0 +1,41 @@
+#pragma once
+// The phone the headless engine pretends to be: what Application and Screen answer. The host
+// builds one (or reads one from a file) and hands it to Application::ApplyProfile; the defaults
+// describe a common mid-range phone in portrait.
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/Rect.h"
+#include "platform/engine/Reflection.h"
+
+namespace engine {
+
+enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, LinuxEditor };
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+struct DeviceProfile {
+    std::string m_version = "1.0.0";
+    std::string m_identifier = "com.zarrow.patrol";
+    RuntimePlatform m_platform = RuntimePlatform::Android;
+    int m_screenWidth = 1080;
+    int m_screenHeight = 2340;
+    float m_dpi = 420.0f;
+    // Pixels, y from the bottom edge: the default leaves out an 80 px notch at the top.
+    Rect m_safeArea{0.0f, 0.0f, 1080.0f, 2260.0f};
+    int m_refreshRate = 60;
+    std::string m_systemLanguage = "English";
+    std::string m_deviceModel = "Reference Phone";
+    std::string m_operatingSystem = "Android OS 13 / API-33";
+    int m_systemMemorySize = 4096;  // MB
+    NetworkReachability m_internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+
+    // What makes the profile unusable, or nothing when every value can be applied.
+    [[nodiscard]] std::optional<std::string> Problem() const;
+
+    ZR_FIELDS(m_version, m_identifier, m_platform, m_screenWidth, m_screenHeight, m_dpi, m_safeArea, m_refreshRate,
+              m_systemLanguage, m_deviceModel, m_operatingSystem, m_systemMemorySize, m_internetReachability)
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "platform/engine/Input.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
+
+namespace engine {
+namespace {
+
+// One finger's stay on the screen, from press to lift.
+struct Contact {
+    Touch touch;                     // as reported in the current frame
+    Vector2 latest;                  // where the host last put the finger
+    std::optional<TouchPhase> lift;  // Ended or Canceled, once the host has lifted the finger
+    bool reported = false;           // reported in a frame yet
+};
+
+std::vector<Contact> s_contacts;  // in press order
+std::vector<Touch> s_touches;
+Vector3 s_mousePosition;
+bool s_multiTouchEnabled = true;
+
+[[nodiscard]] bool IsLifted(TouchPhase phase) noexcept {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
+
+// The finger's contact that has not been lifted; there is at most one.
+[[nodiscard]] Contact* DownContact(int fingerId) noexcept {
+    const auto found = std::find_if(s_contacts.begin(), s_contacts.end(), [fingerId](const Contact& contact) {
+        return contact.touch.fingerId == fingerId && !contact.lift;
+    });
+    return found == s_contacts.end() ? nullptr : &*found;
+}
+
+[[nodiscard]] Contact* DownContactOrLog(int fingerId, std::string_view action) {
+    Contact* contact = DownContact(fingerId);
+    if (!contact)
+        Debug::LogError("Input: finger " + std::to_string(fingerId) + " is not down, so it cannot be " +
+                        std::string(action) + "; ignored.");
+    return contact;
+}
+
+void Lift(int fingerId, TouchPhase phase, std::string_view action) {
+    if (Contact* contact = DownContactOrLog(fingerId, action)) contact->lift = phase;
+}
+
+// A contact whose finger still has an earlier touch listed waits for that touch to go.
+[[nodiscard]] bool WaitsForEarlierTouch(std::vector<Contact>::const_iterator contact) {
+    return std::any_of(s_contacts.cbegin(), contact, [fingerId = contact->touch.fingerId](const Contact& earlier) {
+        return earlier.touch.fingerId == fingerId;
+    });
+}
+
+void Advance(Contact& contact, float unscaledDeltaTime) {
+    Touch& touch = contact.touch;
+    touch.deltaPosition = contact.latest - touch.position;
+    touch.position = contact.latest;
+    touch.deltaTime = unscaledDeltaTime;
+    if (contact.lift)
+        touch.phase = *contact.lift;
+    else
+        touch.phase = touch.deltaPosition != Vector2{} ? TouchPhase::Moved : TouchPhase::Stationary;
+}
+
+[[nodiscard]] const Touch* FirstTouch() noexcept { return s_touches.empty() ? nullptr : &s_touches.front(); }
+
+// Button 0 is the first touch; a phone has no other buttons.
+template <typename PhaseTest>
+[[nodiscard]] bool MouseButtonState(int button, PhaseTest test) noexcept {
+    const Touch* first = FirstTouch();
+    return button == 0 && first && test(first->phase);
+}
+
+}  // namespace
+
+int Input::touchCount() noexcept { return static_cast<int>(s_touches.size()); }
+
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= touchCount())
+        throw ZRCore::IndexOutOfRangeException("Touch index " + std::to_string(index) + " is out of range; " +
+                                               std::to_string(touchCount()) + " touches this frame.");
+    return s_touches[static_cast<std::size_t>(index)];
+}
+
+const std::vector<Touch>& Input::touches() noexcept { return s_touches; }
+bool Input::multiTouchEnabled() noexcept { return s_multiTouchEnabled; }
+void Input::SetMultiTouchEnabled(bool enabled) noexcept { s_multiTouchEnabled = enabled; }
+
+Vector3 Input::mousePosition() noexcept { return s_mousePosition; }
+
+bool Input::GetMouseButton(int button) noexcept {
+    return MouseButtonState(button, [](TouchPhase phase) { return !IsLifted(phase); });
+}
+
+bool Input::GetMouseButtonDown(int button) noexcept {
+    return MouseButtonState(button, [](TouchPhase phase) { return phase == TouchPhase::Began; });
+}
+
+bool Input::GetMouseButtonUp(int button) noexcept { return MouseButtonState(button, IsLifted); }
+
+void Input::PressFinger(int fingerId, const Vector2& position) {
+    if (fingerId < 0) {
+        Debug::LogError("Input: finger ids start at 0; the press of finger " + std::to_string(fingerId) +
+                        " is ignored.");
+        return;
+    }
+    if (DownContact(fingerId)) {
+        Debug::LogError("Input: finger " + std::to_string(fingerId) + " is already down; the press is ignored.");
+        return;
+    }
+    const Touch began{fingerId, position, Vector2{}, TouchPhase::Began, 0.0f, 1};
+    s_contacts.push_back({began, position, std::nullopt, false});
+}
+
+void Input::MoveFinger(int fingerId, const Vector2& position) {
+    if (Contact* contact = DownContactOrLog(fingerId, "moved")) contact->latest = position;
+}
+
+void Input::ReleaseFinger(int fingerId) { Lift(fingerId, TouchPhase::Ended, "released"); }
+void Input::CancelFinger(int fingerId) { Lift(fingerId, TouchPhase::Canceled, "canceled"); }
+
+void Input::BeginFrame(float unscaledDeltaTime) {
+    // Reported as lifted in the last frame: gone now.
+    std::erase_if(s_contacts, [](const Contact& contact) { return contact.reported && IsLifted(contact.touch.phase); });
+
+    for (auto contact = s_contacts.begin(); contact != s_contacts.end(); ++contact) {
+        if (contact->reported)
+            Advance(*contact, unscaledDeltaTime);
+        else
+            contact->reported = !WaitsForEarlierTouch(contact);  // reads as pressed: Began
+    }
+
+    // clear() keeps the capacity, so a frame without new fingers allocates nothing.
+    s_touches.clear();
+    for (const Contact& contact : s_contacts) {
+        if (!contact.reported) continue;
+        s_touches.push_back(contact.touch);
+        if (!s_multiTouchEnabled) break;
+    }
+    if (const Touch* first = FirstTouch()) s_mousePosition = Vector3(first->position, 0.0f);
+}
+
+}  // namespace engine

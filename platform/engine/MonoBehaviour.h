@@ -1,0 +1,55 @@
+#pragma once
+// A scripted behaviour: the lifecycle callbacks the frame loop makes, and routines.
+//
+// Per frame, in this order: pending Awake/OnEnable of newly loaded objects, Start before a
+// behaviour's first Update, the fixed steps (FixedUpdate, then physics), Update, routines,
+// LateUpdate, end-of-frame routines, destruction. Awake and OnEnable run when a component is
+// added to an active object, when its object is first activated, or (for templates and scenes)
+// once the whole hierarchy is built. An exception escaping any callback is logged with the
+// object's name and the frame goes on.
+
+#include <cstdint>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+namespace detail {
+class World;
+}
+
+class MonoBehaviour : public Behaviour {
+public:
+    // Runs the routine at once until its first wait, then from the frame loop until it ends, is
+    // stopped, or this behaviour is disabled, deactivated or destroyed. A stopped routine never
+    // runs the code after its wait. Starting on an inactive behaviour logs and answers an empty
+    // handle, as the engine does.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& coroutine);
+    void StopAllCoroutines();
+
+protected:
+    MonoBehaviour() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class detail::World;
+    friend class Behaviour;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_startQueued = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/engine/RecordJson.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace engine {
+namespace {
+// Scalars as they were written; containers by kind, since their text could be long.
+std::string Describe(const nlohmann::json& json) {
+    if (json.is_object()) return "an object";
+    if (json.is_array()) return "an array";
+    return json.dump();
+}
+}  // namespace
+
+void JsonOverlay::Warn(std::string_view problem) {
+    std::string warning = m_path;
+    if (!warning.empty()) warning += ": ";
+    warning += problem;
+    m_warnings.push_back(std::move(warning));
+}
+
+void JsonOverlay::WrongKind(std::string_view expected, const nlohmann::json& found) {
+    Warn("expected " + std::string(expected) + ", found " + Describe(found));
+}
+
+std::size_t JsonOverlay::EnterMember(std::string_view name) {
+    const std::size_t mark = m_path.size();
+    if (!m_path.empty()) m_path += '.';
+    m_path += name;
+    return mark;
+}
+
+std::size_t JsonOverlay::EnterElement(std::size_t index) {
+    const std::size_t mark = m_path.size();
+    m_path += '[';
+    m_path += std::to_string(index);
+    m_path += ']';
+    return mark;
+}
+
+ParsedJson RecordJson::Parse(std::string_view text) {
+    try {
+        return {nlohmann::json::parse(text), {}};
+    } catch (const nlohmann::json::parse_error& e) {
+        return {nullptr, e.what()};
+    }
+}
+
+namespace detail {
+double WithShortestText(float value) noexcept {
+    // 9 significant digits, sign and exponent fit in 32 characters.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double shortest = value;
+    if (written.ec == std::errc{}) std::from_chars(text, written.ptr, shortest);
+    return shortest;
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "platform/engine/Scene.h"
+
+#include "platform/engine/Transform.h"
+#include "platform/engine/detail/World.h"
+
+namespace engine {
+namespace {
+const detail::SceneData* Data(int handle) { return detail::World::Current().scenes().Find(handle); }
+}  // namespace
+
+const std::string& Scene::name() const {
+    static const std::string kNone;
+    const auto* data = Data(m_handle);
+    return data ? data->name : kNone;
+}
+
+int Scene::buildIndex() const {
+    const auto* data = Data(m_handle);
+    return data ? data->buildIndex : -1;
+}
+
+bool Scene::isLoaded() const {
+    const auto* data = Data(m_handle);
+    return data && data->loaded;
+}
+
+int Scene::rootCount() const {
+    const auto* data = Data(m_handle);
+    return data ? static_cast<int>(data->roots.size()) : 0;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> roots;
+    if (const auto* data = Data(m_handle))
+        for (Transform* root : data->roots) roots.push_back(root->gameObject());
+    return roots;
+}
+
+}  // namespace engine

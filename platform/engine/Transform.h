@@ -1,0 +1,92 @@
+#pragma once
+// Position, rotation and scale of an object, and its place in the hierarchy. Left-handed, y up,
+// z forward; Euler angles in degrees, applied Z, then X, then Y, and read back in [0, 360).
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/MathTypes.h"
+
+namespace engine {
+
+namespace detail {
+class World;
+}
+
+enum class Space { World, Self };
+
+class Transform final : public Component {
+public:
+    Transform() = default;
+
+    [[nodiscard]] Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    [[nodiscard]] const Vector3& localPosition() const noexcept { return m_localPosition; }
+    void SetLocalPosition(const Vector3& position) noexcept { m_localPosition = position; }
+    [[nodiscard]] Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    [[nodiscard]] const Quaternion& localRotation() const noexcept { return m_localRotation; }
+    void SetLocalRotation(const Quaternion& rotation);
+    [[nodiscard]] Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    [[nodiscard]] Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+    [[nodiscard]] const Vector3& localScale() const noexcept { return m_localScale; }
+    void SetLocalScale(const Vector3& scale) noexcept { m_localScale = scale; }
+    // World scale, ignoring the skew that rotated parents with uneven scale would add.
+    [[nodiscard]] Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+    [[nodiscard]] Vector3 forward() const;
+    [[nodiscard]] Vector3 right() const;
+    [[nodiscard]] Vector3 up() const;
+    void SetForward(const Vector3& forward);
+
+    [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
+    [[nodiscard]] Matrix4x4 worldToLocalMatrix() const;
+    [[nodiscard]] Vector3 TransformPoint(const Vector3& point) const;
+    [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& point) const;
+    // Directions rotate only; vectors also scale.
+    [[nodiscard]] Vector3 TransformDirection(const Vector3& direction) const;
+    [[nodiscard]] Vector3 InverseTransformDirection(const Vector3& direction) const;
+    [[nodiscard]] Vector3 TransformVector(const Vector3& vector) const;
+    [[nodiscard]] Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3(0, 1, 0));
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3(0, 1, 0));
+
+    [[nodiscard]] Transform* parent() const noexcept { return m_parent; }
+    // Re-parents; with worldPositionStays the world position, rotation and scale are kept. The
+    // object joins its new parent's scene. A parent inside this object's own subtree is refused.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    [[nodiscard]] Transform* root();
+    [[nodiscard]] int childCount() const noexcept { return static_cast<int>(m_children.size()); }
+    // Throws IndexOutOfRangeException for an index outside [0, childCount).
+    [[nodiscard]] Transform* GetChild(int index) const;
+    [[nodiscard]] const std::vector<Transform*>& children() const noexcept { return m_children; }
+    // A direct child by name, or a path of names below this transform ("Panel/Button").
+    [[nodiscard]] Transform* Find(std::string_view path) const;
+    [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
+    [[nodiscard]] int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    void DetachChildren();
+
+private:
+    friend class detail::World;
+    [[nodiscard]] std::vector<Transform*>& Siblings() const;
+
+    Vector3 m_localPosition{0.0f};
+    Quaternion m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 m_localScale{1.0f};
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// Everything the engine owns and the lifecycle it runs: objects in creation order, behaviours,
+// the wake-up of built hierarchies, Start, destruction at the end of the frame, and the scenes.
+// One world exists per engine run; the frame loop drives it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/detail/RoutineScheduler.h"
+#include "platform/engine/detail/SceneTable.h"
+
+namespace engine {
+class Behaviour;
+class Component;
+class GameObject;
+class MonoBehaviour;
+class Object;
+struct ObjectLife;
+}  // namespace engine
+
+namespace engine::detail {
+
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // The world of the running engine; created on first use.
+    static World& Current();
+    // Destroys every object (running their callbacks) and starts an empty world.
+    static void Reset();
+
+    // --- objects -------------------------------------------------------------------------
+    GameObject& CreateObject(std::string name);
+    void OnComponentAttached(GameObject& object, Component& component);
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const noexcept { return m_objects; }
+
+    // A template or scene build: objects created inside wake together when the outermost ends.
+    void BeginBuild(int sceneHandle);
+    void EndBuild();
+    [[nodiscard]] bool IsBuilding() const noexcept { return !m_buildScenes.empty(); }
+
+    // --- lifecycle -----------------------------------------------------------------------
+    // Recomputes activeInHierarchy below a change and runs the wake, enable and disable calls.
+    void ActivationChanged(GameObject& object, bool parentActive);
+    void EnabledChanged(Behaviour& behaviour, bool nowEnabled);
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void BroadcastFocus(bool hasFocus);
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+
+    // --- destruction ---------------------------------------------------------------------
+    void ScheduleDestroy(Object& object, double dueTime);
+    void DestroyNow(Object& object);
+    // Runs the destroys that are due, then frees what was destroyed this frame.
+    void EndFrame();
+
+    // --- scenes --------------------------------------------------------------------------
+    [[nodiscard]] SceneTable& scenes() noexcept { return m_scenes; }
+    void MoveToScene(GameObject& root, int sceneHandle);
+    void DestroyScene(int sceneHandle);
+    [[nodiscard]] int sceneForNewObjects() const;
+
+    [[nodiscard]] RoutineScheduler& routines() noexcept { return m_routines; }
+
+    // Runs one engine callback of a behaviour; an exception is logged with the object's name.
+    static void Guard(const Component& component, const char* callback, const std::function<void()>& call);
+
+private:
+    void Wake(GameObject& object);
+    void WakeComponent(Component& component);
+    void Enable(MonoBehaviour& behaviour);
+    void Disable(MonoBehaviour& behaviour);
+    void DestroyObject(GameObject& object);
+    void DestroyComponent(Component& component);
+    void Forget(GameObject& object);
+    template <typename Call>
+    void ForEachRunnable(Call&& call);
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    std::vector<MonoBehaviour*> m_behaviours;
+    std::vector<MonoBehaviour*> m_startQueue;
+    std::vector<int> m_buildScenes;
+    std::vector<GameObject*> m_built;
+
+    struct PendingDestroy {
+        Object* object;
+        std::shared_ptr<ObjectLife> life;
+        double dueTime;
+    };
+    std::vector<PendingDestroy> m_pendingDestroys;
+    std::vector<std::unique_ptr<GameObject>> m_deadObjects;
+    std::vector<std::unique_ptr<Component>> m_deadComponents;
+    bool m_listsDirty = false;
+
+    SceneTable m_scenes;
+    RoutineScheduler m_routines;
+};
+
+}  // namespace engine::detail

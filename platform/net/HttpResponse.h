@@ -1,0 +1,33 @@
+#pragma once
+// What came back: the status, the body, the final response's headers, and what went wrong.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/net/HttpRequest.h"
+
+namespace platform {
+
+enum class HttpErrorKind {
+    None,
+    Connection,  // no exchange with the server: refused, unresolvable, broken off
+    Protocol,    // the server answered with a status of 400 or more; its body is still delivered
+    Timeout,     // the request's time limit ran out
+};
+
+struct HttpResponse {
+    int statusCode = 0;  // 0 when no response arrived
+    std::vector<std::uint8_t> body;
+    HttpHeaders headers;
+    HttpErrorKind error = HttpErrorKind::None;
+    std::string errorMessage;
+
+    [[nodiscard]] std::string_view Text() const noexcept {
+        return {reinterpret_cast<const char*>(body.data()), body.size()};
+    }
+    [[nodiscard]] bool Succeeded() const noexcept { return error == HttpErrorKind::None; }
+};
+
+}  // namespace platform

@@ -1,0 +1,177 @@
+#include "platform/os/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+#include "platform/engine/Debug.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view APPLICATION_FOLDER = "zarrow-patrol";
+
+struct Folders {
+    std::mutex mutex;
+    fs::path persistentData;  // empty: the default
+    fs::path temporaryCache;
+};
+
+Folders& SetFolders() {
+    static Folders folders;
+    return folders;
+}
+
+fs::path TemporaryRoot() {
+    std::error_code error;
+    fs::path root = fs::temp_directory_path(error);
+    return error ? fs::path("/tmp") : root;
+}
+
+fs::path DefaultPersistentDataPath() {
+    // XDG asks to ignore a relative XDG_DATA_HOME.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute())
+        return fs::path(dataHome) / APPLICATION_FOLDER;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / APPLICATION_FOLDER;
+    return TemporaryRoot() / APPLICATION_FOLDER / "data";
+}
+
+fs::path Choose(fs::path Folders::*folder, fs::path (*makeDefault)()) {
+    Folders& folders = SetFolders();
+    {
+        std::lock_guard lock(folders.mutex);
+        if (!(folders.*folder).empty()) return folders.*folder;
+    }
+    return makeDefault();
+}
+
+void Assign(fs::path Folders::*folder, fs::path value) {
+    Folders& folders = SetFolders();
+    std::lock_guard lock(folders.mutex);
+    folders.*folder = std::move(value);
+}
+
+std::string SystemMessage(int error) { return std::error_code(error, std::system_category()).message(); }
+
+// Hidden and unique per process and call, so neither folder listings nor concurrent writers of
+// the same target trip over it.
+fs::path TemporarySibling(const fs::path& file) {
+    static std::atomic<unsigned> s_counter{0};
+    return file.parent_path() / fmt::format(".{}.{}-{}.tmp", file.filename().string(), ::getpid(), ++s_counter);
+}
+
+// 0 once the bytes are in the new file and on the disk; the errno of the failure otherwise.
+int WriteDurably(const fs::path& file, std::span<const std::uint8_t> bytes) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) return errno;
+    int error = 0;
+    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written >= 0)
+            done += static_cast<std::size_t>(written);
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (error == 0 && ::fsync(descriptor) != 0) error = errno;
+    if (::close(descriptor) != 0 && error == 0) error = errno;
+    return error;
+}
+
+// Makes the rename itself durable. Best effort: the new content is in place either way, and some
+// file systems refuse to sync a folder.
+void SyncFolder(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+template <typename Container>
+std::optional<Container> ReadWhole(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int error = descriptor < 0 ? errno : 0;
+    Container content;
+    while (error == 0) {
+        char chunk[64 * 1024];
+        const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
+        if (count == 0) break;
+        if (count > 0)
+            content.insert(content.end(), chunk, chunk + count);
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (descriptor >= 0) ::close(descriptor);
+    if (error == 0) return content;
+    if (error != ENOENT)
+        engine::Debug::LogError(fmt::format("Files: cannot read '{}': {}", file.string(), SystemMessage(error)));
+    return std::nullopt;
+}
+
+}  // namespace
+
+fs::path Files::PersistentDataPath() { return Choose(&Folders::persistentData, &DefaultPersistentDataPath); }
+fs::path Files::TemporaryCachePath() {
+    return Choose(&Folders::temporaryCache, [] { return TemporaryRoot() / APPLICATION_FOLDER; });
+}
+void Files::SetPersistentDataPath(fs::path folder) { Assign(&Folders::persistentData, std::move(folder)); }
+void Files::SetTemporaryCachePath(fs::path folder) { Assign(&Folders::temporaryCache, std::move(folder)); }
+
+bool Files::WriteAllBytesAtomic(const fs::path& file, std::span<const std::uint8_t> bytes) {
+    if (!file.has_filename()) {
+        engine::Debug::LogError(fmt::format("Files: cannot write '{}': the path names no file", file.string()));
+        return false;
+    }
+    const fs::path temporary = TemporarySibling(file);
+    int error = WriteDurably(temporary, bytes);
+    if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
+    if (error == 0) {
+        SyncFolder(file);
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    engine::Debug::LogError(fmt::format("Files: cannot write '{}': {}", file.string(), SystemMessage(error)));
+    return false;
+}
+
+bool Files::WriteAllTextAtomic(const fs::path& file, std::string_view text) {
+    return WriteAllBytesAtomic(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& file) {
+    return ReadWhole<std::vector<std::uint8_t>>(file);
+}
+
+std::optional<std::string> Files::ReadAllText(const fs::path& file) { return ReadWhole<std::string>(file); }
+
+bool Files::Exists(const fs::path& path) noexcept {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+bool Files::Delete(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (!error) return true;
+    engine::Debug::LogError(fmt::format("Files: cannot delete '{}': {}", path.string(), error.message()));
+    return false;
+}
+
+bool Files::CreateDirectories(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) return true;
+    engine::Debug::LogError(fmt::format("Files: cannot create the folder '{}': {}", folder.string(), error.message()));
+    return false;
+}
+
+}  // namespace platform

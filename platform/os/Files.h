@@ -1,0 +1,43 @@
+#pragma once
+// The application's folders, and whole-file reads and writes.
+//
+// The folders are host settings. By default the persistent data folder is <app> under
+// $XDG_DATA_HOME (or ~/.local/share), the cache folder <app> under the temporary folder; neither
+// is created here. Writes are atomic: the bytes go to a temporary file beside the target, reach
+// the disk, then replace the target by a rename, so readers and crashes see the old file or the
+// new one, never a mix. Faults are logged and answered as false or nullopt; a missing file is not
+// a fault. Safe from any thread.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Files {
+public:
+    [[nodiscard]] static std::filesystem::path PersistentDataPath();
+    [[nodiscard]] static std::filesystem::path TemporaryCachePath();
+    // An empty path restores the default.
+    static void SetPersistentDataPath(std::filesystem::path folder);
+    static void SetTemporaryCachePath(std::filesystem::path folder);
+
+    // On failure the old file, if any, is left as it was.
+    static bool WriteAllBytesAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+    static bool WriteAllTextAtomic(const std::filesystem::path& file, std::string_view text);
+
+    [[nodiscard]] static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& file);
+    [[nodiscard]] static std::optional<std::string> ReadAllText(const std::filesystem::path& file);
+
+    [[nodiscard]] static bool Exists(const std::filesystem::path& path) noexcept;
+    // Removes a file or an empty folder; true when nothing is left at the path.
+    static bool Delete(const std::filesystem::path& path);
+    // Makes the folder and its missing parents; true when the folder exists afterwards.
+    static bool CreateDirectories(const std::filesystem::path& folder);
+};
+
+}  // namespace platform

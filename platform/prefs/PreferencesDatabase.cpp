@@ -1,0 +1,172 @@
+#include "platform/prefs/PreferencesDatabase.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <limits>
+#include <utility>
+
+#include "platform/engine/Debug.h"
+
+namespace platform {
+namespace {
+
+// The kind column holds the value's index in PreferenceValue: part of the file format, so the
+// order of the variant's types never changes.
+enum Kind : int { KIND_INT = 0, KIND_FLOAT = 1, KIND_TEXT = 2 };
+static_assert(std::is_same_v<std::variant_alternative_t<KIND_INT, PreferenceValue>, std::int32_t>);
+static_assert(std::is_same_v<std::variant_alternative_t<KIND_FLOAT, PreferenceValue>, float>);
+static_assert(std::is_same_v<std::variant_alternative_t<KIND_TEXT, PreferenceValue>, std::string>);
+
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* statement, int kindColumn, int valueColumn) {
+    switch (sqlite3_column_int(statement, kindColumn)) {
+        case KIND_INT: return PreferenceValue(std::in_place_type<std::int32_t>, sqlite3_column_int(statement, valueColumn));
+        case KIND_FLOAT:
+            // SQLite stores a NaN as NULL.
+            if (sqlite3_column_type(statement, valueColumn) == SQLITE_NULL)
+                return PreferenceValue(std::numeric_limits<float>::quiet_NaN());
+            return PreferenceValue(static_cast<float>(sqlite3_column_double(statement, valueColumn)));
+        case KIND_TEXT: return PreferenceValue(ColumnText(statement, valueColumn));
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void PreferencesDatabase::CloseDatabase::operator()(sqlite3* database) const noexcept { sqlite3_close_v2(database); }
+void PreferencesDatabase::FinalizeStatement::operator()(sqlite3_stmt* statement) const noexcept {
+    sqlite3_finalize(statement);
+}
+
+PreferencesDatabase::PreferencesDatabase(std::filesystem::path file, Connection connection)
+    : m_file(std::move(file)), m_connection(std::move(connection)) {}
+
+// The statements go first: the connection closes only once they are finalized.
+PreferencesDatabase::~PreferencesDatabase() = default;
+
+std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A failed open still hands out a connection, which carries the message and must be closed.
+    std::unique_ptr<PreferencesDatabase> database(new PreferencesDatabase(file, Connection(connection)));
+    if (opened != SQLITE_OK) {
+        database->ReportFault("cannot open");
+        return nullptr;
+    }
+    return database->Prepare() ? std::move(database) : nullptr;
+}
+
+bool PreferencesDatabase::Prepare() {
+    // Save's commits are the only transactions, so FULL applies to exactly those.
+    if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") ||
+        !Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
+        return false;
+    const std::pair<Statement*, std::string_view> statements[] = {
+        {&m_selectAll, "SELECT key, kind, value FROM preferences"},
+        {&m_upsert, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)"},
+        {&m_deleteKey, "DELETE FROM preferences WHERE key = ?1"},
+        {&m_deleteAll, "DELETE FROM preferences"},
+        {&m_begin, "BEGIN IMMEDIATE"},
+        {&m_commit, "COMMIT"},
+        {&m_rollback, "ROLLBACK"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        *statement = Compile(sql);
+        if (!*statement) return false;
+    }
+    return true;
+}
+
+bool PreferencesDatabase::Execute(std::string_view sql) {
+    const std::string text(sql);
+    if (sqlite3_exec(m_connection.get(), text.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    ReportFault("cannot set up");
+    return false;
+}
+
+PreferencesDatabase::Statement PreferencesDatabase::Compile(std::string_view sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(m_connection.get(), sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement, nullptr) != SQLITE_OK)
+        ReportFault("cannot prepare a statement for");
+    return Statement(statement);
+}
+
+bool PreferencesDatabase::Run(const Statement& statement) {
+    const int result = sqlite3_step(statement.get());
+    // Reset keeps the step's error as the connection's message, for ReportFault.
+    sqlite3_reset(statement.get());
+    return result == SQLITE_DONE;
+}
+
+std::optional<PreferenceMap> PreferencesDatabase::LoadAll() {
+    PreferenceMap values;
+    sqlite3_stmt* statement = m_selectAll.get();
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        std::string key = ColumnText(statement, 0);
+        if (auto value = ColumnValue(statement, 1, 2))
+            values.insert_or_assign(std::move(key), std::move(*value));
+        else
+            engine::Debug::LogWarning(fmt::format("PreferencesStore: skipped key '{}' of unknown kind {} in '{}'", key,
+                                                  sqlite3_column_int(statement, 1), m_file.string()));
+    }
+    sqlite3_reset(statement);
+    if (result == SQLITE_DONE) return values;
+    ReportFault("cannot read");
+    return std::nullopt;
+}
+
+bool PreferencesDatabase::Commit(bool deleteAll, const PreferenceKeySet& changedKeys, const PreferenceMap& values) {
+    bool written = Run(m_begin) && (!deleteAll || Run(m_deleteAll));
+    for (auto key = changedKeys.begin(); written && key != changedKeys.end(); ++key) {
+        const auto value = values.find(*key);
+        written = value == values.end() ? Erase(*key) : Write(*key, value->second);
+    }
+    if (written && Run(m_commit)) return true;
+    ReportFault("cannot save to");
+    // A failed statement leaves the transaction open; some failed commits end it themselves.
+    if (!sqlite3_get_autocommit(m_connection.get())) static_cast<void>(Run(m_rollback));
+    return false;
+}
+
+bool PreferencesDatabase::Write(std::string_view key, const PreferenceValue& value) {
+    sqlite3_stmt* statement = m_upsert.get();
+    const int boundValue = std::visit(
+        Overloaded{
+            [statement](std::int32_t number) { return sqlite3_bind_int(statement, 3, number); },
+            [statement](float number) { return sqlite3_bind_double(statement, 3, number); },
+            [statement](const std::string& text) { return BindText(statement, 3, text); },
+        },
+        value);
+    const bool bound = BindText(statement, 1, key) == SQLITE_OK &&
+                       sqlite3_bind_int(statement, 2, static_cast<int>(value.index())) == SQLITE_OK &&
+                       boundValue == SQLITE_OK;
+    return bound && Run(m_upsert);
+}
+
+bool PreferencesDatabase::Erase(std::string_view key) {
+    return BindText(m_deleteKey.get(), 1, key) == SQLITE_OK && Run(m_deleteKey);
+}
+
+void PreferencesDatabase::ReportFault(std::string_view action) const {
+    engine::Debug::LogError(fmt::format("PreferencesStore: {} '{}': {}", action, m_file.string(),
+                                        sqlite3_errmsg(m_connection.get())));
+}
+
+}  // namespace platform

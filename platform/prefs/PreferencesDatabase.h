@@ -1,0 +1,77 @@
+#pragma once
+// The preferences store's SQLite file: one row per key, changed only by Commit's single
+// transaction. WAL journal with synchronous=FULL, so a commit is on disk once Commit returns and a
+// crash at any instant leaves either all of it or none of it. Every fault is logged once, with
+// SQLite's message. Main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// Each key holds one value of one of these types.
+using PreferenceValue = std::variant<std::int32_t, float, std::string>;
+using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+using PreferenceKeySet = std::set<std::string, std::less<>>;
+
+class PreferencesDatabase {
+public:
+    // Opens or creates the file and its table; nullptr when that fails.
+    [[nodiscard]] static std::unique_ptr<PreferencesDatabase> Open(const std::filesystem::path& file);
+
+    PreferencesDatabase(const PreferencesDatabase&) = delete;
+    PreferencesDatabase& operator=(const PreferencesDatabase&) = delete;
+    ~PreferencesDatabase();
+
+    // Every stored value; nullopt when the file cannot be read.
+    [[nodiscard]] std::optional<PreferenceMap> LoadAll();
+
+    // In one transaction: empties the table first when deleteAll, then writes every changed key
+    // with its value in values, or deletes it when values no longer holds it. Rolled back and
+    // false on any failure.
+    [[nodiscard]] bool Commit(bool deleteAll, const PreferenceKeySet& changedKeys, const PreferenceMap& values);
+
+private:
+    struct CloseDatabase {
+        void operator()(sqlite3* database) const noexcept;
+    };
+    struct FinalizeStatement {
+        void operator()(sqlite3_stmt* statement) const noexcept;
+    };
+    using Connection = std::unique_ptr<sqlite3, CloseDatabase>;
+    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+    PreferencesDatabase(std::filesystem::path file, Connection connection);
+
+    [[nodiscard]] bool Prepare();
+    [[nodiscard]] bool Execute(std::string_view sql);
+    [[nodiscard]] Statement Compile(std::string_view sql);
+    // Steps a statement without result rows to its end and resets it for the next use.
+    [[nodiscard]] bool Run(const Statement& statement);
+    [[nodiscard]] bool Write(std::string_view key, const PreferenceValue& value);
+    [[nodiscard]] bool Erase(std::string_view key);
+    void ReportFault(std::string_view action) const;
+
+    std::filesystem::path m_file;
+    Connection m_connection;
+    Statement m_selectAll;
+    Statement m_upsert;
+    Statement m_deleteKey;
+    Statement m_deleteAll;
+    Statement m_begin;
+    Statement m_commit;
+    Statement m_rollback;
+};
+
+}  // namespace platform

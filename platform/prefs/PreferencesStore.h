@@ -1,0 +1,58 @@
+#pragma once
+// The key-value preferences store: 32-bit int, 32-bit float and text values, one value of one
+// type per key, kept in memory and written to a SQLite file only by Save.
+//
+// Reads and writes act on the in-memory state. Save commits every change since the last save
+// (sets, deletes, delete-all) in one transaction, so a crash loses only unsaved changes and never
+// leaves half a save. A fault opening or writing the file is logged and leaves the in-memory state
+// as it was: a failed Save can be retried, and a store whose file cannot be opened works in memory
+// for its whole life. Nothing here throws. Main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/PreferencesDatabase.h"
+
+namespace platform {
+
+class PreferencesStore {
+public:
+    // Opens or creates the file and loads what it holds.
+    explicit PreferencesStore(std::filesystem::path file);
+    ~PreferencesStore();
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    // A key that is missing or holds another type answers the default.
+    [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // Replaces the key's value, whatever type it held.
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Commits the unsaved changes; true once they are on disk. False when the commit failed (the
+    // changes stay pending) or the store has no file.
+    bool Save();
+
+private:
+    template <typename T>
+    [[nodiscard]] T Get(std::string_view key, T defaultValue) const;
+    void Set(std::string_view key, PreferenceValue value);
+
+    std::unique_ptr<PreferencesDatabase> m_database;  // null: in memory only
+    PreferenceMap m_values;
+    PreferenceKeySet m_changedKeys;  // set or deleted since the last save
+    bool m_deleteAllPending = false;
+};
+
+}  // namespace platform

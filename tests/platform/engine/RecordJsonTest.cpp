@@ -1,0 +1,151 @@
+#include "platform/engine/RecordJson.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/engine/MathTypes.h"
+
+namespace engine {
+namespace {
+
+enum class Lane : std::uint8_t { Left, Right };
+
+struct Area {
+    std::string m_name = "area";
+    float m_speed = 5.0f;
+    int m_cars = 1;
+    ZR_FIELDS(m_name, m_speed, m_cars)
+};
+
+struct Road {
+    int m_id = 7;
+    bool m_lit = true;
+    double m_length = 2.5;
+    std::uint8_t m_level = 3;
+    Lane m_lane = Lane::Right;
+    Vector3 m_start{1.0f, 2.0f, 3.0f};
+    Vector2Int m_cell{4, 5};
+    Quaternion m_turn{1.0f, 0.0f, 0.0f, 0.0f};
+    Area m_main;
+    std::vector<Area> m_areas;
+    std::vector<int> m_limits{30, 50};
+    ZR_FIELDS(m_id, m_lit, m_length, m_level, m_lane, m_start, m_cell, m_turn, m_main, m_areas, m_limits)
+};
+
+struct Single {
+    float m_value = 0.0f;
+    ZR_FIELDS(m_value)
+};
+
+TEST(RecordJsonTest, OverlayKeepsAbsentMembersAndOverlaysNestedRecordsMemberByMember) {
+    Road road;
+    const auto result = RecordJson::Overlay(
+        road, R"({"m_id": 3.0, "m_main": {"m_speed": 8}, "m_start": {"y": 5}, "m_lane": 0, "m_unknown": [1]})");
+
+    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(result.warnings.empty());
+    EXPECT_EQ(road.m_id, 3);
+    EXPECT_TRUE(road.m_lit);
+    EXPECT_EQ(road.m_lane, Lane::Left);
+    EXPECT_EQ(road.m_main.m_name, "area");
+    EXPECT_EQ(road.m_main.m_speed, 8.0f);
+    EXPECT_EQ(road.m_start, Vector3(1.0f, 5.0f, 3.0f));
+}
+
+TEST(RecordJsonTest, OverlayReplacesArraysWholeWithElementsFromTheirDefaults) {
+    Road road;
+    road.m_areas = {Area{"a", 1.0f, 9}, Area{"b", 2.0f, 9}, Area{"c", 3.0f, 9}};
+
+    RecordJson::Overlay(road, R"({"m_areas": [{"m_cars": 4}, {}], "m_limits": [10]})");
+
+    ASSERT_EQ(road.m_areas.size(), 2u);
+    EXPECT_EQ(road.m_areas[0].m_name, "area");
+    EXPECT_EQ(road.m_areas[0].m_cars, 4);
+    EXPECT_EQ(road.m_areas[1].m_cars, 1);
+    EXPECT_EQ(road.m_limits, std::vector<int>{10});
+}
+
+TEST(RecordJsonTest, TextThatDoesNotParseChangesNothingAndReportsTheError) {
+    Road road;
+    road.m_areas.resize(2);
+    const auto before = RecordJson::Write(road);
+
+    // Valid up to the fault: a reader that applied members as it went would have changed m_id.
+    const auto result = RecordJson::Overlay(road, R"({"m_id": 9, "m_areas": [}, )");
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("parse error"), std::string::npos) << result.error;
+    EXPECT_EQ(RecordJson::Write(road), before);
+}
+
+struct WrongKindCase {
+    const char* json;
+    const char* warnedPath;
+};
+
+class RecordJsonWrongKindTest : public testing::TestWithParam<WrongKindCase> {};
+
+TEST_P(RecordJsonWrongKindTest, LeavesTheFieldUnchangedAndWarnsWithItsPath) {
+    Road road;
+    // Three default areas, so that the replaced array equals the old one unless an element went wrong.
+    road.m_areas.resize(3);
+    const auto before = RecordJson::Write(road);
+
+    const auto result = RecordJson::Overlay(road, GetParam().json);
+
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(RecordJson::Write(road), before);
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_EQ(result.warnings[0].rfind(std::string(GetParam().warnedPath) + ": expected ", 0), 0u) << result.warnings[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RecordJsonWrongKindTest,
+    testing::Values(WrongKindCase{R"({"m_id": "nine"})", "m_id"}, WrongKindCase{R"({"m_id": 2.5})", "m_id"},
+                    WrongKindCase{R"({"m_id": 3000000000})", "m_id"}, WrongKindCase{R"({"m_level": 256})", "m_level"},
+                    WrongKindCase{R"({"m_level": -1})", "m_level"}, WrongKindCase{R"({"m_lane": 300})", "m_lane"},
+                    WrongKindCase{R"({"m_lit": 1})", "m_lit"}, WrongKindCase{R"({"m_length": null})", "m_length"},
+                    WrongKindCase{R"({"m_limits": {}})", "m_limits"}, WrongKindCase{R"({"m_main": [1]})", "m_main"},
+                    WrongKindCase{R"({"m_start": {"x": true}})", "m_start.x"},
+                    WrongKindCase{R"({"m_cell": {"y": 0.5}})", "m_cell.y"},
+                    WrongKindCase{R"({"m_main": {"m_speed": 1e300}})", "m_main.m_speed"},
+                    WrongKindCase{R"({"m_areas": [{}, {}, {"m_speed": "fast"}]})", "m_areas[2].m_speed"}));
+
+TEST(RecordJsonTest, WriteAndReadRoundTripEveryFieldKind) {
+    Road road;
+    road.m_id = -12;
+    road.m_lit = false;
+    road.m_length = 1.0 / 3.0;
+    road.m_level = 255;
+    road.m_lane = Lane::Left;
+    road.m_start = {0.25f, -1.5f, 1e-7f};
+    road.m_cell = {-3, 8};
+    road.m_turn = Quaternion(0.5f, 0.5f, -0.5f, 0.5f);
+    road.m_main = {"main", 0.1f, 2};
+    road.m_areas = {Area{"x", 7.5f, 3}, Area{}};
+    road.m_limits = {};
+
+    const auto json = RecordJson::Write(road);
+    const auto read = RecordJson::Read<Road>(nlohmann::json::parse(json.dump()));
+
+    EXPECT_EQ(RecordJson::Write(read), json);
+    EXPECT_EQ(json["m_lane"], 0);
+    EXPECT_EQ(json["m_turn"], (nlohmann::json{{"x", 0.5}, {"y", -0.5}, {"z", 0.5}, {"w", 0.5}}));
+}
+
+TEST(RecordJsonTest, FloatsAreWrittenAsTheirShortestTextAndReadBackExactly) {
+    EXPECT_EQ(RecordJson::ToText(Single{0.1f}), R"({"m_value":0.1})");
+    EXPECT_EQ(RecordJson::ToText(Single{-2.5e-8f}), R"({"m_value":-2.5e-08})");
+
+    for (const float value : {0.1f, 1.0f / 3.0f, 16777217.0f, 3.4028235e38f, 1.4e-45f, -0.0f}) {
+        const auto read = RecordJson::Read<Single>(nlohmann::json::parse(RecordJson::ToText(Single{value})));
+        EXPECT_EQ(std::memcmp(&read.m_value, &value, sizeof value), 0) << value;
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,179 @@
+// Routines: waits in scaled and real time, nesting, and stopping.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Time.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+using namespace engine;
+
+class Runner : public MonoBehaviour {
+public:
+    std::vector<std::string> steps;
+
+    Routine Scaled(float seconds) {
+        co_await WaitForSeconds{seconds};
+        steps.push_back("scaled");
+    }
+    Routine Realtime(float seconds) {
+        co_await WaitForSecondsRealtime{seconds};
+        steps.push_back("realtime");
+    }
+    Routine Inner() {
+        steps.push_back("inner start");
+        co_await NextFrame{};
+        steps.push_back("inner end");
+    }
+    Routine Outer() {
+        steps.push_back("outer start");
+        co_await Inner();
+        steps.push_back("outer end");
+    }
+    Routine Throwing() {
+        co_await NextFrame{};
+        throw std::runtime_error("flat tyre");
+    }
+    Routine Catching() {
+        try {
+            co_await Throwing();
+        } catch (const std::runtime_error& e) {
+            steps.push_back(std::string("caught ") + e.what());
+        }
+    }
+    Routine Until(const bool* flag) {
+        co_await WaitUntil{[flag] { return *flag; }};
+        steps.push_back("until");
+    }
+    Routine TwoSteps() {
+        steps.push_back("first");
+        co_await NextFrame{};
+        steps.push_back("second");
+    }
+};
+
+class RoutineTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        m_runner = GameObject::Create("runner")->AddComponent<Runner>();
+    }
+    Runner* m_runner = nullptr;
+};
+
+TEST_F(RoutineTest, ScaledWaitsStopAtTimeScaleZeroAndRealTimeWaitsDoNot) {
+    Time::SetTimeScale(0.0f);
+    m_runner->StartCoroutine(m_runner->Scaled(0.5f));
+    m_runner->StartCoroutine(m_runner->Realtime(0.5f));
+    RunFor(1.0f);
+    EXPECT_EQ(m_runner->steps, std::vector<std::string>{"realtime"});
+    Time::SetTimeScale(1.0f);
+    RunFor(0.4f);
+    EXPECT_EQ(m_runner->steps, std::vector<std::string>{"realtime"});
+    RunFor(0.2f);
+    EXPECT_EQ(m_runner->steps, (std::vector<std::string>{"realtime", "scaled"}));
+}
+
+TEST_F(RoutineTest, AWaitOfOneSecondEndsInTheFrameThatReachesIt) {
+    m_runner->StartCoroutine(m_runner->Scaled(1.0f));
+    RunFrames(59);
+    EXPECT_TRUE(m_runner->steps.empty());
+    RunFrames(1);
+    EXPECT_EQ(m_runner->steps, std::vector<std::string>{"scaled"});
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndTheCallerContinuesWhenItEnds) {
+    m_runner->StartCoroutine(m_runner->Outer());
+    EXPECT_EQ(m_runner->steps, (std::vector<std::string>{"outer start", "inner start"}));
+    RunFrames(1);
+    EXPECT_EQ(m_runner->steps, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
+}
+
+TEST_F(RoutineTest, AnExceptionReachesTheCallerOrIsLoggedAtTheTop) {
+    m_runner->StartCoroutine(m_runner->Catching());
+    m_runner->StartCoroutine(m_runner->Throwing());
+    RunFrames(2);
+    EXPECT_EQ(m_runner->steps, std::vector<std::string>{"caught flat tyre"});
+    EXPECT_EQ(m_log.Count(LogType::Exception), 1);
+    EXPECT_TRUE(m_log.Contains("routine of 'runner'"));
+}
+
+TEST_F(RoutineTest, WaitUntilChecksEveryFrame) {
+    bool ready = false;
+    m_runner->StartCoroutine(m_runner->Until(&ready));
+    RunFrames(3);
+    EXPECT_TRUE(m_runner->steps.empty());
+    ready = true;
+    RunFrames(1);
+    EXPECT_EQ(m_runner->steps, std::vector<std::string>{"until"});
+}
+
+TEST_F(RoutineTest, StoppedRoutinesNeverRunTheRest) {
+    struct Stop {
+        const char* title;
+        void (*stop)(Runner&, const Coroutine&);
+    };
+    const Stop stops[] = {
+        {"StopCoroutine", [](Runner& r, const Coroutine& c) { r.StopCoroutine(c); }},
+        {"StopAllCoroutines", [](Runner& r, const Coroutine&) { r.StopAllCoroutines(); }},
+        {"behaviour disabled", [](Runner& r, const Coroutine&) { r.SetEnabled(false); }},
+        {"object deactivated", [](Runner& r, const Coroutine&) { r.gameObject()->SetActive(false); }},
+        {"object destroyed", [](Runner& r, const Coroutine&) { Object::Destroy(r.gameObject()); }},
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.title);
+        auto* runner = GameObject::Create("stopped")->AddComponent<Runner>();
+        const Ref<Runner> alive(runner);
+        const Coroutine started = runner->StartCoroutine(runner->TwoSteps());
+        stop.stop(*runner, started);
+        RunFrames(2);
+        if (alive) {
+            EXPECT_EQ(runner->steps, std::vector<std::string>{"first"});
+            runner->SetEnabled(true);
+            runner->gameObject()->SetActive(true);
+            RunFrames(2);
+            EXPECT_EQ(runner->steps, std::vector<std::string>{"first"});
+        }
+    }
+}
+
+TEST_F(RoutineTest, ObjectDestroyedWhileItsRoutineWaitsEndsTheRoutine) {
+    struct Probe {
+        bool* destroyed;
+        ~Probe() { *destroyed = true; }
+    };
+    struct Holder : MonoBehaviour {
+        bool resumed = false;
+        static Routine Hold(bool* resumed, bool* localDestroyed) {
+            Probe probe{localDestroyed};
+            co_await WaitForSeconds{10.0f};
+            *resumed = true;
+        }
+    };
+    bool resumed = false;
+    bool localDestroyed = false;
+    auto* holder = GameObject::Create("holder")->AddComponent<Holder>();
+    holder->StartCoroutine(Holder::Hold(&resumed, &localDestroyed));
+    RunFrames(1);
+    Object::Destroy(holder->gameObject());
+    RunFrames(1);
+    EXPECT_TRUE(localDestroyed);  // the frame was freed, running its locals' destructors
+    RunFor(11.0f);
+    EXPECT_FALSE(resumed);
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
+    m_runner->gameObject()->SetActive(false);
+    const Coroutine refused = m_runner->StartCoroutine(m_runner->TwoSteps());
+    EXPECT_FALSE(refused.IsValid());
+    EXPECT_TRUE(m_runner->steps.empty());
+    EXPECT_TRUE(m_log.Contains("inactive"));
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// Fixture for tests that drive the engine the way the phone would: build a scene or objects,
+// run simulated frames, read the state. Every test gets a fresh engine at 60 frames a second.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "tests/support/LogCapture.h"
+
+namespace testing_support {
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static void RunFrames(int count) { engine::Engine::RunFrames(count); }
+    static void RunFor(float seconds) { engine::Engine::RunFor(seconds); }
+
+    LogCapture m_log;
+};
+
+}  // namespace testing_support
