@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/Exceptions.h"
 
@@ -112,8 +113,7 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
 
 float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                              float deltaTime) noexcept {
-    return SmoothDamp(current, current + DeltaAngle(current, target), currentVelocity, smoothTime, maxSpeed,
-                      deltaTime);
+    return SmoothDamp(current, current + DeltaAngle(current, target), currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 float Mathf::DeltaAngle(float current, float target) noexcept {
@@ -183,8 +183,8 @@ float Mathf::PerlinNoise(float x, float y) noexcept {
     const std::uint32_t ix = LatticeIndex(cellX);
     const std::uint32_t iy = LatticeIndex(cellY);
 
-    const float bottom = LerpUnclamped(LatticeContribution(ix, iy, dx, dy),
-                                       LatticeContribution(ix + 1, iy, dx - 1.0f, dy), Fade(dx));
+    const float bottom =
+        LerpUnclamped(LatticeContribution(ix, iy, dx, dy), LatticeContribution(ix + 1, iy, dx - 1.0f, dy), Fade(dx));
     const float top = LerpUnclamped(LatticeContribution(ix, iy + 1, dx, dy - 1.0f),
                                     LatticeContribution(ix + 1, iy + 1, dx - 1.0f, dy - 1.0f), Fade(dx));
     const float noise = LerpUnclamped(bottom, top, Fade(dy));

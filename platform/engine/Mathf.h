@@ -6,7 +6,6 @@
 // in double and rounded to float, as the engine does.
 
 #include <concepts>
-#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <numbers>
@@ -33,11 +32,15 @@ public:
     // 1 for zero and positive values, -1 otherwise.
     [[nodiscard]] static float Sign(float value) noexcept;
 
-    // A NaN first argument loses to the second, as in the engine's comparisons.
+    // b unless a compares smaller (larger for Max), as the engine compares: a NaN on either side picks b.
     template <MathfNumber T>
-    [[nodiscard]] static constexpr T Min(T a, T b) noexcept { return a < b ? a : b; }
+    [[nodiscard]] static constexpr T Min(T a, T b) noexcept {
+        return a < b ? a : b;
+    }
     template <MathfNumber T>
-    [[nodiscard]] static constexpr T Max(T a, T b) noexcept { return a > b ? a : b; }
+    [[nodiscard]] static constexpr T Max(T a, T b) noexcept {
+        return a > b ? a : b;
+    }
     // 0 for an empty list.
     template <MathfNumber T>
     [[nodiscard]] static constexpr T Min(std::initializer_list<T> values) noexcept {
@@ -48,7 +51,7 @@ public:
         return Fold(values, [](T a, T b) { return Max(a, b); });
     }
 
-    // The bounds are not reordered: Clamp(v, 2, 1) answers 2 or 1 as the comparisons fall.
+    // The bounds are not reordered: Clamp(v, 2, 1) answers 2 below 2 and 1 otherwise.
     template <MathfNumber T>
     [[nodiscard]] static constexpr T Clamp(T value, T min, T max) noexcept {
         if (value < min) return min;
@@ -67,13 +70,13 @@ public:
     [[nodiscard]] static float SmoothStep(float from, float to, float t) noexcept;
 
     // One step of a critically damped spring from current towards target, reaching it in about
-    // smoothTime seconds and never passing it; currentVelocity carries the spring from call to call.
+    // smoothTime seconds and never passing it; currentVelocity carries the spring from call to
+    // call, and the step is this frame's Time::deltaTime() unless given.
     [[nodiscard]] static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                                           float maxSpeed = Infinity, float deltaTime = Time::deltaTime()) noexcept;
     // SmoothDamp in degrees along the shorter way round; the result is not wrapped.
     [[nodiscard]] static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                               float maxSpeed = Infinity,
-                                               float deltaTime = Time::deltaTime()) noexcept;
+                                               float maxSpeed = Infinity, float deltaTime = Time::deltaTime()) noexcept;
 
     // The shortest signed turn from current to target, in (-180, 180].
     [[nodiscard]] static float DeltaAngle(float current, float target) noexcept;

@@ -9,8 +9,19 @@ namespace {
 std::string Describe(const nlohmann::json& json) {
     if (json.is_object()) return "an object";
     if (json.is_array()) return "an array";
-    return json.dump();
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
+
+// A curve's data as a record; the curve itself keeps its keys behind SetKeys, which sorts them.
+struct CurveFields {
+    std::vector<Keyframe> keys;
+    WrapMode preWrapMode;
+    WrapMode postWrapMode;
+    ZR_FIELDS(keys, preWrapMode, postWrapMode)
+
+    explicit CurveFields(const AnimationCurve& curve)
+        : keys(curve.keys()), preWrapMode(curve.preWrapMode()), postWrapMode(curve.postWrapMode()) {}
+};
 }  // namespace
 
 void JsonOverlay::Warn(std::string_view problem) {
@@ -45,6 +56,18 @@ ParsedJson RecordJson::Parse(std::string_view text) {
     } catch (const nlohmann::json::parse_error& e) {
         return {nullptr, e.what()};
     }
+}
+
+nlohmann::json JsonAdapter<AnimationCurve>::Write(const AnimationCurve& curve) {
+    return RecordJson::Write(CurveFields(curve));
+}
+
+void JsonAdapter<AnimationCurve>::Overlay(AnimationCurve& curve, const nlohmann::json& json, JsonOverlay& overlay) {
+    CurveFields fields(curve);
+    overlay.Apply(fields, json);
+    curve.SetKeys(std::move(fields.keys));
+    curve.SetPreWrapMode(fields.preWrapMode);
+    curve.SetPostWrapMode(fields.postWrapMode);
 }
 
 namespace detail {

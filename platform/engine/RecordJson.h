@@ -7,13 +7,14 @@
 //     static void Overlay(T& field, const nlohmann::json& json, JsonOverlay& overlay);
 // Reading is an overlay onto a default value, so an adapter needs only these two. The adapters
 // below cover bool, integers, float, double, std::string, enums (as their underlying number, as
-// the engine writes them), std::vector, records (ZR_FIELDS), the glm vectors and Quaternion;
-// other types add a specialisation (ResourceRef.h does).
+// the engine writes them), std::vector, records (ZR_FIELDS), the glm vectors, Quaternion, Color
+// ({"r","g","b","a"}) and AnimationCurve ({"keys": [{"time","value","inTangent","outTangent"}],
+// "preWrapMode", "postWrapMode"}); other types add a specialisation (ResourceRef.h does).
 //
-// Overlay rules: unknown members are ignored; nested records and vectors overlay member by
-// member; arrays are replaced whole, each element starting from its type's defaults; a value of
-// the wrong kind leaves its field unchanged and adds a warning naming the field path
-// ("m_areas[2].m_speed: expected a number, found \"fast\"").
+// Overlay rules: unknown members are ignored; nested records, Vector2..4 and Quaternion overlay
+// member by member; arrays (std::vector) are replaced whole, each element starting from its
+// type's defaults; a value of the wrong kind leaves its field unchanged and adds a warning naming
+// the field path ("m_areas[2].m_speed: expected a number, found \"fast\"").
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Reflection.h"
 
 namespace engine {
@@ -197,6 +200,22 @@ struct QuaternionComponents {
         visitor("w", rotation.w);
     }
 };
+struct ColorChannels {
+    static void Visit(auto& color, auto&& visitor) {
+        visitor("r", color.r);
+        visitor("g", color.g);
+        visitor("b", color.b);
+        visitor("a", color.a);
+    }
+};
+struct KeyframeMembers {
+    static void Visit(auto& key, auto&& visitor) {
+        visitor("time", key.time);
+        visitor("value", key.value);
+        visitor("inTangent", key.inTangent);
+        visitor("outTangent", key.outTangent);
+    }
+};
 }  // namespace detail
 
 // Values nlohmann-json holds as they are.
@@ -223,8 +242,8 @@ struct JsonAdapter<T> {
             return;
         }
         using Limits = std::numeric_limits<T>;
-        overlay.WrongKind("an integer in [" + std::to_string(+Limits::min()) + ", " + std::to_string(+Limits::max()) + "]",
-                          json);
+        const std::string range = "[" + std::to_string(+Limits::min()) + ", " + std::to_string(+Limits::max()) + "]";
+        overlay.WrongKind("an integer in " + range, json);
     }
 };
 
@@ -293,5 +312,18 @@ struct JsonAdapter<glm::vec<L, T, Q>> : JsonObjectAdapter<glm::vec<L, T, Q>, det
 
 template <typename T, glm::qualifier Q>
 struct JsonAdapter<glm::qua<T, Q>> : JsonObjectAdapter<glm::qua<T, Q>, detail::QuaternionComponents> {};
+
+template <>
+struct JsonAdapter<Color> : JsonObjectAdapter<Color, detail::ColorChannels> {};
+
+template <>
+struct JsonAdapter<Keyframe> : JsonObjectAdapter<Keyframe, detail::KeyframeMembers> {};
+
+// The keys as an array (replaced whole, kept in time order by the curve) and the wrap modes.
+template <>
+struct JsonAdapter<AnimationCurve> {
+    static nlohmann::json Write(const AnimationCurve& curve);
+    static void Overlay(AnimationCurve& curve, const nlohmann::json& json, JsonOverlay& overlay);
+};
 
 }  // namespace engine

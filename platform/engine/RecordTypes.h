@@ -82,6 +82,6 @@ private:
 #define ZR_RECORD_TYPE_JOIN2(a, b) a##b
 #define ZR_RECORD_TYPE_JOIN(a, b) ZR_RECORD_TYPE_JOIN2(a, b)
 // Registers Type under Name, loadable as each listed base, when the program starts.
-#define ZR_RECORD_TYPE(Type, Name, ...)                                                     \
+#define ZR_RECORD_TYPE(Type, Name, ...)                                                            \
     [[maybe_unused]] static const bool ZR_RECORD_TYPE_JOIN(zrRecordTypeRegistered_, __COUNTER__) = \
         (::engine::RecordTypes::Register<Type __VA_OPT__(, ) __VA_ARGS__>(Name), true)

@@ -1,5 +1,7 @@
 #include "platform/engine/Resources.h"
 
+#include "platform/engine/SceneManager.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -47,7 +49,9 @@ void Resources::SetRoot(fs::path root) {
 
 const fs::path& Resources::Root() { return RootFolder(); }
 
-std::size_t Resources::UnloadUnusedAssets() {
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() { return detail::SceneLoadQueue::QueueAssetUnload(); }
+
+std::size_t Resources::DropUnusedAssets() {
     std::size_t dropped = 0;
     for (auto& [type, assets] : Loaded())
         dropped += std::erase_if(assets, [](const auto& entry) { return entry.second.use_count() == 1; });

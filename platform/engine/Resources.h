@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/RecordJson.h"
 #include "platform/engine/RecordTypes.h"
 #include "platform/engine/Reflection.h"
@@ -74,9 +75,11 @@ public:
         }
     }
 
-    // The synchronous part of unloading: drops the cached assets that nothing else holds and
-    // answers how many were dropped.
-    static std::size_t UnloadUnusedAssets();
+    // Drops the cached assets that nothing else holds at the start of the next frame, in order
+    // with the scene loads and unloads requested before it.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // The same at once; answers how many assets were dropped.
+    static std::size_t DropUnusedAssets();
 
 private:
     // What a record file whose "$type" names an unrelated type gets.

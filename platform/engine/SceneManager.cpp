@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/World.h"
@@ -12,7 +13,8 @@ namespace {
 constexpr float kActivationHoldProgress = 0.9f;
 
 struct Request {
-    bool load = true;
+    enum class Kind { LoadScene, UnloadScene, UnloadAssets };
+    Kind kind = Kind::LoadScene;
     std::string name;  // scene to load
     int unloadHandle = 0;
     LoadSceneMode mode = LoadSceneMode::Single;
@@ -34,7 +36,7 @@ std::shared_ptr<AsyncOperation> QueueLoad(std::string_view name, LoadSceneMode m
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
-    Pending().push_back({true, std::string(name), 0, mode, operation, Time::frameCount()});
+    Pending().push_back({Request::Kind::LoadScene, std::string(name), 0, mode, operation, Time::frameCount()});
     return operation;
 }
 
@@ -95,7 +97,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const Scene& scen
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
-    Pending().push_back({false, {}, scene.handle(), LoadSceneMode::Additive, operation, Time::frameCount()});
+    Pending().push_back(
+        {Request::Kind::UnloadScene, {}, scene.handle(), LoadSceneMode::Additive, operation, Time::frameCount()});
     return operation;
 }
 
@@ -139,16 +142,18 @@ void SceneLoadQueue::ProcessPending() {
     while (!pending.empty()) {
         Request& request = pending.front();
         if (request.requestFrame >= Time::frameCount()) return;
-        if (request.load && !request.operation->allowSceneActivation()) {
+        if (request.kind == Request::Kind::LoadScene && !request.operation->allowSceneActivation()) {
             request.operation->SetProgress(kActivationHoldProgress);
             return;
         }
         Request current = std::move(request);
         pending.pop_front();
-        if (current.load) {
-            Load(current);
-        } else if (SceneData* scene = Table().Find(current.unloadHandle)) {
-            Unload(*scene);
+        switch (current.kind) {
+            case Request::Kind::LoadScene: Load(current); break;
+            case Request::Kind::UnloadScene:
+                if (SceneData* scene = Table().Find(current.unloadHandle)) Unload(*scene);
+                break;
+            case Request::Kind::UnloadAssets: Resources::DropUnusedAssets(); break;
         }
         try {
             current.operation->Complete();
@@ -156,6 +161,12 @@ void SceneLoadQueue::ProcessPending() {
             Debug::LogException(e, "a scene operation's completed event");
         }
     }
+}
+
+std::shared_ptr<AsyncOperation> SceneLoadQueue::QueueAssetUnload() {
+    auto operation = std::make_shared<AsyncOperation>();
+    Pending().push_back({Request::Kind::UnloadAssets, {}, 0, LoadSceneMode::Additive, operation, Time::frameCount()});
+    return operation;
 }
 
 void SceneLoadQueue::Reset() { Pending().clear(); }

@@ -47,6 +47,8 @@ class SceneLoadQueue {
 public:
     // Completes, in order, the requests made before this frame.
     static void ProcessPending();
+    // Queues the drop of unused assets behind the scene requests made so far.
+    static std::shared_ptr<AsyncOperation> QueueAssetUnload();
     static void Reset();
 };
 }  // namespace detail

@@ -37,7 +37,7 @@ public:
     // The unsigned angle in [0, 180] degrees; 0 when either vector is (nearly) zero.
     [[nodiscard]] static float Angle(const Vector2& from, const Vector2& to) noexcept;
     [[nodiscard]] static float Angle(const Vector3& from, const Vector3& to) noexcept;
-    // Angle signed by the side of axis that Cross(from, to) lies on (positive when on it or in the plane).
+    // Angle, negative when Cross(from, to) points away from axis (positive when at right angles to it).
     [[nodiscard]] static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) noexcept;
     // Positive counter-clockwise (from x towards y).
     [[nodiscard]] static float SignedAngle(const Vector2& from, const Vector2& to) noexcept;

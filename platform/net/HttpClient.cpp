@@ -47,8 +47,8 @@ HttpRequestId HttpClient::Send(HttpRequest request, CompletionHandler onComplete
         return INVALID_HTTP_REQUEST_ID;
     }
     if (const CURLMcode added = curl_multi_add_handle(m_multi.get(), transfer->Handle()); added != CURLM_OK) {
-        engine::Debug::LogError(fmt::format("HttpClient: cannot start the request to '{}': {}", url,
-                                            curl_multi_strerror(added)));
+        engine::Debug::LogError(
+            fmt::format("HttpClient: cannot start the request to '{}': {}", url, curl_multi_strerror(added)));
         return INVALID_HTTP_REQUEST_ID;
     }
     m_inFlight.emplace(id, InFlight{std::move(transfer), std::move(onComplete)});
@@ -61,8 +61,8 @@ bool HttpClient::Cancel(HttpRequestId id) {
         m_inFlight.erase(inFlight);
         return true;
     }
-    const auto finished = std::find_if(m_finished.begin(), m_finished.end(),
-                                       [id](const Finished& entry) { return entry.id == id; });
+    const auto finished =
+        std::find_if(m_finished.begin(), m_finished.end(), [id](const Finished& entry) { return entry.id == id; });
     if (finished == m_finished.end()) return false;
     m_finished.erase(finished);
     return true;
@@ -72,8 +72,8 @@ void HttpClient::Poll() {
     if (!m_inFlight.empty()) {
         int running = 0;
         if (const CURLMcode performed = curl_multi_perform(m_multi.get(), &running); performed != CURLM_OK)
-            engine::Debug::LogError(fmt::format("HttpClient: curl failed to move transfers on: {}",
-                                                curl_multi_strerror(performed)));
+            engine::Debug::LogError(
+                fmt::format("HttpClient: curl failed to move transfers on: {}", curl_multi_strerror(performed)));
         CollectFinished();
     }
     DeliverFinished();

@@ -25,7 +25,7 @@ struct Folders {
     fs::path temporaryCache;
 };
 
-Folders& SetFolders() {
+Folders& HostFolders() {
     static Folders folders;
     return folders;
 }
@@ -46,7 +46,7 @@ fs::path DefaultPersistentDataPath() {
 }
 
 fs::path Choose(fs::path Folders::*folder, fs::path (*makeDefault)()) {
-    Folders& folders = SetFolders();
+    Folders& folders = HostFolders();
     {
         std::lock_guard lock(folders.mutex);
         if (!(folders.*folder).empty()) return folders.*folder;
@@ -55,7 +55,7 @@ fs::path Choose(fs::path Folders::*folder, fs::path (*makeDefault)()) {
 }
 
 void Assign(fs::path Folders::*folder, fs::path value) {
-    Folders& folders = SetFolders();
+    Folders& folders = HostFolders();
     std::lock_guard lock(folders.mutex);
     folders.*folder = std::move(value);
 }

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "platform/engine/Debug.h"
@@ -34,7 +35,8 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* statement, int kindColumn, int valueColumn) {
     switch (sqlite3_column_int(statement, kindColumn)) {
-        case KIND_INT: return PreferenceValue(std::in_place_type<std::int32_t>, sqlite3_column_int(statement, valueColumn));
+        case KIND_INT:
+            return PreferenceValue(std::in_place_type<std::int32_t>, sqlite3_column_int(statement, valueColumn));
         case KIND_FLOAT:
             // SQLite stores a NaN as NULL.
             if (sqlite3_column_type(statement, valueColumn) == SQLITE_NULL)
@@ -60,8 +62,7 @@ PreferencesDatabase::~PreferencesDatabase() = default;
 
 std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const std::filesystem::path& file) {
     sqlite3* connection = nullptr;
-    const int opened =
-        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // A failed open still hands out a connection, which carries the message and must be closed.
     std::unique_ptr<PreferencesDatabase> database(new PreferencesDatabase(file, Connection(connection)));
     if (opened != SQLITE_OK) {
@@ -74,7 +75,8 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const std::filesy
 bool PreferencesDatabase::Prepare() {
     // Save's commits are the only transactions, so FULL applies to exactly those.
     if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") ||
-        !Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
+        !Execute(
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
         return false;
     const std::pair<Statement*, std::string_view> statements[] = {
         {&m_selectAll, "SELECT key, kind, value FROM preferences"},
@@ -147,13 +149,13 @@ bool PreferencesDatabase::Commit(bool deleteAll, const PreferenceKeySet& changed
 
 bool PreferencesDatabase::Write(std::string_view key, const PreferenceValue& value) {
     sqlite3_stmt* statement = m_upsert.get();
-    const int boundValue = std::visit(
-        Overloaded{
-            [statement](std::int32_t number) { return sqlite3_bind_int(statement, 3, number); },
-            [statement](float number) { return sqlite3_bind_double(statement, 3, number); },
-            [statement](const std::string& text) { return BindText(statement, 3, text); },
-        },
-        value);
+    const int boundValue =
+        std::visit(Overloaded{
+                       [statement](std::int32_t number) { return sqlite3_bind_int(statement, 3, number); },
+                       [statement](float number) { return sqlite3_bind_double(statement, 3, number); },
+                       [statement](const std::string& text) { return BindText(statement, 3, text); },
+                   },
+                   value);
     const bool bound = BindText(statement, 1, key) == SQLITE_OK &&
                        sqlite3_bind_int(statement, 2, static_cast<int>(value.index())) == SQLITE_OK &&
                        boundValue == SQLITE_OK;
@@ -165,8 +167,8 @@ bool PreferencesDatabase::Erase(std::string_view key) {
 }
 
 void PreferencesDatabase::ReportFault(std::string_view action) const {
-    engine::Debug::LogError(fmt::format("PreferencesStore: {} '{}': {}", action, m_file.string(),
-                                        sqlite3_errmsg(m_connection.get())));
+    engine::Debug::LogError(
+        fmt::format("PreferencesStore: {} '{}': {}", action, m_file.string(), sqlite3_errmsg(m_connection.get())));
 }
 
 }  // namespace platform

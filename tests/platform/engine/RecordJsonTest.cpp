@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ struct WrongKindCase {
     const char* warnedPath;
 };
 
+void PrintTo(const WrongKindCase& wrong, std::ostream* out) { *out << wrong.json; }
+
 class RecordJsonWrongKindTest : public testing::TestWithParam<WrongKindCase> {};
 
 TEST_P(RecordJsonWrongKindTest, LeavesTheFieldUnchangedAndWarnsWithItsPath) {
@@ -100,7 +103,8 @@ TEST_P(RecordJsonWrongKindTest, LeavesTheFieldUnchangedAndWarnsWithItsPath) {
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(RecordJson::Write(road), before);
     ASSERT_EQ(result.warnings.size(), 1u);
-    EXPECT_EQ(result.warnings[0].rfind(std::string(GetParam().warnedPath) + ": expected ", 0), 0u) << result.warnings[0];
+    const std::string expectedStart = std::string(GetParam().warnedPath) + ": expected ";
+    EXPECT_EQ(result.warnings[0].rfind(expectedStart, 0), 0u) << result.warnings[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,6 +149,34 @@ TEST(RecordJsonTest, FloatsAreWrittenAsTheirShortestTextAndReadBackExactly) {
         const auto read = RecordJson::Read<Single>(nlohmann::json::parse(RecordJson::ToText(Single{value})));
         EXPECT_EQ(std::memcmp(&read.m_value, &value, sizeof value), 0) << value;
     }
+}
+
+struct Look {
+    Color m_tint{1.0f, 1.0f, 1.0f, 1.0f};
+    AnimationCurve m_fade{{Keyframe{0.0f, 1.0f, 0.0f, 0.0f}, Keyframe{2.0f, 0.0f, -0.5f, -0.5f}}};
+    ZR_FIELDS(m_tint, m_fade)
+};
+
+TEST(RecordJsonTest, ColorAndAnimationCurveAreWrittenAndOverlaidByMemberName) {
+    Look look;
+    const auto json = RecordJson::Write(look);
+    EXPECT_EQ(json["m_tint"], (nlohmann::json{{"r", 1.0}, {"g", 1.0}, {"b", 1.0}, {"a", 1.0}}));
+    EXPECT_EQ(json["m_fade"]["keys"][1],
+              (nlohmann::json{{"time", 2.0}, {"value", 0.0}, {"inTangent", -0.5}, {"outTangent", -0.5}}));
+    EXPECT_EQ(json["m_fade"]["postWrapMode"], static_cast<int>(WrapMode::ClampForever));
+
+    const auto result = RecordJson::Overlay(look, R"({"m_tint": {"g": 0.5}, "m_fade": {"postWrapMode": 2}})");
+    EXPECT_TRUE(result.warnings.empty());
+    EXPECT_EQ(look.m_tint.g, 0.5f);
+    EXPECT_EQ(look.m_tint.a, 1.0f);
+    EXPECT_EQ(look.m_fade.keys().size(), 2u);
+    EXPECT_EQ(look.m_fade.postWrapMode(), WrapMode::Loop);
+
+    // The keys are an array: replaced whole, each key from its defaults, kept in time order.
+    RecordJson::Overlay(look, R"({"m_fade": {"keys": [{"time": 3, "value": 1}, {"time": 1, "inTangent": 2}]}})");
+    EXPECT_EQ(look.m_fade.keys(), (std::vector<Keyframe>{{1.0f, 0.0f, 2.0f, 0.0f}, {3.0f, 1.0f, 0.0f, 0.0f}}));
+    EXPECT_EQ(look.m_fade.preWrapMode(), WrapMode::ClampForever);
+    EXPECT_EQ(look.m_fade.postWrapMode(), WrapMode::Loop);
 }
 
 }  // namespace

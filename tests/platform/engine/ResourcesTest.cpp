@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,7 +108,8 @@ TEST_F(ResourcesTest, FieldOfTheWrongKindIsWarnedWithFileAndFieldPath) {
     EXPECT_EQ(odd->m_seats, 4);
     EXPECT_EQ(odd->m_speed, 3.0f);
     ASSERT_EQ(m_log.Warnings().size(), 1u);
-    EXPECT_NE(m_log.Warnings()[0].find("\"Vehicles/Odd\": m_seats: expected"), std::string::npos) << m_log.Warnings()[0];
+    EXPECT_NE(m_log.Warnings()[0].find("\"Vehicles/Odd\": m_seats: expected"), std::string::npos)
+        << m_log.Warnings()[0];
 }
 
 TEST_F(ResourcesTest, TypeNamedInTheFileMakesTheDerivedRecord) {
@@ -177,7 +179,7 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsDropsOnlyWhatNoOneHolds) {
     const auto held = Resources::Load<Vehicle>("Vehicles/Held");
     Resources::Load<Vehicle>("Vehicles/Dropped")->m_seats = 8;
 
-    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1u);
+    EXPECT_EQ(Resources::DropUnusedAssets(), 1u);
 
     EXPECT_EQ(Resources::Load<Vehicle>("Vehicles/Held"), held);
     // Reloaded from its file: the edit went with the dropped instance.
@@ -231,6 +233,8 @@ struct EscapeCase {
     std::string path;
     std::string plantedFile;  // outside the resources folder unless it starts with "Resources/"
 };
+
+void PrintTo(const EscapeCase& escape, std::ostream* out) { *out << testing::PrintToString(escape.path); }
 
 class ResourcesEscapeTest : public testing::TestWithParam<EscapeCase> {};
 

@@ -168,6 +168,27 @@ TEST_F(RoutineTest, ObjectDestroyedWhileItsRoutineWaitsEndsTheRoutine) {
     EXPECT_FALSE(resumed);
 }
 
+TEST_F(RoutineTest, AWaitBegunInUpdateLastsUntilTheNextFrame) {
+    struct StartsInUpdate : Runner {
+        int resumedInFrame = 0;
+        int startedInFrame = 0;
+        Routine Record() {
+            co_await NextFrame{};
+            resumedInFrame = Time::frameCount();
+        }
+        void Update() override {
+            if (startedInFrame == 0) {
+                startedInFrame = Time::frameCount();
+                StartCoroutine(Record());
+            }
+        }
+    };
+    auto* runner = GameObject::Create("updater")->AddComponent<StartsInUpdate>();
+    RunFrames(3);
+    ASSERT_EQ(runner->startedInFrame, 1);
+    EXPECT_EQ(runner->resumedInFrame, 2);
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     m_runner->gameObject()->SetActive(false);
     const Coroutine refused = m_runner->StartCoroutine(m_runner->TwoSteps());

@@ -7,6 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Time.h"
@@ -93,6 +94,17 @@ TEST_F(SceneManagerTest, UnloadDestroysTheSceneObjectsInALaterFrame) {
     EXPECT_TRUE(unload->isDone());
     EXPECT_EQ(GameObject::Find("a"), nullptr);
     EXPECT_FALSE(SceneManager::GetSceneByName("A").IsValid());
+}
+
+TEST_F(SceneManagerTest, UnloadingUnusedAssetsWaitsItsTurnBehindEarlierRequests) {
+    auto held = SceneManager::LoadSceneAsync("A", LoadSceneMode::Additive);
+    held->SetAllowSceneActivation(false);
+    auto unload = Resources::UnloadUnusedAssets();
+    RunFrames(2);
+    EXPECT_FALSE(unload->isDone());
+    held->SetAllowSceneActivation(true);
+    RunFrames(1);
+    EXPECT_TRUE(unload->isDone());
 }
 
 TEST_F(SceneManagerTest, BadRequestsAreRefusedWithAClearError) {

@@ -1,0 +1,75 @@
+#include "platform/os/TaskRunner.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/engine/Debug.h"
+
+namespace platform {
+namespace {
+
+void RunGuarded(const std::function<void()>& job) noexcept {
+    try {
+        job();
+    } catch (const std::exception& exception) {
+        engine::Debug::LogException(exception, "TaskRunner job");
+    } catch (...) {
+        engine::Debug::LogError("TaskRunner: a job threw something that is not a std::exception");
+    }
+}
+
+}  // namespace
+
+TaskRunner::TaskRunner(std::size_t threadCount) {
+    if (threadCount == 0) {
+        engine::Debug::LogError("TaskRunner: a pool needs at least one thread; using 1");
+        threadCount = 1;
+    }
+    m_workers.reserve(threadCount);
+    for (std::size_t i = 0; i < threadCount; ++i) m_workers.emplace_back(&TaskRunner::Work, this);
+}
+
+TaskRunner::~TaskRunner() { Shutdown(); }
+
+bool TaskRunner::Post(std::function<void()> job) {
+    if (!job) {
+        engine::Debug::LogError("TaskRunner: an empty job was posted");
+        return false;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_shuttingDown) {
+            m_jobs.push_back(std::move(job));
+            m_jobPosted.notify_one();
+            return true;
+        }
+    }
+    engine::Debug::LogError("TaskRunner: a job was posted after shutdown and will not run");
+    return false;
+}
+
+void TaskRunner::Shutdown() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_shuttingDown = true;
+    }
+    m_jobPosted.notify_all();
+    for (std::thread& worker : m_workers) worker.join();
+    m_workers.clear();
+}
+
+void TaskRunner::Work() {
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_jobPosted.wait(lock, [this] { return m_shuttingDown || !m_jobs.empty(); });
+            if (m_jobs.empty()) return;  // shutting down, and nothing left to run
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        RunGuarded(job);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,278 @@
+#include "platform/net/HttpClient.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+// A port on 127.0.0.1 that nothing listens on: bound once, then released.
+std::uint16_t ClosedPort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    const bool bound = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    close(probe);
+    return bound ? ntohs(address.sin_port) : 0;
+}
+
+// Polls like a frame loop until done() holds; bounded, so a broken client fails instead of hanging.
+bool PollUntil(HttpClient& client, const std::function<bool()>& done) {
+    for (int frame = 0; frame < 1000 && !done(); ++frame) {
+        client.Poll();
+        std::this_thread::sleep_for(10ms);
+    }
+    return done();
+}
+
+struct ReceivedRequest {
+    std::string method;
+    std::string body;
+    std::vector<std::string> orderValues;
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto echo = [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                std::lock_guard lock(m_mutex);
+                ReceivedRequest& received = m_received.emplace_back();
+                received.method = request.method;
+                received.body = request.body;
+                const auto [first, last] = request.headers.equal_range("X-Order");
+                for (auto header = first; header != last; ++header) received.orderValues.push_back(header->second);
+            }
+            response.set_header("X-Reply", "yes");
+            response.set_content("echo:" + request.method + ":" + request.body, "application/octet-stream");
+        };
+        m_server.Get("/echo", echo);
+        m_server.Post("/echo", echo);
+        m_server.Put("/echo", echo);
+        m_server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("no such page", "text/plain");
+        });
+        // Answers only when the test ends, well past any client time limit, without slowing the teardown.
+        m_server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(m_mutex);
+            m_releaseSlow.wait_for(lock, 10s, [this] { return m_tearingDown; });
+            response.set_content("too late", "text/plain");
+        });
+        // One request per connection, so that stop() need not wait out an idle kept-alive one.
+        m_server.set_keep_alive_max_count(1);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(m_port, 0);
+        m_serverThread = std::thread([this] { m_server.listen_after_bind(); });
+        // stop() does nothing to a server that is not running yet, which would leave TearDown's join hanging.
+        for (int wait = 0; wait < 1000 && !m_server.is_running(); ++wait) std::this_thread::sleep_for(1ms);
+        ASSERT_TRUE(m_server.is_running());
+    }
+
+    void TearDown() override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_tearingDown = true;
+        }
+        m_releaseSlow.notify_all();
+        m_server.stop();
+        if (m_serverThread.joinable()) m_serverThread.join();
+    }
+
+    [[nodiscard]] std::string Url(std::string_view path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + std::string(path);
+    }
+
+    [[nodiscard]] std::vector<ReceivedRequest> Received() {
+        std::lock_guard lock(m_mutex);
+        return m_received;
+    }
+
+    HttpClient m_client;
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_serverThread;
+    std::mutex m_mutex;
+    std::condition_variable m_releaseSlow;
+    bool m_tearingDown = false;
+    std::vector<ReceivedRequest> m_received;
+};
+
+TEST_F(HttpClientTest, EachMethodDeliversStatusBodyAndHeadersInALaterPoll) {
+    struct Case {
+        HttpMethod method;
+        const char* methodName;
+        std::string expectedBody;  // a GET sends none
+    };
+    const std::string payload("pay\0load", 8);
+    const Case cases[] = {
+        {HttpMethod::Get, "GET", ""}, {HttpMethod::Post, "POST", payload}, {HttpMethod::Put, "PUT", payload}};
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.methodName);
+        m_received.clear();
+        HttpRequest request;
+        request.method = test.method;
+        request.url = Url("/echo");
+        request.headers = {{"X-Order", "first"}, {"X-Other", "between"}, {"X-Order", "second"}};
+        request.body = Bytes(payload);
+        request.timeoutSeconds = 10;
+
+        std::optional<HttpResponse> response;
+        const HttpRequestId id =
+            m_client.Send(request, [&response](const HttpResponse& received) { response = received; });
+        ASSERT_NE(id, INVALID_HTTP_REQUEST_ID);
+        EXPECT_FALSE(response.has_value()) << "completion ran inside Send";
+        EXPECT_EQ(m_client.PendingCount(), 1u);
+
+        ASSERT_TRUE(PollUntil(m_client, [&response] { return response.has_value(); }));
+        EXPECT_EQ(m_client.PendingCount(), 0u);
+        EXPECT_EQ(response->error, HttpErrorKind::None) << response->errorMessage;
+        EXPECT_EQ(response->statusCode, 200);
+        EXPECT_EQ(response->Text(), "echo:" + std::string(test.methodName) + ":" + test.expectedBody);
+        EXPECT_NE(std::find(response->headers.begin(), response->headers.end(),
+                            std::pair<std::string, std::string>("X-Reply", "yes")),
+                  response->headers.end());
+
+        const auto received = Received();
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].method, test.methodName);
+        EXPECT_EQ(received[0].body, test.expectedBody);
+        EXPECT_EQ(received[0].orderValues, (std::vector<std::string>{"first", "second"}));
+    }
+}
+
+// Sent together, so the slowest case bounds the test's length.
+TEST_F(HttpClientTest, FailuresAreToldApartByKind) {
+    struct Case {
+        std::string url;
+        HttpErrorKind kind;
+        int statusCode;
+        std::string body;
+    };
+    const std::uint16_t closedPort = ClosedPort();
+    ASSERT_NE(closedPort, 0);
+    const Case cases[] = {
+        {Url("/missing"), HttpErrorKind::Protocol, 404, "no such page"},
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/", HttpErrorKind::Connection, 0, ""},
+        {Url("/slow"), HttpErrorKind::Timeout, 0, ""},
+    };
+
+    std::vector<std::optional<HttpResponse>> responses(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        HttpRequest request;
+        request.url = cases[i].url;
+        request.timeoutSeconds = 1;
+        ASSERT_NE(m_client.Send(request, [&responses, i](const HttpResponse& response) { responses[i] = response; }),
+                  INVALID_HTTP_REQUEST_ID);
+    }
+    ASSERT_TRUE(PollUntil(m_client, [this] { return m_client.PendingCount() == 0; }));
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].url);
+        ASSERT_TRUE(responses[i].has_value());
+        EXPECT_EQ(responses[i]->error, cases[i].kind) << responses[i]->errorMessage;
+        EXPECT_FALSE(responses[i]->errorMessage.empty());
+        EXPECT_EQ(responses[i]->statusCode, cases[i].statusCode);
+        EXPECT_EQ(responses[i]->Text(), cases[i].body);
+    }
+}
+
+TEST_F(HttpClientTest, AThrowingHandlerReachesThePollerAndLeavesTheClientWorking) {
+    HttpRequest request;
+    request.url = Url("/echo");
+    int calmCalls = 0;
+    ASSERT_NE(m_client.Send(request, [](const HttpResponse&) { throw std::runtime_error("handler fault"); }),
+              INVALID_HTTP_REQUEST_ID);
+    ASSERT_NE(m_client.Send(request, [&calmCalls](const HttpResponse&) { ++calmCalls; }), INVALID_HTTP_REQUEST_ID);
+
+    int thrown = 0;
+    for (int frame = 0; frame < 1000 && m_client.PendingCount() > 0; ++frame) {
+        try {
+            m_client.Poll();
+        } catch (const std::runtime_error&) {
+            ++thrown;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(m_client.PendingCount(), 0u);
+    EXPECT_EQ(thrown, 1);
+    EXPECT_EQ(calmCalls, 1);
+
+    std::optional<HttpResponse> after;
+    ASSERT_NE(m_client.Send(request, [&after](const HttpResponse& response) { after = response; }),
+              INVALID_HTTP_REQUEST_ID);
+    ASSERT_TRUE(PollUntil(m_client, [&after] { return after.has_value(); }));
+    EXPECT_EQ(after->statusCode, 200);
+}
+
+TEST_F(HttpClientTest, ACancelledRequestNeverCompletes) {
+    HttpRequest request;
+    request.url = Url("/echo");
+    bool completed = false;
+    const HttpRequestId cancelled = m_client.Send(request, [&completed](const HttpResponse&) { completed = true; });
+    std::optional<HttpResponse> other;
+    ASSERT_NE(m_client.Send(request, [&other](const HttpResponse& response) { other = response; }),
+              INVALID_HTTP_REQUEST_ID);
+
+    EXPECT_TRUE(m_client.Cancel(cancelled));
+    EXPECT_FALSE(m_client.Cancel(cancelled));
+    EXPECT_FALSE(m_client.Cancel(INVALID_HTTP_REQUEST_ID));
+    EXPECT_EQ(m_client.PendingCount(), 1u);
+    ASSERT_TRUE(PollUntil(m_client, [&other] { return other.has_value(); }));
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(HttpClientTest, ARequestThatCannotBeSentIsRefusedAndLogged) {
+    std::vector<std::string> errors;
+    const auto capture =
+        engine::Debug::MessageReceived().Subscribe([&errors](engine::LogType type, const std::string& line) {
+            if (type == engine::LogType::Error) errors.push_back(line);
+        });
+    const auto valid = [this] {
+        HttpRequest request;
+        request.url = Url("/echo");
+        return request;
+    };
+    std::vector<HttpRequest> invalid(4, valid());
+    invalid[0].url.clear();
+    invalid[1].timeoutSeconds = -1;
+    invalid[2].headers = {{"Bad:Name", "x"}};
+    invalid[3].headers = {{"X-Injected", "a\r\nHost: elsewhere"}};
+
+    for (const HttpRequest& request : invalid) {
+        errors.clear();
+        EXPECT_EQ(m_client.Send(request, [](const HttpResponse&) { FAIL() << "a refused request completed"; }),
+                  INVALID_HTTP_REQUEST_ID);
+        EXPECT_EQ(errors.size(), 1u) << request.url;
+    }
+    EXPECT_EQ(m_client.PendingCount(), 0u);
+    m_client.Poll();
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include "sdk/services/Utils/Application.h"
+
+namespace ZRCore::Utils {
+namespace {
+
+TEST(ApplicationVersionTest, IsTheSdkReleaseText) {
+    static_assert(Application::GetApplicationVersion() == "2.0.6.4408");
+    EXPECT_EQ(Application::GetApplicationVersion(), "2.0.6.4408");
+}
+
+}  // namespace
+}  // namespace ZRCore::Utils
