@@ -4,6 +4,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
+#include "platform/os/Files.h"
 
 namespace engine {
 namespace {
@@ -11,8 +12,8 @@ namespace {
 struct AppState {
     DeviceProfile profile;
     NetworkReachability reachability = profile.m_internetReachability;
-    std::string persistentDataPath;
-    std::string temporaryCachePath;
+    std::string persistentDataPath = platform::Files::DefaultPersistentDataPath().string();
+    std::string temporaryCachePath = platform::Files::DefaultTemporaryCachePath().string();
     int targetFrameRate = -1;
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
@@ -98,6 +99,14 @@ void Application::HostSetFocus(bool focused) {
 void Application::HostSetPause(bool paused) {
     s_app.paused = paused;
     pauseChanged().Invoke(paused);
+}
+
+void Application::HostStart() {
+    s_app.quitRequested = false;
+    s_app.quitDelivered = false;
+    s_app.playing = true;
+    s_app.focused = true;
+    s_app.paused = false;
 }
 
 void Application::HostQuit() {

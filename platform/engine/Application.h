@@ -30,7 +30,7 @@ public:
     [[nodiscard]] static RuntimePlatform platform() noexcept;
     [[nodiscard]] static const std::string& systemLanguage() noexcept;
 
-    // Empty until the host sets them (from its data folder option).
+    // The default folders of platform::Files until the host sets others (its data folder option).
     [[nodiscard]] static const std::string& persistentDataPath() noexcept;
     [[nodiscard]] static const std::string& temporaryCachePath() noexcept;
     static void SetPersistentDataPath(std::string path);
@@ -66,6 +66,8 @@ public:
     [[nodiscard]] static bool IsPaused() noexcept;
     // Raises quitting once; later calls do nothing, since a run ends only once.
     static void HostQuit();
+    // A new run begins (Engine::Start): playing, focused, no quit requested or delivered.
+    static void HostStart();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Http.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/SceneManager.h"
@@ -73,6 +74,7 @@ void Engine::Start(const EngineOptions& options) {
     s_run.options = options;
     s_run.startedAt = s_run.lastFrameAt = SteadyClock::now();
     MainThread::Capture();
+    Application::HostStart();
     for (const auto& hook : StartupHooks()) Guarded("a start-up hook", hook);
     if (!options.firstScene.empty()) {
         SceneManager::LoadScene(options.firstScene);
@@ -86,6 +88,7 @@ void Engine::RunFrame() {
     detail::TimeDriver::BeginFrame(NextFrameSeconds(), s_run.realtime);
     Input::BeginFrame(Time::unscaledDeltaTime());
     MainThread::RunPosted();
+    Guarded("an HTTP completion handler", [] { Http::Poll(); });
     Guarded("an early-update hook", [] { earlyUpdate().Invoke(); });
     Guarded("loading scenes", [] { detail::SceneLoadQueue::ProcessPending(); });
     world.RunStarts();
@@ -118,6 +121,7 @@ void Engine::Stop() {
     Guarded("the quitting event", [] { Application::HostQuit(); });
     detail::World::Reset();
     detail::SceneLoadQueue::Reset();
+    Http::Reset();
     detail::TimeDriver::Reset();
     s_run.running = false;
 }

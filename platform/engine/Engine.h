@@ -1,7 +1,7 @@
 #pragma once
 // The frame loop. The host (the game program, a test) starts the engine, runs frames, delivers
 // focus, pause and quit, and stops it. Each frame, in order:
-//   time, input, work posted from other threads, early hooks (network polling),
+//   time, input, work posted from other threads, finished HTTP requests, early hooks,
 //   scene loads and unloads requested in earlier frames (their objects wake here),
 //   Start, fixed steps (FixedUpdate, fixed-step hooks such as physics, WaitForFixedUpdate
 //   routines) as often as the fixed step fits, Update, routines, after-update hooks

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -19,45 +18,10 @@ namespace {
 
 constexpr std::string_view APPLICATION_FOLDER = "zarrow-patrol";
 
-struct Folders {
-    std::mutex mutex;
-    fs::path persistentData;  // empty: the default
-    fs::path temporaryCache;
-};
-
-Folders& HostFolders() {
-    static Folders folders;
-    return folders;
-}
-
 fs::path TemporaryRoot() {
     std::error_code error;
     fs::path root = fs::temp_directory_path(error);
     return error ? fs::path("/tmp") : root;
-}
-
-fs::path DefaultPersistentDataPath() {
-    // XDG asks to ignore a relative XDG_DATA_HOME.
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute())
-        return fs::path(dataHome) / APPLICATION_FOLDER;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "share" / APPLICATION_FOLDER;
-    return TemporaryRoot() / APPLICATION_FOLDER / "data";
-}
-
-fs::path Choose(fs::path Folders::*folder, fs::path (*makeDefault)()) {
-    Folders& folders = HostFolders();
-    {
-        std::lock_guard lock(folders.mutex);
-        if (!(folders.*folder).empty()) return folders.*folder;
-    }
-    return makeDefault();
-}
-
-void Assign(fs::path Folders::*folder, fs::path value) {
-    Folders& folders = HostFolders();
-    std::lock_guard lock(folders.mutex);
-    folders.*folder = std::move(value);
 }
 
 std::string SystemMessage(int error) { return std::error_code(error, std::system_category()).message(); }
@@ -119,12 +83,16 @@ std::optional<Container> ReadWhole(const fs::path& file) {
 
 }  // namespace
 
-fs::path Files::PersistentDataPath() { return Choose(&Folders::persistentData, &DefaultPersistentDataPath); }
-fs::path Files::TemporaryCachePath() {
-    return Choose(&Folders::temporaryCache, [] { return TemporaryRoot() / APPLICATION_FOLDER; });
+fs::path Files::DefaultPersistentDataPath() {
+    // XDG asks to ignore a relative XDG_DATA_HOME.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute())
+        return fs::path(dataHome) / APPLICATION_FOLDER;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / APPLICATION_FOLDER;
+    return TemporaryRoot() / APPLICATION_FOLDER / "data";
 }
-void Files::SetPersistentDataPath(fs::path folder) { Assign(&Folders::persistentData, std::move(folder)); }
-void Files::SetTemporaryCachePath(fs::path folder) { Assign(&Folders::temporaryCache, std::move(folder)); }
+
+fs::path Files::DefaultTemporaryCachePath() { return TemporaryRoot() / APPLICATION_FOLDER; }
 
 bool Files::WriteAllBytesAtomic(const fs::path& file, std::span<const std::uint8_t> bytes) {
     if (!file.has_filename()) {

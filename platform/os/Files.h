@@ -1,9 +1,9 @@
 #pragma once
-// The application's folders, and whole-file reads and writes.
+// Whole-file reads and writes, and the default places of the application's folders (the folders in
+// use are engine::Application's, which the host may point elsewhere).
 //
-// The folders are host settings. By default the persistent data folder is <app> under
-// $XDG_DATA_HOME (or ~/.local/share), the cache folder <app> under the temporary folder; neither
-// is created here. Writes are atomic: the bytes go to a temporary file beside the target, reach
+// The default persistent data folder is <app> under $XDG_DATA_HOME (or ~/.local/share), the cache
+// folder <app> under the temporary folder; neither is created here. Writes are atomic: the bytes go to a temporary file beside the target, reach
 // the disk, then replace the target by a rename, so readers and crashes see the old file or the
 // new one, never a mix. Faults are logged and answered as false or nullopt; a missing file is not
 // a fault. Safe from any thread.
@@ -20,11 +20,8 @@ namespace platform {
 
 class Files {
 public:
-    [[nodiscard]] static std::filesystem::path PersistentDataPath();
-    [[nodiscard]] static std::filesystem::path TemporaryCachePath();
-    // An empty path restores the default.
-    static void SetPersistentDataPath(std::filesystem::path folder);
-    static void SetTemporaryCachePath(std::filesystem::path folder);
+    [[nodiscard]] static std::filesystem::path DefaultPersistentDataPath();
+    [[nodiscard]] static std::filesystem::path DefaultTemporaryCachePath();
 
     // On failure the old file, if any, is left as it was.
     static bool WriteAllBytesAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);

@@ -4,6 +4,8 @@
 
 namespace platform {
 
+PreferencesStore::PreferencesStore() = default;
+
 PreferencesStore::PreferencesStore(std::filesystem::path file) : m_database(PreferencesDatabase::Open(file)) {
     if (!m_database) return;
     if (auto stored = m_database->LoadAll())

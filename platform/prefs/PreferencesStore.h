@@ -20,6 +20,8 @@ namespace platform {
 
 class PreferencesStore {
 public:
+    // A store with no file: it lives in memory only, and Save answers false.
+    PreferencesStore();
     // Opens or creates the file and loads what it holds.
     explicit PreferencesStore(std::filesystem::path file);
     ~PreferencesStore();

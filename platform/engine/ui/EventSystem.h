@@ -27,7 +27,7 @@ class EventSystem final : public MonoBehaviour {
 public:
     EventSystem() = default;
 
-    // The first enabled event system still enabled, or null; only it handles touches.
+    // Of the enabled event systems, the one enabled first, or null; only it handles touches.
     [[nodiscard]] static EventSystem* current() noexcept;
 
     // Whether this frame's touch of that finger is over a UI raycast target; -1 asks about the

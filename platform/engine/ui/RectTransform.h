@@ -53,8 +53,9 @@ public:
     // Anchors the object to one edge of its parent, `inset` in from it, `size` long along that axis.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) noexcept;
 
-    // The screen rectangle of any object: its RectTransform's, the whole screen for a
-    // screen-space root canvas, else its parent's (an empty rectangle at the origin at the top).
+    // The screen rectangle of any object: the whole screen for a screen-space root canvas, else
+    // its RectTransform's, else its parent's. An object with no parent lays out in an empty
+    // rectangle at the origin.
     [[nodiscard]] static Rect ScreenRectOf(const GameObject& object);
 
 private:

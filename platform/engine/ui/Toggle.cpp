@@ -21,7 +21,7 @@ void Toggle::Set(bool on, bool notify) {
     if (on == m_isOn) return;
     m_isOn = on;
     if (ToggleGroup* group = m_group.Get()) {
-        if (!on && !group->allowSwitchOff() && !group->AnyTogglesOn()) {
+        if (!on && !group->allowSwitchOff() && !group->AnyTogglesOn()) {  // the group keeps its last one on
             m_isOn = true;
             return;
         }

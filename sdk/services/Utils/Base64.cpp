@@ -1,9 +1,9 @@
 #include "sdk/services/Utils/Base64.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cstddef>
+
+#include <openssl/evp.h>
 
 namespace ZRCore::Utils {
 namespace {
@@ -32,8 +32,8 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
-    // libcrypto decodes "=" as a zero group anywhere and leaves the padding bytes in its output,
-    // so the placement of the padding is checked, and its bytes removed, here.
+    // libcrypto reads "=" as zero bits wherever it stands and keeps the padding's bytes in its
+    // output, so the padding's place is checked, and its bytes dropped, here.
     const std::size_t padding = PaddingLength(text);
     if (text.size() % CHARS_PER_GROUP != 0 || padding > 2) return std::nullopt;
     if (text.substr(0, text.size() - padding).find('=') != std::string_view::npos) return std::nullopt;
@@ -42,9 +42,9 @@ std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
     auto* out = bytes.data();
     while (!text.empty()) {
         const auto chunk = text.substr(0, GROUPS_PER_CHUNK * CHARS_PER_GROUP);
-        const int written = EVP_DecodeBlock(out, reinterpret_cast<const unsigned char*>(chunk.data()),
-                                            static_cast<int>(chunk.size()));
-        // Its own trimming of outer blanks would shorten the output; such text is not ours.
+        const int written =
+            EVP_DecodeBlock(out, reinterpret_cast<const unsigned char*>(chunk.data()), static_cast<int>(chunk.size()));
+        // libcrypto drops blanks around the text before decoding; a shorter answer means there were some.
         if (written != static_cast<int>(chunk.size() / CHARS_PER_GROUP * BYTES_PER_GROUP)) return std::nullopt;
         out += written;
         text.remove_prefix(chunk.size());

@@ -1,12 +1,12 @@
 #include "sdk/services/Utils/Compression.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <span>
 #include <vector>
+
+#include <zlib.h>
 
 #include "platform/engine/Exceptions.h"
 #include "sdk/services/Utils/Base64.h"
@@ -16,7 +16,7 @@ namespace {
 
 // 15-bit window with a gzip header and trailer rather than a zlib or raw one.
 constexpr int GZIP_WINDOW_BITS = MAX_WBITS + 16;
-constexpr int MEMORY_LEVEL = 8;
+constexpr int MEMORY_LEVEL = 8;  // zlib's default
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr std::size_t MIN_OUTPUT_SIZE = 256;
 

@@ -1,8 +1,8 @@
 #include "sdk/services/Utils/Crypto.h"
 
-#include <openssl/evp.h>
-
 #include <array>
+
+#include <openssl/evp.h>
 
 #include "platform/engine/Exceptions.h"
 #include "sdk/services/Utils/AsciiText.h"

@@ -1,10 +1,9 @@
 #include "sdk/services/Utils/Encryption.h"
 
-#include <openssl/evp.h>
+#include <array>
 
 #include <fmt/format.h>
-
-#include <array>
+#include <openssl/evp.h>
 
 #include "platform/engine/Exceptions.h"
 #include "sdk/services/Utils/AsciiText.h"

@@ -1,9 +1,5 @@
 #include "sdk/services/Utils/MemoryInfoUtils.h"
 
-#include <sys/statvfs.h>
-
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -11,8 +7,12 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/engine/Debug.h"
+#include <fmt/format.h>
+#include <sys/statvfs.h>
+
+#include "platform/engine/Application.h"
 #include "platform/os/Files.h"
+#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Utils/MemInfo.h"
 
 namespace ZRCore::Utils {
@@ -25,17 +25,19 @@ std::optional<std::string> ReadDeviceMemInfo() { return platform::Files::ReadAll
 
 // The data folder need not exist yet; the nearest folder above it that does is on the same
 // file system as the folder will be.
-[[nodiscard]] std::filesystem::path NearestExistingFolder(std::filesystem::path folder) {
-    while (!platform::Files::Exists(folder) && folder.has_relative_path()) folder = folder.parent_path();
-    return folder;
+[[nodiscard]] std::filesystem::path NearestExistingFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    auto path = std::filesystem::absolute(folder, ignored);
+    while (!platform::Files::Exists(path) && path.has_relative_path()) path = path.parent_path();
+    return path;
 }
 
 std::optional<DiskSpace> QueryDeviceDiskSpace() {
-    const auto folder = NearestExistingFolder(platform::Files::PersistentDataPath());
+    const auto folder = NearestExistingFolder(engine::Application::persistentDataPath());
     struct statvfs facts {};
     if (::statvfs(folder.c_str(), &facts) != 0) {
         const std::error_code error(errno, std::generic_category());
-        engine::Debug::LogError(
+        Debugging::Debugger::Error(
             fmt::format("MemoryInfoUtils: cannot read the disk space of '{}': {}", folder.string(), error.message()));
         return std::nullopt;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/os/Files.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,7 +69,7 @@ TEST(ApplicationTest, ApplyProfileSetsApplicationAndScreen) {
     EXPECT_EQ(Application::version(), "1.0.0");
     EXPECT_EQ(Screen::width(), 1080);
     EXPECT_EQ(Application::targetFrameRate(), -1);
-    EXPECT_TRUE(Application::persistentDataPath().empty());
+    EXPECT_EQ(Application::persistentDataPath(), platform::Files::DefaultPersistentDataPath().string());
 
     DeviceProfile profile;
     profile.m_version = "2.3.1";

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace platform {
 namespace {
@@ -70,27 +70,21 @@ protected:
             response.set_header("X-Reply", "yes");
             response.set_content("echo:" + request.method + ":" + request.body, "application/octet-stream");
         };
-        m_server.Get("/echo", echo);
-        m_server.Post("/echo", echo);
-        m_server.Put("/echo", echo);
-        m_server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+        auto& routes = m_server.routes();
+        routes.Get("/echo", echo);
+        routes.Post("/echo", echo);
+        routes.Put("/echo", echo);
+        routes.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("no such page", "text/plain");
         });
         // Answers only when the test ends, well past any client time limit, without slowing the teardown.
-        m_server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+        routes.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock lock(m_mutex);
             m_releaseSlow.wait_for(lock, 10s, [this] { return m_tearingDown; });
             response.set_content("too late", "text/plain");
         });
-        // One request per connection, so that stop() need not wait out an idle kept-alive one.
-        m_server.set_keep_alive_max_count(1);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(m_port, 0);
-        m_serverThread = std::thread([this] { m_server.listen_after_bind(); });
-        // stop() does nothing to a server that is not running yet, which would leave TearDown's join hanging.
-        for (int wait = 0; wait < 1000 && !m_server.is_running(); ++wait) std::this_thread::sleep_for(1ms);
-        ASSERT_TRUE(m_server.is_running());
+        ASSERT_TRUE(m_server.Start());
     }
 
     void TearDown() override {
@@ -99,13 +93,9 @@ protected:
             m_tearingDown = true;
         }
         m_releaseSlow.notify_all();
-        m_server.stop();
-        if (m_serverThread.joinable()) m_serverThread.join();
     }
 
-    [[nodiscard]] std::string Url(std::string_view path) const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + std::string(path);
-    }
+    [[nodiscard]] std::string Url(std::string_view path) const { return m_server.Url(path); }
 
     [[nodiscard]] std::vector<ReceivedRequest> Received() {
         std::lock_guard lock(m_mutex);
@@ -113,13 +103,11 @@ protected:
     }
 
     HttpClient m_client;
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_serverThread;
     std::mutex m_mutex;
     std::condition_variable m_releaseSlow;
     bool m_tearingDown = false;
     std::vector<ReceivedRequest> m_received;
+    zrtest::LocalHttpServer m_server;  // last: stopped first, after the slow route is released
 };
 
 TEST_F(HttpClientTest, EachMethodDeliversStatusBodyAndHeadersInALaterPoll) {

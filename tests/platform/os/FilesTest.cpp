@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
-#include "tests/platform/os/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(FilesTest, FoldersAreMadeAndDeleted) {
     EXPECT_FALSE(Files::Exists(nested));
 }
 
-TEST_F(FilesTest, TheDataFolderFollowsTheEnvironmentUntilTheHostSetsIt) {
+TEST_F(FilesTest, TheDefaultDataFolderFollowsTheEnvironment) {
     struct Case {
         const char* dataHome;  // null: unset
         const char* home;
@@ -106,15 +106,8 @@ TEST_F(FilesTest, TheDataFolderFollowsTheEnvironmentUntilTheHostSetsIt) {
         else
             unsetenv("XDG_DATA_HOME");
         setenv("HOME", test.home, 1);
-        EXPECT_EQ(Files::PersistentDataPath(), test.expected);
+        EXPECT_EQ(Files::DefaultPersistentDataPath(), test.expected);
     }
-
-    Files::SetPersistentDataPath(m_folder.Path() / "data");
-    Files::SetTemporaryCachePath(m_folder.Path() / "cache");
-    EXPECT_EQ(Files::PersistentDataPath(), m_folder.Path() / "data");
-    EXPECT_EQ(Files::TemporaryCachePath(), m_folder.Path() / "cache");
-    Files::SetPersistentDataPath({});
-    EXPECT_EQ(Files::PersistentDataPath(), cases[2].expected);  // the environment the last case left
 }
 
 }  // namespace

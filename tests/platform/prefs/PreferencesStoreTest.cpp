@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
-#include "tests/platform/os/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform {
 namespace {

@@ -1,11 +1,11 @@
-#include "sdk/services/Utils/Base64.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sdk/services/Utils/Base64.h"
 
 namespace ZRCore::Utils {
 namespace {
@@ -19,8 +19,13 @@ struct Vector {
 
 // RFC 4648, section 10.
 const Vector RFC_VECTORS[] = {
-    {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    {"", ""},
+    {"f", "Zg=="},
+    {"fo", "Zm8="},
+    {"foo", "Zm9v"},
+    {"foob", "Zm9vYg=="},
+    {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
 };
 
 TEST(Base64Test, EncodesAndDecodesTheRfcVectors) {

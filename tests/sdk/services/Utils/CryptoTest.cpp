@@ -1,9 +1,9 @@
-#include "sdk/services/Utils/Crypto.h"
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <string_view>
+#include "sdk/services/Utils/Crypto.h"
 
 namespace ZRCore::Utils {
 namespace {

@@ -1,8 +1,8 @@
-#include "sdk/services/Utils/Encryption.h"
+#include <string_view>
 
 #include <gtest/gtest.h>
 
-#include <string_view>
+#include "sdk/services/Utils/Encryption.h"
 
 namespace ZRCore::Utils {
 namespace {

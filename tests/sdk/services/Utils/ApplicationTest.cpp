@@ -5,8 +5,7 @@
 namespace ZRCore::Utils {
 namespace {
 
-TEST(ApplicationVersionTest, IsTheSdkReleaseText) {
-    static_assert(Application::GetApplicationVersion() == "2.0.6.4408");
+TEST(UtilsApplicationTest, VersionIsTheSdkReleaseText) {
     EXPECT_EQ(Application::GetApplicationVersion(), "2.0.6.4408");
 }
 

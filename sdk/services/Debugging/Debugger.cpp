@@ -1,0 +1,97 @@
+#include "sdk/services/Debugging/Debugger.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Format.h"
+#include "sdk/core/Utils/ActionsDispatcher.h"
+#include "sdk/services/Debugging/SharedSystems.h"
+
+namespace ZRCore::Debugging {
+namespace {
+
+constexpr std::string_view DEFAULT_SYSTEM_NAME = "DEFAULT";
+
+// System names by id; empty until Init, which always fills it.
+std::vector<std::string> s_systems;
+
+[[nodiscard]] std::string_view SystemName(int systemId) noexcept {
+    // An id outside the table (no caller passes one) keeps its message under the default system
+    // rather than losing it.
+    if (systemId < 0 || static_cast<std::size_t>(systemId) >= s_systems.size()) return DEFAULT_SYSTEM_NAME;
+    return s_systems[static_cast<std::size_t>(systemId)];
+}
+
+[[nodiscard]] std::string_view SeverityName(Debugger::Severity severity) noexcept {
+    switch (severity) {
+        case Debugger::Severity::MESSAGE:
+            return "MESSAGE";
+        case Debugger::Severity::WARNING:
+            return "WARNING";
+        case Debugger::Severity::ERROR:
+            return "ERROR";
+    }
+    return "MESSAGE";
+}
+
+void Write(Debugger::Severity severity, int systemId, std::string_view text) {
+    const std::string line = ZRCore::Format("{0} {1} :: {2}", SystemName(systemId), SeverityName(severity), text);
+    // A failing log must not take down the code that logged.
+    try {
+        Debugger::LineWritten().Invoke(line);
+    } catch (const std::exception& exception) {
+        engine::Debug::LogException(exception, "the crash reporter's log");
+    } catch (...) {
+        engine::Debug::LogError("The crash reporter's log threw something that is not an exception.");
+    }
+}
+
+}  // namespace
+
+void Debugger::Init(std::span<const std::string_view> gameSystemNames) {
+    if (!s_systems.empty()) return;
+    std::vector<std::string> names(SharedSystems::NAMES.begin(), SharedSystems::NAMES.end());
+    names.insert(names.end(), gameSystemNames.begin(), gameSystemNames.end());
+    // The table is one record short of the names, so the last game name has none and its messages
+    // go under the default system. The launch passes the shared list itself: ids 53 on repeat it.
+    names.pop_back();
+    s_systems = std::move(names);
+}
+
+void Debugger::Log(std::string_view text, int systemId, Colour /*colour*/, const engine::Object* /*context*/) {
+    Write(Severity::MESSAGE, systemId, text);
+}
+
+void Debugger::Warning(std::string_view text, int systemId, const engine::Object* /*context*/) {
+    Write(Severity::WARNING, systemId, text);
+}
+
+void Debugger::Error(std::string_view text, const engine::Object* /*context*/) {
+    Write(Severity::ERROR, DEFAULT_SYSTEM, text);
+}
+
+void Debugger::Assert(bool condition, std::string_view text) {
+    if (!condition) Error(text);
+}
+
+void Debugger::LogSync(std::string text, int systemId, Colour colour, const engine::Object* /*context*/) {
+    Utils::ActionsDispatcher::RunOnMainThread(
+        [text = std::move(text), systemId, colour] { Log(text, systemId, colour); });
+}
+
+void Debugger::WarningSync(std::string text, int systemId, const engine::Object* /*context*/) {
+    Utils::ActionsDispatcher::RunOnMainThread([text = std::move(text), systemId] { Warning(text, systemId); });
+}
+
+void Debugger::ErrorSync(std::string text, const engine::Object* /*context*/) {
+    Utils::ActionsDispatcher::RunOnMainThread([text = std::move(text)] { Error(text); });
+}
+
+ZRCore::Event<const std::string&>& Debugger::LineWritten() {
+    static ZRCore::Event<const std::string&> event;
+    return event;
+}
+
+}  // namespace ZRCore::Debugging
