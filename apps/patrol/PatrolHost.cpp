@@ -10,6 +10,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/os/Files.h"
+#include "sdk/core/Utils/ActionsDispatcher.h"
 
 namespace {
 constexpr const char* kBootScene = "Boot";
@@ -37,6 +38,8 @@ int PatrolHost::Run() {
 
     // The boot scene is empty until the SDK's start-up component lives in it.
     engine::SceneRegistry::Register(kBootScene, [] {});
+    // The dispatcher exists before any scene wakes: start-up code already posts through it.
+    engine::Engine::AddStartupHook(&ZRCore::Utils::ActionsDispatcher::Initialize);
 
     engine::EngineOptions engineOptions;
     engineOptions.clock = m_options.frames ? engine::FrameClock::Simulated : engine::FrameClock::WallClock;

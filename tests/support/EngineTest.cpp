@@ -4,7 +4,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 
-namespace testing_support {
+namespace zrtest {
 
 void EngineTest::SetUp() { engine::Engine::Start(); }
 
@@ -15,4 +15,4 @@ void EngineTest::TearDown() {
     engine::TemplateRegistry::Clear();
 }
 
-}  // namespace testing_support
+}  // namespace zrtest

@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "tests/support/LogCapture.h"
 
-namespace testing_support {
+namespace zrtest {
 
 class EngineTest : public ::testing::Test {
 protected:
@@ -20,4 +20,4 @@ protected:
     LogCapture m_log;
 };
 
-}  // namespace testing_support
+}  // namespace zrtest

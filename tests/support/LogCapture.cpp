@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace testing_support {
+namespace zrtest {
 
 LogCapture::LogCapture() {
     engine::Debug::SetConsoleOutput(false);
@@ -38,4 +38,4 @@ void LogCapture::Clear() {
     m_lines.clear();
 }
 
-}  // namespace testing_support
+}  // namespace zrtest

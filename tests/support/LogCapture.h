@@ -8,7 +8,7 @@
 
 #include "platform/engine/Debug.h"
 
-namespace testing_support {
+namespace zrtest {
 
 class LogCapture {
 public:
@@ -34,4 +34,4 @@ private:
     ZRCore::Subscription m_subscription;
 };
 
-}  // namespace testing_support
+}  // namespace zrtest

@@ -37,6 +37,10 @@ std::vector<ActionsDispatcher::Action> ActionsDispatcher::s_backlog;
 std::atomic<bool> ActionsDispatcher::s_queued = false;
 
 void ActionsDispatcher::Initialize() {
+    if (!engine::MainThread::IsMainThread()) {
+        engine::Debug::LogError("ActionsDispatcher.Initialize runs on the main thread; nothing was changed.");
+        return;
+    }
     if (s_instance) return;
     engine::GameObject* object = engine::GameObject::Create("ActionsDispatcher");
     ActionsDispatcher* dispatcher = object->AddComponent<ActionsDispatcher>();

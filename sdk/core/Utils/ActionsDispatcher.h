@@ -30,7 +30,8 @@ class ActionsDispatcher final : public engine::MonoBehaviour {
 public:
     using Action = std::function<void()>;
 
-    // Makes the dispatcher when none is alive; otherwise does nothing. Main thread.
+    // Makes the dispatcher when none is alive; otherwise does nothing. Refused (logged) off the main
+    // thread.
     static void Initialize();
     // Null before Initialize.
     [[nodiscard]] static ActionsDispatcher* Instance() noexcept { return s_instance.Get(); }

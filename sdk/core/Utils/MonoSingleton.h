@@ -57,7 +57,7 @@ public:
 
     // Like Instance, but finds or makes a T2 (derived from T); null when the instance is no T2.
     template <typename T2>
-    requires std::is_base_of_v<T, T2>
+        requires std::is_base_of_v<T, T2>
     [[nodiscard]] static T2* GetTypedInstance() {
         ForgetDestroyedInstance();
         if (!s_instance) s_instance = engine::Object::FindObjectOfType<T2>();

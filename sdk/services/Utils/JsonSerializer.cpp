@@ -33,8 +33,6 @@ enum Token : int {
 // Initial capacity of the text being written.
 constexpr std::size_t BUILDER_CAPACITY = 2000;
 
-constexpr std::string_view NUMBER_CHARACTERS = "0123456789+-.eE";
-
 struct Keyword {
     std::string_view text;
     Token token;
@@ -44,6 +42,10 @@ constexpr Keyword KEYWORDS[] = {{"true", TOKEN_TRUE}, {"false", TOKEN_FALSE}, {"
 [[nodiscard]] constexpr bool IsWhitespace(char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 [[nodiscard]] constexpr bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 [[nodiscard]] constexpr bool IsSign(char c) noexcept { return c == '+' || c == '-'; }
+// A number is the longest run of "0123456789+-.eE".
+[[nodiscard]] constexpr bool IsNumberCharacter(char c) noexcept {
+    return IsDigit(c) || IsSign(c) || c == '.' || c == 'e' || c == 'E';
+}
 [[nodiscard]] constexpr bool IsContinuationByte(char c) noexcept {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -350,7 +352,7 @@ private:
     [[nodiscard]] bool ParseNumber(JsonValue& out) noexcept {
         SkipWhitespace();
         const std::size_t start = m_pos;
-        while (!AtEnd() && NUMBER_CHARACTERS.find(m_text[m_pos]) != std::string_view::npos) ++m_pos;
+        while (!AtEnd() && IsNumberCharacter(m_text[m_pos])) ++m_pos;
         const std::string_view run = m_text.substr(start, m_pos - start);
         if (run.find_first_of(".eE") != std::string_view::npos) return ParseFloat(run, out);
         return ParseInteger(run, out);

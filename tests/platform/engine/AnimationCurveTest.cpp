@@ -107,7 +107,7 @@ TEST(AnimationCurveTest, TheStaticConstructorsShapeTwoKeys) {
 }
 
 TEST(AnimationCurveTest, AddKeyInsertsInTimeOrderAndRefusesATakenTime) {
-    testing_support::LogCapture log;
+    zrtest::LogCapture log;
     AnimationCurve curve({Keyframe{0, 0}, Keyframe{2, 2}});
     EXPECT_EQ(curve.AddKey({1, 5}), 1);
     EXPECT_EQ(curve.AddKey({3, 1}), 3);
@@ -121,7 +121,7 @@ TEST(AnimationCurveTest, AddKeyInsertsInTimeOrderAndRefusesATakenTime) {
 }
 
 TEST(AnimationCurveTest, MoveKeyResortsAndKeepsTheOldTimeWhenTheNewOneIsTaken) {
-    testing_support::LogCapture log;
+    zrtest::LogCapture log;
     AnimationCurve curve({Keyframe{0, 0}, Keyframe{1, 1}, Keyframe{2, 2}});
     EXPECT_EQ(curve.MoveKey(0, {5, 9}), 2);
     EXPECT_EQ(curve.keys(), (std::vector<Keyframe>{{1, 1}, {2, 2}, {5, 9}}));
@@ -142,7 +142,7 @@ TEST(AnimationCurveTest, MoveKeyResortsAndKeepsTheOldTimeWhenTheNewOneIsTaken) {
 }
 
 TEST(AnimationCurveTest, RemoveKeyOfABadIndexChangesNothing) {
-    testing_support::LogCapture log;
+    zrtest::LogCapture log;
     AnimationCurve curve({Keyframe{0, 0}, Keyframe{1, 1}, Keyframe{2, 2}});
     curve.RemoveKey(1);
     EXPECT_EQ(Times(curve), (std::vector<float>{0, 2}));
@@ -152,7 +152,7 @@ TEST(AnimationCurveTest, RemoveKeyOfABadIndexChangesNothing) {
 }
 
 TEST(AnimationCurveTest, SetKeysSortsAndKeepsEqualTimesAsAJump) {
-    testing_support::LogCapture log;
+    zrtest::LogCapture log;
     AnimationCurve curve;
     curve.SetKeys({{2, 5}, {1, 0}, {0, 0}, {1, 5}});
     EXPECT_EQ(curve.keys(), (std::vector<Keyframe>{{0, 0}, {1, 0}, {1, 5}, {2, 5}}));

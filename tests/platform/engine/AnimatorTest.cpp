@@ -46,7 +46,7 @@ AnimatorTransition Transition(std::string from, std::string to, std::vector<Anim
     return {.from = std::move(from), .to = std::move(to), .conditions = std::move(conditions)};
 }
 
-class AnimatorTest : public testing_support::EngineTest {
+class AnimatorTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

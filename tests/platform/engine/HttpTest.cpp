@@ -15,7 +15,7 @@
 namespace {
 using namespace engine;
 
-class HttpTest : public testing_support::EngineTest {};
+class HttpTest : public zrtest::EngineTest {};
 
 TEST_F(HttpTest, CompletionRunsInALaterFrameOnTheMainThread) {
     zrtest::LocalHttpServer server;

@@ -63,7 +63,7 @@ private:
     }
 };
 
-class LifecycleTest : public testing_support::EngineTest {
+class LifecycleTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -14,7 +14,7 @@
 namespace {
 using namespace engine;
 
-class ObjectTest : public testing_support::EngineTest {};
+class ObjectTest : public zrtest::EngineTest {};
 
 struct Marker : MonoBehaviour {
     int awakeSiblings = -1;

@@ -126,7 +126,7 @@ TEST(QuaternionMathTest, LookRotationAlongUpStillFacesTheDirection) {
 }
 
 TEST(QuaternionMathTest, LookRotationOfZeroIsIdentityAndSaysSo) {
-    testing_support::LogCapture log;
+    zrtest::LogCapture log;
     EXPECT_EQ(Q::LookRotation(V::Zero()), Q::Identity());
     EXPECT_TRUE(log.Contains("Look rotation viewing vector is zero"));
 }

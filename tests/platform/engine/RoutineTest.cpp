@@ -58,7 +58,7 @@ public:
     }
 };
 
-class RoutineTest : public testing_support::EngineTest {
+class RoutineTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

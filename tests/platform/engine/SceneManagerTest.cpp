@@ -33,7 +33,7 @@ struct Loader : MonoBehaviour {
     }
 };
 
-class SceneManagerTest : public testing_support::EngineTest {
+class SceneManagerTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -9,7 +9,7 @@
 namespace engine::ui {
 namespace {
 
-class CanvasGroupTest : public testing_support::EngineTest {
+class CanvasGroupTest : public zrtest::EngineTest {
 protected:
     // screen > popup > panel > content, each with a group that changes nothing yet.
     void SetUp() override {

@@ -15,7 +15,7 @@
 namespace engine::ui {
 namespace {
 
-class ControlsTest : public testing_support::EngineTest {};
+class ControlsTest : public zrtest::EngineTest {};
 
 TEST_F(ControlsTest, SliderClampsAndRoundsWholeNumbersHalfToEven) {
     struct Case {
@@ -60,7 +60,7 @@ TEST_F(ControlsTest, SliderReportsOnlyNotifyingChanges) {
     EXPECT_EQ(slider->normalizedValue(), 0);  // an empty range
 }
 
-class ToggleGroupTest : public testing_support::EngineTest {
+class ToggleGroupTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -31,7 +31,7 @@ struct ClickCount {
     ZRCore::Subscription subscription;
 };
 
-class EventSystemTest : public testing_support::EngineTest {
+class EventSystemTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -19,7 +19,7 @@ namespace {
 // UI/CoreCanvas (order 10): Popup with Title, Ok, Retry (not interactable), Close (inactive),
 // Faded (alpha 0) with Ghost; GameCanvas (order 0): Score and Play. The core canvas is made
 // first but draws last.
-class InspectorTest : public testing_support::EngineTest {
+class InspectorTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

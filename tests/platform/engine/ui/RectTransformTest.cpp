@@ -19,7 +19,7 @@ using RectValues = std::array<float, 4>;
 
 [[nodiscard]] RectValues ValuesOf(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
-class RectTransformTest : public testing_support::EngineTest {
+class RectTransformTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

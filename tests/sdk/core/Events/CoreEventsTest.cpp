@@ -1,12 +1,12 @@
+#include "sdk/core/Events/CoreEvents.h"
+
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "sdk/core/Events/CoreEvents.h"
 
 namespace ZRCore::Events {
 namespace {

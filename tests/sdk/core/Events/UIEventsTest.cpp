@@ -1,9 +1,9 @@
-#include <string>
-#include <vector>
+#include "sdk/core/Events/UIEvents.h"
 
 #include <gtest/gtest.h>
 
-#include "sdk/core/Events/UIEvents.h"
+#include <string>
+#include <vector>
 
 namespace ZRCore::Events {
 namespace {

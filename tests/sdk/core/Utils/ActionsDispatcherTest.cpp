@@ -1,15 +1,16 @@
+#include "sdk/core/Utils/ActionsDispatcher.h"
+
+#include <gtest/gtest.h>
+
 #include <future>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
 #include "tests/support/EngineTest.h"
 
 namespace ZRCore::Utils {
@@ -17,7 +18,7 @@ namespace {
 
 using Ran = std::vector<std::string>;
 
-class ActionsDispatcherTest : public testing_support::EngineTest {
+class ActionsDispatcherTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         engine::Engine::AddStartupHook(&ActionsDispatcher::Initialize);
@@ -101,6 +102,7 @@ TEST_F(ActionsDispatcherTest, InitializeAgainKeepsTheFirstDispatcherAndTheMainTh
 
     EXPECT_EQ(ActionsDispatcher::Instance(), first);
     EXPECT_EQ(engine::Object::FindObjectsOfType<ActionsDispatcher>().size(), 1u);
+    EXPECT_EQ(m_log.Count(engine::LogType::Error), 1) << "the call from the worker is refused";
     ActionsDispatcher::RunOnMainThread(Record("at once"));
     EXPECT_EQ(m_ran, (Ran{"at once"}));
 }

@@ -1,11 +1,12 @@
-#include <string>
-#include <vector>
+#include "sdk/core/Utils/MonoSingleton.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
-#include "sdk/core/Utils/MonoSingleton.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "tests/support/EngineTest.h"
 
@@ -25,7 +26,7 @@ class DerivedManager : public Manager {};
 
 struct Neighbour : engine::MonoBehaviour {};
 
-class MonoSingletonTest : public testing_support::EngineTest {
+class MonoSingletonTest : public zrtest::EngineTest {
 protected:
     static std::vector<Manager*> AllManagers() { return engine::Object::FindObjectsOfType<Manager>(); }
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "sdk/core/Utils/Singleton.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,3 +1,7 @@
+#include "sdk/services/Debugging/Debugger.h"
+
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -6,11 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "platform/engine/Engine.h"
 #include "sdk/core/Utils/ActionsDispatcher.h"
-#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "tests/support/EngineTest.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class DebuggerTest : public testing_support::EngineTest {
+class DebuggerTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         engine::Engine::AddStartupHook(&Utils::ActionsDispatcher::Initialize);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "sdk/services/Debugging/SharedSystems.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

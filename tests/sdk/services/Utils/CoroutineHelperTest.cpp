@@ -16,7 +16,7 @@ engine::Routine CountFrames(int* frames) {
     }
 }
 
-class CoroutineHelperTest : public testing_support::EngineTest {};
+class CoroutineHelperTest : public zrtest::EngineTest {};
 
 TEST_F(CoroutineHelperTest, RoutinesKeepRunningOnTheHostAcrossSceneLoads) {
     engine::SceneRegistry::Register("Garage", [] { engine::GameObject::Create("Ramp"); });

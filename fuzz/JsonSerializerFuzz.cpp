@@ -1,0 +1,43 @@
+// Fuzz target of the SDK's JSON reader and writer. No input may crash, leak or overflow the stack,
+// and whatever the reader accepts must be written and read back. The first write settles numbers
+// and text (a float 2 reads back as the int 2, bytes that are not UTF-8 as U+FFFD), so from the
+// settled value on, every write in either layout must read back to the same value.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "sdk/services/Utils/JsonSerializer.h"
+
+namespace {
+using ZRCore::Utils::JsonSerializer;
+using ZRCore::Utils::JsonValue;
+
+void Require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "JsonSerializerFuzz: %s\n", what);
+    std::abort();
+}
+
+JsonValue ReadBack(const JsonValue& value, bool pretty) {
+    const auto text = JsonSerializer::JsonEncode(value, pretty);
+    Require(text.has_value(), "a value read could not be written");
+    bool success = false;
+    JsonValue read = JsonSerializer::JsonDecode(*text, success);
+    Require(success, "a written text could not be read");
+    return read;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    bool success = false;
+    const JsonValue value = JsonSerializer::JsonDecode(std::string_view(reinterpret_cast<const char*>(data), size), success);
+    if (!success) return 0;
+    const JsonValue settled = ReadBack(value, false);
+    Require(ReadBack(settled, false) == settled, "a compact round trip changed the value");
+    Require(ReadBack(settled, true) == settled, "a pretty round trip changed the value");
+    return 0;
+}
