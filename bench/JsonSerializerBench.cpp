@@ -2,13 +2,12 @@
 // nlohmann-json on the same document in the same iterations. The reported time is the SDK's;
 // "nlohmann_over_sdk" above 1 means the SDK is faster.
 
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
 
+#include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "sdk/services/Utils/JsonSerializer.h"

@@ -1,6 +1,7 @@
 // Fuzz target of the SDK's JSON reader and writer. No input may crash, leak or overflow the stack,
-// and whatever the reader accepts must be written and read back. The first write settles numbers
-// and text (a float 2 reads back as the int 2, bytes that are not UTF-8 as U+FFFD), so from the
+// and whatever the reader accepts must be written and read back. Writing settles a value in at
+// most two rounds: bytes that are not UTF-8 come back as U+FFFD, a float with no fractional part
+// as an int, and a 64-bit int beyond 15 digits as a float, which may itself be whole. From the
 // settled value on, every write in either layout must read back to the same value.
 
 #include <cstddef>
@@ -34,9 +35,10 @@ JsonValue ReadBack(const JsonValue& value, bool pretty) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     bool success = false;
-    const JsonValue value = JsonSerializer::JsonDecode(std::string_view(reinterpret_cast<const char*>(data), size), success);
+    const JsonValue value =
+        JsonSerializer::JsonDecode(std::string_view(reinterpret_cast<const char*>(data), size), success);
     if (!success) return 0;
-    const JsonValue settled = ReadBack(value, false);
+    const JsonValue settled = ReadBack(ReadBack(value, false), false);
     Require(ReadBack(settled, false) == settled, "a compact round trip changed the value");
     Require(ReadBack(settled, true) == settled, "a pretty round trip changed the value");
     return 0;

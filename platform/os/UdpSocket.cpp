@@ -18,6 +18,12 @@
 namespace platform {
 namespace {
 
+UdpEndpoint EndpointOf(const sockaddr_in& address) {
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+    return {text, ntohs(address.sin_port)};
+}
+
 sockaddr* AsAddress(sockaddr_in& address) noexcept { return reinterpret_cast<sockaddr*>(&address); }
 
 struct FreeAddresses {
@@ -65,25 +71,33 @@ std::uint16_t UdpSocket::LocalPort() const noexcept {
     return ntohs(local.sin_port);
 }
 
-bool UdpSocket::SendTo(std::string_view host, std::uint16_t port, std::span<const std::uint8_t> bytes) {
+std::optional<UdpEndpoint> UdpSocket::SendTo(std::string_view host, std::uint16_t port,
+                                             std::span<const std::uint8_t> bytes) {
     m_lastError.clear();
     const std::string name(host);
-    if (port == 0) return Fail(fmt::format("cannot send to port 0 of '{}'", name));
+    if (port == 0) {
+        Fail(fmt::format("cannot send to port 0 of '{}'", name));
+        return std::nullopt;
+    }
 
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_DGRAM;
     addrinfo* found = nullptr;
-    if (const int resolved = ::getaddrinfo(name.c_str(), nullptr, &hints, &found); resolved != 0)
-        return Fail(fmt::format("cannot resolve '{}': {}", name, ::gai_strerror(resolved)));
+    if (const int resolved = ::getaddrinfo(name.c_str(), nullptr, &hints, &found); resolved != 0) {
+        Fail(fmt::format("cannot resolve '{}': {}", name, ::gai_strerror(resolved)));
+        return std::nullopt;
+    }
     const std::unique_ptr<addrinfo, FreeAddresses> addresses(found);
     sockaddr_in target = *reinterpret_cast<const sockaddr_in*>(addresses->ai_addr);
     target.sin_port = htons(port);
 
-    if (!Open()) return false;
-    if (::sendto(m_descriptor, bytes.data(), bytes.size(), 0, AsAddress(target), sizeof target) >= 0) return true;
+    if (!Open()) return std::nullopt;
+    if (::sendto(m_descriptor, bytes.data(), bytes.size(), 0, AsAddress(target), sizeof target) >= 0)
+        return EndpointOf(target);
     const int error = errno;
-    return FailWithSystemError(error, fmt::format("cannot send to {}:{}", name, port));
+    FailWithSystemError(error, fmt::format("cannot send to {}:{}", name, port));
+    return std::nullopt;
 }
 
 bool UdpSocket::WaitReadable(std::chrono::milliseconds timeout) {
@@ -123,9 +137,7 @@ std::optional<UdpReceived> UdpSocket::ReceiveFrom(std::span<std::uint8_t> buffer
         Fail(fmt::format("a datagram of {} bytes did not fit the {}-byte buffer and was dropped", size, buffer.size()));
         return std::nullopt;
     }
-    char address[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &sender.sin_addr, address, sizeof address);
-    return UdpReceived{static_cast<std::size_t>(size), {address, ntohs(sender.sin_port)}};
+    return UdpReceived{static_cast<std::size_t>(size), EndpointOf(sender)};
 }
 
 void UdpSocket::Close() noexcept {

@@ -18,6 +18,8 @@ enum class UdpBindAddress { Loopback, Any };
 struct UdpEndpoint {
     std::string host;  // dotted IPv4 address
     std::uint16_t port = 0;
+
+    friend bool operator==(const UdpEndpoint&, const UdpEndpoint&) = default;
 };
 
 struct UdpReceived {
@@ -38,8 +40,10 @@ public:
     [[nodiscard]] bool Bind(std::uint16_t port = 0, UdpBindAddress address = UdpBindAddress::Loopback);
     // 0 while the socket has no port.
     [[nodiscard]] std::uint16_t LocalPort() const noexcept;
-    // The host is a name (resolved each call) or a dotted address.
-    [[nodiscard]] bool SendTo(std::string_view host, std::uint16_t port, std::span<const std::uint8_t> bytes);
+    // The host is a name (resolved each call) or a dotted address. Answers the endpoint the name
+    // resolved to, so that a caller can tell its peer's answers from other datagrams.
+    [[nodiscard]] std::optional<UdpEndpoint> SendTo(std::string_view host, std::uint16_t port,
+                                                    std::span<const std::uint8_t> bytes);
     // True once a datagram waits. False when the time ran out (LastError() empty) or on a fault.
     [[nodiscard]] bool WaitReadable(std::chrono::milliseconds timeout);
     // Takes the waiting datagram without blocking; nullopt when none waits or it does not fit.

@@ -1,3 +1,5 @@
+// Sections: tokens and character classes, UTF-8, number runs, Reader, Writer, the public calls.
+
 #include "sdk/services/Utils/JsonSerializer.h"
 
 #include <algorithm>
@@ -5,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -38,6 +41,23 @@ struct Keyword {
     Token token;
 };
 constexpr Keyword KEYWORDS[] = {{"true", TOKEN_TRUE}, {"false", TOKEN_FALSE}, {"null", TOKEN_NULL}};
+
+// Characters a token takes: a keyword's length, else one.
+[[nodiscard]] constexpr std::size_t TokenLength(Token token) noexcept {
+    for (const auto& keyword : KEYWORDS) {
+        if (keyword.token == token) return keyword.text.size();
+    }
+    return token == TOKEN_NONE ? 0 : 1;
+}
+
+// Two-character escapes: the letter after the backslash and the character it stands for. The
+// writer leaves the slash unescaped.
+struct ShortEscape {
+    char letter;
+    char character;
+};
+constexpr ShortEscape SHORT_ESCAPES[] = {{'"', '"'},  {'\\', '\\'}, {'/', '/'},  {'b', '\b'},
+                                         {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'}};
 
 [[nodiscard]] constexpr bool IsWhitespace(char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 [[nodiscard]] constexpr bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
@@ -103,11 +123,21 @@ struct DecodedCharacter {
     return {codePoint, length};
 }
 
+struct SignedDigits {
+    bool negative;
+    std::string_view digits;
+};
+
+// Splits an optional leading sign off the text.
+[[nodiscard]] constexpr SignedDigits SplitSign(std::string_view text) noexcept {
+    if (text.empty() || !IsSign(text.front())) return {false, text};
+    return {text.front() == '-', text.substr(1)};
+}
+
 // An integer run: an optional leading sign and digits. Its length in characters picks the type.
 [[nodiscard]] bool ParseInteger(std::string_view run, JsonValue& out) noexcept {
     constexpr std::uint64_t longLimit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
-    const bool negative = run.front() == '-';
-    const std::string_view digits = IsSign(run.front()) ? run.substr(1) : run;
+    const auto [negative, digits] = SplitSign(run);
     if (digits.empty()) return false;
     std::uint64_t magnitude = 0;
     for (const char c : digits) {
@@ -119,7 +149,8 @@ struct DecodedCharacter {
     if (!negative && magnitude == longLimit) return false;
     const auto value = static_cast<std::int64_t>(negative ? ~magnitude + 1 : magnitude);
     // Up to 9 characters always fit; 10 or 11 are narrowed when they fit; 12 or more stay 64-bit.
-    const bool narrow = run.size() <= 11 && magnitude <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    const bool narrow =
+        run.size() <= 11 && magnitude <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
     if (narrow) {
         out = static_cast<std::int32_t>(value);
     } else {
@@ -139,8 +170,7 @@ struct DecodedCharacter {
 // A signed exponent, saturated far beyond any float so that huge texts cannot overflow it.
 [[nodiscard]] bool ParseExponent(std::string_view text, std::int64_t& power) noexcept {
     constexpr std::int64_t saturation = 100'000'000'000'000'000;
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = !text.empty() && IsSign(text.front()) ? text.substr(1) : text;
+    const auto [negative, digits] = SplitSign(text);
     if (digits.empty() || !AllDigits(digits)) return false;
     power = 0;
     for (const char c : digits) power = std::min(power * 10 + (c - '0'), saturation);
@@ -205,15 +235,24 @@ private:
         SkipWhitespace();
         if (AtEnd()) return TOKEN_NONE;
         switch (m_text[m_pos]) {
-            case '{': return TOKEN_CURLY_OPEN;
-            case '}': return TOKEN_CURLY_CLOSE;
-            case '[': return TOKEN_SQUARED_OPEN;
-            case ']': return TOKEN_SQUARED_CLOSE;
-            case ':': return TOKEN_COLON;
-            case ',': return TOKEN_COMMA;
-            case '"': return TOKEN_STRING;
-            case '-': return TOKEN_NUMBER;
-            default: break;
+            case '{':
+                return TOKEN_CURLY_OPEN;
+            case '}':
+                return TOKEN_CURLY_CLOSE;
+            case '[':
+                return TOKEN_SQUARED_OPEN;
+            case ']':
+                return TOKEN_SQUARED_CLOSE;
+            case ':':
+                return TOKEN_COLON;
+            case ',':
+                return TOKEN_COMMA;
+            case '"':
+                return TOKEN_STRING;
+            case '-':
+                return TOKEN_NUMBER;
+            default:
+                break;
         }
         if (IsDigit(m_text[m_pos])) return TOKEN_NUMBER;
         const std::string_view rest = m_text.substr(m_pos);
@@ -226,27 +265,32 @@ private:
     // Consumes a punctuation or keyword token.
     Token NextToken() noexcept {
         const Token token = LookAhead();
-        switch (token) {
-            case TOKEN_NONE: break;
-            case TOKEN_TRUE:
-            case TOKEN_NULL: m_pos += 4; break;
-            case TOKEN_FALSE: m_pos += 5; break;
-            default: ++m_pos; break;
-        }
+        m_pos += TokenLength(token);
         return token;
     }
 
     // depth counts the containers around the value.
     [[nodiscard]] bool ParseValue(JsonValue& out, int depth) {
         switch (LookAhead()) {
-            case TOKEN_CURLY_OPEN: return ParseObject(out, depth + 1);
-            case TOKEN_SQUARED_OPEN: return ParseArray(out, depth + 1);
-            case TOKEN_STRING: return ParseString(*(out = std::string()).As<std::string>());
-            case TOKEN_NUMBER: return ParseNumber(out);
-            case TOKEN_TRUE: out = true; break;
-            case TOKEN_FALSE: out = false; break;
-            case TOKEN_NULL: out = nullptr; break;
-            default: return false;
+            case TOKEN_CURLY_OPEN:
+                return ParseObject(out, depth + 1);
+            case TOKEN_SQUARED_OPEN:
+                return ParseArray(out, depth + 1);
+            case TOKEN_STRING:
+                return ParseString(*(out = std::string()).As<std::string>());
+            case TOKEN_NUMBER:
+                return ParseNumber(out);
+            case TOKEN_TRUE:
+                out = true;
+                break;
+            case TOKEN_FALSE:
+                out = false;
+                break;
+            case TOKEN_NULL:
+                out = nullptr;
+                break;
+            default:
+                return false;
         }
         NextToken();
         return true;
@@ -258,9 +302,14 @@ private:
         auto& object = *(out = JsonObject()).As<JsonObject>();
         for (;;) {
             switch (LookAhead()) {
-                case TOKEN_COMMA: NextToken(); break;
-                case TOKEN_NONE: return false;
-                case TOKEN_CURLY_CLOSE: NextToken(); return true;
+                case TOKEN_COMMA:
+                    NextToken();
+                    break;
+                case TOKEN_NONE:
+                    return false;
+                case TOKEN_CURLY_CLOSE:
+                    NextToken();
+                    return true;
                 default: {
                     std::string name;
                     if (!ParseString(name) || NextToken() != TOKEN_COLON) return false;
@@ -277,9 +326,14 @@ private:
         auto& array = *(out = JsonArray()).As<JsonArray>();
         for (;;) {
             switch (LookAhead()) {
-                case TOKEN_COMMA: NextToken(); break;
-                case TOKEN_NONE: return false;
-                case TOKEN_SQUARED_CLOSE: NextToken(); return true;
+                case TOKEN_COMMA:
+                    NextToken();
+                    break;
+                case TOKEN_NONE:
+                    return false;
+                case TOKEN_SQUARED_CLOSE:
+                    NextToken();
+                    return true;
                 default:
                     if (!ParseValue(array.emplace_back(), depth)) return false;
             }
@@ -303,20 +357,18 @@ private:
     // After a backslash.
     [[nodiscard]] bool ParseEscape(std::string& out) {
         if (AtEnd()) return false;
-        char unescaped = 0;
-        switch (m_text[m_pos]) {
-            case '"':
-            case '\\':
-            case '/': unescaped = m_text[m_pos]; break;
-            case 'b': unescaped = '\b'; break;
-            case 'f': unescaped = '\f'; break;
-            case 'n': unescaped = '\n'; break;
-            case 'r': unescaped = '\r'; break;
-            case 't': unescaped = '\t'; break;
-            case 'u': ++m_pos; return ParseUnicodeEscape(out);
-            default: SkipCharacter(); return true;  // dropped together with its backslash
+        const char letter = m_text[m_pos];
+        if (letter == 'u') {
+            ++m_pos;
+            return ParseUnicodeEscape(out);
         }
-        out += unescaped;
+        const auto* escape = std::find_if(std::begin(SHORT_ESCAPES), std::end(SHORT_ESCAPES),
+                                          [letter](const ShortEscape& e) { return e.letter == letter; });
+        if (escape == std::end(SHORT_ESCAPES)) {
+            SkipCharacter();  // dropped together with its backslash
+            return true;
+        }
+        out += escape->character;
         ++m_pos;
         return true;
     }
@@ -437,19 +489,11 @@ private:
     // Writes the escape of the character at text[at]; answers the position after it.
     std::size_t WriteEscape(std::string_view text, std::size_t at) {
         const char c = text[at];
-        const char* shortEscape = nullptr;
-        switch (c) {
-            case '"': shortEscape = "\\\""; break;
-            case '\\': shortEscape = "\\\\"; break;
-            case '\b': shortEscape = "\\b"; break;
-            case '\f': shortEscape = "\\f"; break;
-            case '\n': shortEscape = "\\n"; break;
-            case '\r': shortEscape = "\\r"; break;
-            case '\t': shortEscape = "\\t"; break;
-            default: break;
-        }
-        if (shortEscape != nullptr) {
-            m_text += shortEscape;
+        const auto* escape = std::find_if(std::begin(SHORT_ESCAPES), std::end(SHORT_ESCAPES),
+                                          [c](const ShortEscape& e) { return e.character == c; });
+        if (escape != std::end(SHORT_ESCAPES)) {
+            const char pair[] = {'\\', escape->letter};
+            m_text.append(pair, sizeof pair);
             return at + 1;
         }
         if (static_cast<unsigned char>(c) < 0x80) {  // another control character, or DEL
@@ -469,8 +513,8 @@ private:
     // One UTF-16 unit as \u and four lower-case hexadecimal digits.
     void WriteUnit(char32_t unit) {
         constexpr char hex[] = "0123456789abcdef";
-        const char escape[] = {'\\', 'u', hex[(unit >> 12) & 0xF], hex[(unit >> 8) & 0xF], hex[(unit >> 4) & 0xF],
-                               hex[unit & 0xF]};
+        const char escape[] = {
+            '\\', 'u', hex[(unit >> 12) & 0xF], hex[(unit >> 8) & 0xF], hex[(unit >> 4) & 0xF], hex[unit & 0xF]};
         m_text.append(escape, sizeof escape);
     }
 
@@ -511,9 +555,10 @@ private:
         std::vector<const JsonMember*> members;
         members.reserve(object.Count());
         for (const auto& member : object) members.push_back(&member);
-        std::sort(members.begin(), members.end(), [](const JsonMember* a, const JsonMember* b) { return a->key < b->key; });
+        std::sort(members.begin(), members.end(),
+                  [](const JsonMember* a, const JsonMember* b) { return a->key < b->key; });
 
-        const auto indent = static_cast<std::size_t>(3 * level);
+        const std::size_t indent = 3 * static_cast<std::size_t>(level);
         m_text += "{\n";
         for (std::size_t i = 0; i < members.size(); ++i) {
             if (i > 0) m_text += ",\n";

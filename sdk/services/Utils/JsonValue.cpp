@@ -66,7 +66,8 @@ std::size_t JsonObject::IndexOf(std::string_view key) const noexcept {
 // The slot holding key, or the free slot where it belongs.
 std::size_t JsonObject::SlotOf(std::string_view key) const noexcept {
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = std::hash<std::string_view>{}(key) & mask;
+    const std::size_t hash = std::hash<std::string_view>{}(key);
+    std::size_t slot = hash & mask;
     while (m_slots[slot] != 0 && m_members[m_slots[slot] - 1].key != key) slot = (slot + 1) & mask;
     return slot;
 }

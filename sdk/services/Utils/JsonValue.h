@@ -34,6 +34,13 @@ struct JsonMember;
 
 using JsonArray = std::vector<JsonValue>;
 
+template <typename T>
+concept JsonCharacter = std::same_as<T, char> || std::same_as<T, wchar_t> || std::same_as<T, char8_t> ||
+    std::same_as<T, char16_t> || std::same_as<T, char32_t>;
+
+template <typename T>
+concept JsonInteger = std::integral<T> && !std::same_as<T, bool> && !JsonCharacter<T>;
+
 class JsonObject {
 public:
     using const_iterator = std::vector<JsonMember>::const_iterator;
@@ -83,12 +90,13 @@ public:
     // A template, so that pointers do not silently become booleans.
     template <std::same_as<bool> B>
     JsonValue(B value) noexcept : m_value(value) {}
-    // Every integer type: those that fit become 32-bit ints, the rest 64-bit ints (an unsigned
-    // 64-bit value beyond the signed range becomes a double). Characters are not numbers.
-    template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
-                 !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>)
+    // Integer types whose range fits become 32-bit ints, the rest 64-bit ints (an unsigned 64-bit
+    // value beyond the signed range becomes a double).
+    template <JsonInteger T>
     JsonValue(T value) noexcept : m_value(Number(value)) {}
+    // A character is not a number, and the writer has no form for one.
+    template <JsonCharacter C>
+    JsonValue(C) = delete;
     JsonValue(float value) noexcept : m_value(value) {}
     JsonValue(double value) noexcept : m_value(value) {}
     JsonValue(const char* text) : m_value(std::string(text)) {}
@@ -120,19 +128,21 @@ public:
     friend bool operator==(const JsonValue& a, const JsonValue& b) noexcept { return a.m_value == b.m_value; }
 
 private:
-    using Storage =
-        std::variant<std::nullptr_t, bool, std::int32_t, std::int64_t, float, double, std::string, JsonArray, JsonObject>;
+    using Storage = std::variant<std::nullptr_t, bool, std::int32_t, std::int64_t, float, double, std::string,
+                                 JsonArray, JsonObject>;
 
-    template <std::integral T>
+    template <JsonInteger T>
     static Storage Number(T value) noexcept {
-        constexpr bool fitsInt = std::is_signed_v<T> ? sizeof(T) <= sizeof(std::int32_t) : sizeof(T) < sizeof(std::int32_t);
+        constexpr bool fitsInt =
+            std::is_signed_v<T> ? sizeof(T) <= sizeof(std::int32_t) : sizeof(T) < sizeof(std::int32_t);
         constexpr bool fitsLong = std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t);
         if constexpr (fitsInt) {
             return static_cast<std::int32_t>(value);
         } else if constexpr (fitsLong) {
             return static_cast<std::int64_t>(value);
         } else {
-            if (value <= static_cast<T>(std::numeric_limits<std::int64_t>::max())) return static_cast<std::int64_t>(value);
+            if (value <= static_cast<T>(std::numeric_limits<std::int64_t>::max()))
+                return static_cast<std::int64_t>(value);
             return static_cast<double>(value);
         }
     }

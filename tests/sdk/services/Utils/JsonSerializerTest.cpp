@@ -1,13 +1,13 @@
-#include "sdk/services/Utils/JsonSerializer.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sdk/services/Utils/JsonSerializer.h"
 
 namespace ZRCore::Utils {
 
@@ -123,8 +123,8 @@ TEST(JsonSerializerTest, ReadsLeniently) {
         {"[1] trailing text", JsonArray{1}},
         {"\"raw\tcontrol\x01\"", "raw\tcontrol\x01"},
     });
-    ExpectFails({"", " \t\r\n", "\f1", "{", "[1", R"({"a" 1})", R"({"a":})", "[}", "tru", "nul", "{1:2}", "+1", ".5",
-                 "x"});
+    ExpectFails(
+        {"", " \t\r\n", "\f1", "{", "[1", R"({"a" 1})", R"({"a":})", "[}", "tru", "nul", "{1:2}", "+1", ".5", "x"});
 }
 
 TEST(JsonSerializerTest, ReadsEscapesAndSurrogatePairs) {
@@ -186,7 +186,8 @@ TEST(JsonSerializerTest, WritesEscapesAsUtf16Units) {
 
 TEST(JsonSerializerTest, WritesCompactWithMembersInOrderAndBlanksAfterCommas) {
     ExpectWrites({
-        {JsonObject{{"b", 1}, {"a", JsonArray{1, "x", JsonObject{{"k", true}}}}}, R"({"b":1, "a":[1, "x", {"k":true}]})"},
+        {JsonObject{{"b", 1}, {"a", JsonArray{1, "x", JsonObject{{"k", true}}}}},
+         R"({"b":1, "a":[1, "x", {"k":true}]})"},
         {JsonObject(), "{}"},
         {JsonArray(), "[]"},
         {nullptr, "null"},
@@ -241,7 +242,8 @@ TEST(JsonSerializerTest, RefusesNestingDeeperThanTheBound) {
     bool success = false;
     EXPECT_TRUE(JsonSerializer::JsonDecode(Nested(R"({"a":)", "1", "}", bound), success).Is<JsonObject>());
     EXPECT_TRUE(success);
-    ExpectFails({Nested("[", "", "]", bound + 1), Nested(R"({"a":)", "1", "}", bound + 1), std::string(1'000'000, '[')});
+    ExpectFails(
+        {Nested("[", "", "]", bound + 1), Nested(R"({"a":)", "1", "}", bound + 1), std::string(1'000'000, '[')});
 
     EXPECT_TRUE(JsonSerializer::JsonEncode(NestedArrays(bound)).has_value());
     EXPECT_FALSE(JsonSerializer::JsonEncode(NestedArrays(bound + 1)).has_value());

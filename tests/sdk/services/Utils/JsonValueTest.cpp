@@ -1,10 +1,10 @@
-#include "sdk/services/Utils/JsonValue.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "sdk/services/Utils/JsonValue.h"
 
 namespace ZRCore::Utils {
 namespace {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/MonoBehaviour.h"
+
+namespace ZRCore {
+
+// A server component of the boot scene: answers the SDK's questions about the player and the
+// backend that serves them.
+class ServerInterface : public engine::MonoBehaviour {
+public:
+    [[nodiscard]] virtual std::string GetBackendName() const = 0;
+    // None while the backend knows no player.
+    [[nodiscard]] virtual std::optional<std::string> GetPlayerID() const = 0;
+    // None when the backend gives no segment.
+    [[nodiscard]] virtual std::optional<std::string> GetGameSegmentId() const = 0;
+    [[nodiscard]] virtual bool HasPlayer() const = 0;
+    [[nodiscard]] virtual std::string GetGameSegmentedSessionId() const = 0;
+
+protected:
+    ServerInterface() = default;
+};
+
+}  // namespace ZRCore

@@ -1,0 +1,9 @@
+#include "sdk/economy/Survey/SurveyManager.h"
+
+namespace ZRGameCore::Survey {
+
+void SurveyManager::ShowSurvey() {}
+
+bool SurveyManager::CanShowSurvey() const { return false; }
+
+}  // namespace ZRGameCore::Survey

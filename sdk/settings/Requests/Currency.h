@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ZRServer::Requests {
+
+// A currency of the catalogue.
+struct Currency {};
+
+}  // namespace ZRServer::Requests

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ZRServer::Requests {
+
+// An inventory item of the catalogue.
+struct InventoryItem {};
+
+}  // namespace ZRServer::Requests
