@@ -27,6 +27,8 @@ struct DeviceProfile {
     int m_refreshRate = 60;
     std::string m_systemLanguage = "English";
     std::string m_deviceModel = "Reference Phone";
+    // The engine answers "n/a" where the platform gives no identifier.
+    std::string m_deviceUniqueIdentifier = "5e3b1c0a9d2f4e6b8a7c1d3e5f7a9b0c";
     std::string m_operatingSystem = "Android OS 13 / API-33";
     int m_systemMemorySize = 4096;  // MB
     NetworkReachability m_internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -35,7 +37,8 @@ struct DeviceProfile {
     [[nodiscard]] std::optional<std::string> Problem() const;
 
     ZR_FIELDS(m_version, m_identifier, m_platform, m_screenWidth, m_screenHeight, m_dpi, m_safeArea, m_refreshRate,
-              m_systemLanguage, m_deviceModel, m_operatingSystem, m_systemMemorySize, m_internetReachability)
+              m_systemLanguage, m_deviceModel, m_deviceUniqueIdentifier, m_operatingSystem, m_systemMemorySize,
+              m_internetReachability)
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "platform/engine/Input.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,10 +22,25 @@ struct Contact {
     bool reported = false;           // reported in a frame yet
 };
 
+// One key: what the host last did to it, and the presses and releases frames have yet to read.
+struct KeyState {
+    bool hostDown = false;
+    int unreadEdges = 0;  // alternating, starting with the opposite of `held`
+    bool held = false;
+    bool down = false;  // in this frame
+    bool up = false;    // in this frame
+};
+
+constexpr std::array<std::string_view, KEY_CODE_COUNT> kKeyNames = {"A",  "Space", "Minus", "Escape", "F1", "F2",
+                                                                    "F3", "F4",    "F5",    "F6",     "F7"};
+constexpr float kPointerAxisPerPixel = 0.1f;
+
 std::vector<Contact> s_contacts;  // in press order
 std::vector<Touch> s_touches;
 Vector3 s_mousePosition;
 bool s_multiTouchEnabled = true;
+std::array<KeyState, KEY_CODE_COUNT> s_keys;
+std::set<std::string, std::less<>> s_unknownAxes;  // logged once each
 
 [[nodiscard]] bool IsLifted(TouchPhase phase) noexcept {
     return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
@@ -75,6 +93,38 @@ template <typename PhaseTest>
     return button == 0 && first && test(first->phase);
 }
 
+[[nodiscard]] const KeyState* FindKey(KeyCode key) noexcept {
+    const auto index = static_cast<std::size_t>(key);
+    return index < s_keys.size() ? &s_keys[index] : nullptr;
+}
+
+void SetHostKey(KeyCode key, bool down) {
+    const auto index = static_cast<std::size_t>(key);
+    if (index >= s_keys.size()) {
+        Debug::LogError("Input: " + std::to_string(index) + " is not a key code; ignored.");
+        return;
+    }
+    KeyState& state = s_keys[index];
+    if (state.hostDown == down) {
+        Debug::LogError("Input: key " + std::string(kKeyNames[index]) + (down ? " is already down" : " is not down") +
+                        "; the " + (down ? "press" : "release") + " is ignored.");
+        return;
+    }
+    state.hostDown = down;
+    ++state.unreadEdges;
+}
+
+// Each frame reads one press or release per key, so none is lost between two frames.
+void AdvanceKeys() noexcept {
+    for (KeyState& key : s_keys) {
+        key.down = key.up = false;
+        if (key.unreadEdges == 0) continue;
+        --key.unreadEdges;
+        key.held = !key.held;
+        (key.held ? key.down : key.up) = true;
+    }
+}
+
 }  // namespace
 
 int Input::touchCount() noexcept { return static_cast<int>(s_touches.size()); }
@@ -102,6 +152,33 @@ bool Input::GetMouseButtonDown(int button) noexcept {
 
 bool Input::GetMouseButtonUp(int button) noexcept { return MouseButtonState(button, IsLifted); }
 
+bool Input::GetKey(KeyCode key) noexcept {
+    const KeyState* state = FindKey(key);
+    return state && state->held;
+}
+
+bool Input::GetKeyDown(KeyCode key) noexcept {
+    const KeyState* state = FindKey(key);
+    return state && state->down;
+}
+
+bool Input::GetKeyUp(KeyCode key) noexcept {
+    const KeyState* state = FindKey(key);
+    return state && state->up;
+}
+
+float Input::GetAxis(std::string_view axisName) {
+    const bool horizontal = axisName == "Mouse X";
+    if (!horizontal && axisName != "Mouse Y") {
+        if (s_unknownAxes.emplace(axisName).second)
+            Debug::LogError("Input: the axis \"" + std::string(axisName) + "\" is not set up; it reads 0.");
+        return 0.0f;
+    }
+    const Touch* first = FirstTouch();
+    if (!first) return 0.0f;
+    return (horizontal ? first->deltaPosition.x : first->deltaPosition.y) * kPointerAxisPerPixel;
+}
+
 void Input::PressFinger(int fingerId, const Vector2& position) {
     if (fingerId < 0) {
         Debug::LogError("Input: finger ids start at 0; the press of finger " + std::to_string(fingerId) +
@@ -122,6 +199,8 @@ void Input::MoveFinger(int fingerId, const Vector2& position) {
 
 void Input::ReleaseFinger(int fingerId) { Lift(fingerId, TouchPhase::Ended, "released"); }
 void Input::CancelFinger(int fingerId) { Lift(fingerId, TouchPhase::Canceled, "canceled"); }
+void Input::PressKey(KeyCode key) { SetHostKey(key, true); }
+void Input::ReleaseKey(KeyCode key) { SetHostKey(key, false); }
 
 void Input::BeginFrame(float unscaledDeltaTime) {
     // Reported as lifted in the last frame: gone now.
@@ -142,6 +221,7 @@ void Input::BeginFrame(float unscaledDeltaTime) {
         if (!s_multiTouchEnabled) break;
     }
     if (const Touch* first = FirstTouch()) s_mousePosition = Vector3(first->position, 0.0f);
+    AdvanceKeys();
 }
 
 }  // namespace engine

@@ -17,7 +17,16 @@
 //
 // There is no mouse: button 0 mirrors the first touch (down in its Began frame, held while it is
 // down, up in its Ended or Canceled frame), and mousePosition is where the first touch last was.
+// The pointer axes "Mouse X" and "Mouse Y" read the first touch's movement in this frame, a tenth
+// of a unit per pixel (a drag of 10 pixels in a frame reads 1); no other axis is set up.
+//
+// Keys of a hardware keyboard (the debug and development aids) follow the same frame rules: a key
+// pressed since the last frame reads down in this frame and held until a frame reads it up; a key
+// pressed and released between two frames reads down in one frame and up in the next, and one
+// pressed again before its release was read goes down once that release has been read.
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/MathTypes.h"
@@ -25,6 +34,10 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// The keys the game's debug and development aids read.
+enum class KeyCode { A, Space, Minus, Escape, F1, F2, F3, F4, F5, F6, F7 };
+inline constexpr std::size_t KEY_CODE_COUNT = static_cast<std::size_t>(KeyCode::F7) + 1;
 
 struct Touch {
     int fingerId = 0;
@@ -52,12 +65,21 @@ public:
     [[nodiscard]] static bool GetMouseButtonDown(int button) noexcept;
     [[nodiscard]] static bool GetMouseButtonUp(int button) noexcept;
 
+    [[nodiscard]] static bool GetKey(KeyCode key) noexcept;
+    [[nodiscard]] static bool GetKeyDown(KeyCode key) noexcept;
+    [[nodiscard]] static bool GetKeyUp(KeyCode key) noexcept;
+    // "Mouse X" or "Mouse Y"; any other name is logged once and reads 0.
+    [[nodiscard]] static float GetAxis(std::string_view axisName);
+
     // Host side. A call that does not fit the finger's state (pressing a finger that is down,
     // moving or lifting one that is not) is logged and ignored.
     static void PressFinger(int fingerId, const Vector2& position);
     static void MoveFinger(int fingerId, const Vector2& position);
     static void ReleaseFinger(int fingerId);
     static void CancelFinger(int fingerId);
+    // Pressing a key the host holds, or releasing one it does not, is logged and ignored.
+    static void PressKey(KeyCode key);
+    static void ReleaseKey(KeyCode key);
 
     // Engine side: once at the start of every frame.
     static void BeginFrame(float unscaledDeltaTime);

@@ -15,8 +15,12 @@
 
 namespace engine {
 
+class Collider;
+struct Collision;
+
 namespace detail {
 class World;
+class PhysicsMessages;
 }
 
 class MonoBehaviour : public Behaviour {
@@ -44,8 +48,17 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Physics messages, sent in the fixed step after the physics has moved the bodies, to the
+    // behaviours of both objects in contact (and of their bodies' objects), enabled or not.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
 private:
     friend class detail::World;
+    friend class detail::PhysicsMessages;
     friend class Behaviour;
     bool m_awoken = false;
     bool m_started = false;

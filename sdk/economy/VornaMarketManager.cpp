@@ -23,8 +23,8 @@ const VornaMarketManager::Currency* VornaMarketManager::GetCurrencyWithCode(cons
 
 void VornaMarketManager::BuyProduct(const Product* /*product*/, PurchaseFinished /*finishedCallback*/) {}
 
-std::vector<const VornaMarketManager::Product*> VornaMarketManager::GetAllShopProducts(
-    const std::string& /*category*/, bool /*includeInactive*/) const {
+std::vector<const VornaMarketManager::Product*> VornaMarketManager::GetAllShopProducts(const std::string& /*category*/,
+                                                                                       bool /*includeInactive*/) const {
     return {};
 }
 

@@ -5,7 +5,8 @@ namespace ZRAudio {
 void AudioManager::Play(const AudioClipReference* /*clipRef*/, int /*channel*/, std::uint64_t /*delay*/, bool /*force*/,
                         bool /*looping*/, std::function<void()> /*callback*/, float /*pitch*/) {}
 
-void AudioManager::PlayOneShot(const AudioClipReference* /*clip*/, int /*channel*/, float /*volume*/, float /*pitch*/) {}
+void AudioManager::PlayOneShot(const AudioClipReference* /*clip*/, int /*channel*/, float /*volume*/, float /*pitch*/) {
+}
 
 void AudioManager::PlaySFXFromLastPlaybackTime(const AudioClipReference* /*clipRef*/, int /*channel*/,
                                                std::uint64_t /*delay*/, bool /*force*/, bool /*looping*/,

@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/World.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasLayer.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/PhysicsRaycaster.h"
 #include "platform/engine/ui/PointerEventData.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Selectable.h"
 
 namespace engine::ui {
 namespace {
@@ -30,15 +34,46 @@ std::vector<EventSystem*> s_enabled;
            CanvasGroup::EffectOn(object).blocksRaycasts;
 }
 
-[[nodiscard]] GameObject* TopmostTargetAt(const Vector2& position) {
+// Calls visit(object, its canvas) for the UI targets at `position` from the top-most down, while
+// it answers true.
+template <typename Visit>
+void VisitUiTargetsAt(const Vector2& position, Visit&& visit) {
     const std::vector<CanvasLayer> layers = CanvasLayersInDrawOrder();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         // A world-space canvas can only be hit through a camera.
         if (layer->canvas->rootCanvas()->renderMode() == RenderMode::WorldSpace) continue;
         for (auto object = layer->objects.rbegin(); object != layer->objects.rend(); ++object)
-            if (IsHitAt(**object, position)) return *object;
+            if (IsHitAt(**object, position) && !visit(**object, *layer->canvas)) return;
     }
-    return nullptr;
+}
+
+[[nodiscard]] GameObject* TopmostTargetAt(const Vector2& position) {
+    GameObject* topmost = nullptr;
+    VisitUiTargetsAt(position, [&topmost](GameObject& object, const Canvas&) {
+        topmost = &object;
+        return false;
+    });
+    return topmost;
+}
+
+// The colliders under the pointer, cameras of greater depth first.
+void AppendPhysicsHits(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    std::vector<PhysicsRaycaster*> raycasters = PhysicsRaycaster::enabledRaycasters();
+    const auto depthOf = [](const PhysicsRaycaster* raycaster) {
+        const Camera* camera = raycaster->eventCamera();
+        return camera ? camera->depth() : -Mathf::Infinity;
+    };
+    std::stable_sort(raycasters.begin(), raycasters.end(),
+                     [&](const PhysicsRaycaster* a, const PhysicsRaycaster* b) { return depthOf(a) > depthOf(b); });
+    for (const PhysicsRaycaster* raycaster : raycasters) raycaster->Raycast(eventData, results);
+}
+
+// What a pointer there presses: the top-most UI target, else the first collider.
+[[nodiscard]] GameObject* PressedAt(const Vector2& position) {
+    if (GameObject* ui = TopmostTargetAt(position)) return ui;
+    std::vector<RaycastResult> colliders;
+    AppendPhysicsHits({-1, position, position}, colliders);
+    return colliders.empty() ? nullptr : colliders.front().gameObject;
 }
 
 template <typename Handler>
@@ -94,6 +129,15 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return touch != touches.end() && TopmostTargetAt(touch->position) != nullptr;
 }
 
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& raycastResults) const {
+    raycastResults.clear();
+    VisitUiTargetsAt(eventData.position, [&](GameObject& object, const Canvas& canvas) {
+        raycastResults.push_back({&object, &canvas, 0.0f, {}, {}, eventData.position});
+        return true;
+    });
+    AppendPhysicsHits(eventData, raycastResults);
+}
+
 void EventSystem::OnEnable() {
     s_enabled.push_back(this);
     m_frameHook = Engine::earlyUpdate().Subscribe([this] { ProcessTouches(); });
@@ -118,7 +162,8 @@ void EventSystem::ProcessTouches() {
 }
 
 void EventSystem::Began(const Touch& touch) {
-    GameObject* hit = TopmostTargetAt(touch.position);
+    GameObject* hit = PressedAt(touch.position);
+    SelectFrom(hit);
     GameObject* downHandler = HandlingObject<IPointerDownHandler>(hit);
     GameObject* clickHandler = HandlingObject<IPointerClickHandler>(hit);
     if (!downHandler && !clickHandler) return;
@@ -136,10 +181,16 @@ void EventSystem::Ended(const Touch& touch, bool mayClick) {
     m_presses.erase(found);
     // What lies under the finger as it lifts, before the up handler changes anything.
     const bool clicks = mayClick && press.clickHandler &&
-                        HandlingObject<IPointerClickHandler>(TopmostTargetAt(touch.position)) == press.clickHandler;
+                        HandlingObject<IPointerClickHandler>(PressedAt(touch.position)) == press.clickHandler;
     const PointerEventData eventData{touch.fingerId, touch.position, press.pressPosition};
     Send(press.pressed.Get(), &IPointerUpHandler::OnPointerUp, "OnPointerUp", eventData);
     if (clicks) Send(press.clickHandler.Get(), &IPointerClickHandler::OnPointerClick, "OnPointerClick", eventData);
+}
+
+void EventSystem::SelectFrom(GameObject* hit) {
+    GameObject* control = HandlingObject<Selectable>(hit);
+    if (control != currentSelectedGameObject()) SetSelectedGameObject(nullptr);
+    if (control && HandlersOn<Selectable>(*control).front().handler->IsInteractable()) SetSelectedGameObject(control);
 }
 
 }  // namespace engine::ui

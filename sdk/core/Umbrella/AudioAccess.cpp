@@ -11,8 +11,8 @@ void Umbrella::AudioAccess::PlaySFX(const AudioClipReference* clipRef, std::uint
     m_audioManager->Play(clipRef, channel, delay, force, looping, std::move(callback), pitch);
 }
 
-void Umbrella::AudioAccess::PlayMusic(const AudioClipReference* clipRef, std::uint64_t delay, bool force,
-                                      bool looping, std::function<void()> callback, int channel, float pitch) {
+void Umbrella::AudioAccess::PlayMusic(const AudioClipReference* clipRef, std::uint64_t delay, bool force, bool looping,
+                                      std::function<void()> callback, int channel, float pitch) {
     m_audioManager->Play(clipRef, channel, delay, force, looping, std::move(callback), pitch);
 }
 

@@ -8,12 +8,12 @@ void HapticsManager::TriggerForDuration(HapticType /*type*/, float /*totalDurati
                                         float /*delay*/, bool /*useRealTime*/, std::function<void()> /*callback*/) {}
 
 void HapticsManager::TriggerBurst(int /*hapticBurstAmount*/, float /*timeBetweenHapticsBurst*/,
-                                  HapticType /*hapticType*/, HapticIntensityDir /*intensityDir*/,
-                                  bool /*useRealTime*/, std::function<void()> /*onComplete*/) {}
+                                  HapticType /*hapticType*/, HapticIntensityDir /*intensityDir*/, bool /*useRealTime*/,
+                                  std::function<void()> /*onComplete*/) {}
 
 void HapticsManager::TriggerBurst(int /*hapticBurstAmount*/, float /*length*/, float /*timeBetweenHapticsBurst*/,
-                                  HapticType /*hapticType*/, HapticIntensityDir /*intensityDir*/,
-                                  bool /*useRealTime*/, std::function<void()> /*onComplete*/) {}
+                                  HapticType /*hapticType*/, HapticIntensityDir /*intensityDir*/, bool /*useRealTime*/,
+                                  std::function<void()> /*onComplete*/) {}
 
 void HapticsManager::StopContinuousHaptics() {}
 

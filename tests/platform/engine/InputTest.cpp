@@ -179,5 +179,96 @@ TEST(InputTest, WithoutMultiTouchOnlyTheFirstTouchIsReported) {
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
 }
 
+// What the host does to key A before a frame, and what that frame reads.
+struct KeyFrame {
+    std::vector<bool> presses;  // true presses, false releases, in order
+    bool held, down, up;
+};
+
+struct KeyScenario {
+    std::string name;
+    std::vector<KeyFrame> frames;
+};
+
+void PrintTo(const KeyScenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+class KeyPhaseTest : public testing::TestWithParam<KeyScenario> {};
+
+TEST_P(KeyPhaseTest, FramesReadEveryPressAndRelease) {
+    const auto& frames = GetParam().frames;
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame + 1));
+        for (const bool press : frames[frame].presses)
+            press ? Input::PressKey(KeyCode::A) : Input::ReleaseKey(KeyCode::A);
+        Input::BeginFrame(kFrame);
+        EXPECT_EQ(Input::GetKey(KeyCode::A), frames[frame].held);
+        EXPECT_EQ(Input::GetKeyDown(KeyCode::A), frames[frame].down);
+        EXPECT_EQ(Input::GetKeyUp(KeyCode::A), frames[frame].up);
+        EXPECT_FALSE(Input::GetKey(KeyCode::Minus) || Input::GetKeyDown(KeyCode::Minus) ||
+                     Input::GetKeyUp(KeyCode::Minus));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, KeyPhaseTest,
+                         testing::Values(KeyScenario{"PressHoldRelease",
+                                                     {{{true}, true, true, false},
+                                                      {{}, true, false, false},
+                                                      {{false}, false, false, true},
+                                                      {{}, false, false, false}}},
+                                         KeyScenario{"TapBetweenTwoFrames",
+                                                     {{{true, false}, true, true, false},
+                                                      {{}, false, false, true},
+                                                      {{}, false, false, false}}},
+                                         KeyScenario{"PressedAgainBeforeItsReleaseWasRead",
+                                                     {{{true, false, true}, true, true, false},
+                                                      {{}, false, false, true},
+                                                      {{}, true, true, false},
+                                                      {{false}, false, false, true}}}),
+                         [](const testing::TestParamInfo<KeyScenario>& info) { return info.param.name; });
+
+TEST(InputTest, KeyCallsThatDoNotFitTheKeyAreLoggedAndIgnored) {
+    int errors = 0;
+    const auto capture = Debug::MessageReceived().Subscribe([&errors](LogType type, const std::string&) {
+        if (type == LogType::Error) ++errors;
+    });
+    Input::ReleaseKey(KeyCode::Space);  // not down
+    Input::PressKey(KeyCode::Space);
+    Input::PressKey(KeyCode::Space);  // already down
+    Input::PressKey(static_cast<KeyCode>(KEY_CODE_COUNT));
+    Input::BeginFrame(kFrame);
+
+    EXPECT_EQ(errors, 3);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    Input::BeginFrame(kFrame);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKey(static_cast<KeyCode>(KEY_CODE_COUNT)));
+}
+
+TEST(InputTest, PointerAxesReadTheFirstTouchsMovementInThisFrame) {
+    Input::PressFinger(0, kA);
+    Input::BeginFrame(kFrame);
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+
+    Input::MoveFinger(0, kA + Vector2{20.0f, -5.0f});
+    Input::BeginFrame(kFrame);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 2.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -0.5f);
+
+    Input::BeginFrame(kFrame);  // held still
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_EQ(Input::GetAxis("Mouse Y"), 0.0f);
+}
+
+TEST(InputTest, AnAxisThatIsNotSetUpIsLoggedOnceAndReadsZero) {
+    int errors = 0;
+    const auto capture = Debug::MessageReceived().Subscribe([&errors](LogType type, const std::string&) {
+        if (type == LogType::Error) ++errors;
+    });
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_EQ(errors, 1);
+}
+
 }  // namespace
 }  // namespace engine

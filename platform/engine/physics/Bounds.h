@@ -1,0 +1,28 @@
+#pragma once
+// An axis-aligned box in world space: a centre and the half sizes along x, y and z. Faces count
+// as inside, so boxes that share a face intersect and a point on a face is contained.
+
+#include "platform/engine/MathTypes.h"
+
+namespace engine {
+
+struct Bounds {
+    Vector3 center;
+    Vector3 extents;
+
+    Bounds() = default;
+    Bounds(const Vector3& center, const Vector3& size) : center(center), extents(size * 0.5f) {}
+
+    [[nodiscard]] Vector3 size() const noexcept { return extents * 2.0f; }
+    [[nodiscard]] Vector3 min() const noexcept { return center - extents; }
+    [[nodiscard]] Vector3 max() const noexcept { return center + extents; }
+
+    [[nodiscard]] bool Contains(const Vector3& point) const noexcept;
+    [[nodiscard]] bool Intersects(const Bounds& other) const noexcept;
+    // The point of the box nearest to `point`: the point itself when it is inside.
+    [[nodiscard]] Vector3 ClosestPoint(const Vector3& point) const noexcept;
+
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+};
+
+}  // namespace engine

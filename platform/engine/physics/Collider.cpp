@@ -1,0 +1,43 @@
+#include "platform/engine/physics/Collider.h"
+
+#include <string>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Collider::Collider() { detail::PhysicsWorld::Instance().Add(*this); }
+
+Collider::~Collider() { detail::PhysicsWorld::Instance().Remove(*this); }
+
+bool Collider::isActiveAndEnabled() const noexcept {
+    return m_enabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+
+Bounds Collider::bounds() const { return isActiveAndEnabled() ? detail::BoundsOf(worldShape()) : Bounds(); }
+
+Vector3 Collider::ClosestPoint(const Vector3& position) const { return detail::ClosestPoint(worldShape(), position); }
+
+detail::Shape Collider::worldShape() const { return ShapeAt(transform()->position(), transform()->rotation()); }
+
+detail::Shape Collider::ShapeAt(const Vector3& position, const Quaternion& rotation) const {
+    return Place(position, rotation, transform()->lossyScale());
+}
+
+bool Collider::Accepts(bool valid, std::string_view problem) const {
+    if (!valid) Debug::LogError("The collider of '" + name() + "' refused a value: " + std::string(problem) + ".");
+    return valid;
+}
+
+Vector3 Collider::PlaceCenter(const Vector3& center, const Vector3& position, const Quaternion& rotation,
+                              const Vector3& scale) noexcept {
+    return position + rotation * (center * scale);
+}
+
+}  // namespace engine

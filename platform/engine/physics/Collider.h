@@ -1,0 +1,59 @@
+#pragma once
+// Base of the box, sphere and capsule colliders. A collider is placed by its object's Transform,
+// read afresh by every query and every physics step, so moving the transform moves the
+// collider. It takes part while it is enabled and its object is active.
+//
+// A trigger reports what overlaps it (OnTriggerEnter, OnTriggerStay, OnTriggerExit) and stops
+// nothing; a solid collider reports collisions with dynamic bodies and pushes them out. Either
+// needs a Rigidbody on one side of the pair: colliders without one never meet each other, nor
+// do two colliders of the same body.
+
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/MathTypes.h"
+#include "platform/engine/physics/Bounds.h"
+#include "platform/engine/physics/Shape.h"
+
+namespace engine {
+
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    [[nodiscard]] bool enabled() const noexcept { return m_enabled; }
+    void SetEnabled(bool enabled) noexcept { m_enabled = enabled; }
+    [[nodiscard]] bool isActiveAndEnabled() const noexcept;
+    [[nodiscard]] bool isTrigger() const noexcept { return m_isTrigger; }
+    void SetIsTrigger(bool isTrigger) noexcept { m_isTrigger = isTrigger; }
+
+    // The body the collider moves with: on its own object or the nearest ancestor; null if none.
+    [[nodiscard]] Rigidbody* attachedRigidbody() const;
+    // The world box around the collider; all zero while the collider takes no part.
+    [[nodiscard]] Bounds bounds() const;
+    // The point of the collider nearest to `position`: the position itself when it is inside.
+    [[nodiscard]] Vector3 ClosestPoint(const Vector3& position) const;
+
+    // Engine side: the collider in world space where its transform is, or where it would be
+    // with its transform at `position` and `rotation` (its scale kept).
+    [[nodiscard]] detail::Shape worldShape() const;
+    [[nodiscard]] detail::Shape ShapeAt(const Vector3& position, const Quaternion& rotation) const;
+
+protected:
+    Collider();
+    [[nodiscard]] virtual detail::Shape Place(const Vector3& position, const Quaternion& rotation,
+                                              const Vector3& scale) const = 0;
+    // Setters' check: logs `problem` and answers false unless `valid`.
+    [[nodiscard]] bool Accepts(bool valid, std::string_view problem) const;
+    // Where the collider's own centre offset lands in the world.
+    [[nodiscard]] static Vector3 PlaceCenter(const Vector3& center, const Vector3& position,
+                                             const Quaternion& rotation, const Vector3& scale) noexcept;
+
+private:
+    bool m_enabled = true;
+    bool m_isTrigger = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "platform/engine/physics/Physics.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/physics/ShapeCast.h"
+#include "platform/engine/physics/ShapePenetration.h"
+
+namespace engine {
+namespace {
+
+using detail::PhysicsWorld;
+using detail::Shape;
+using detail::ShapeHit;
+
+[[nodiscard]] bool InMask(int layer, int layerMask) noexcept {
+    return (static_cast<unsigned>(layerMask) >> static_cast<unsigned>(layer) & 1u) != 0;
+}
+
+[[nodiscard]] bool HitsTriggers(QueryTriggerInteraction triggers) {
+    return triggers == QueryTriggerInteraction::Collide ||
+           (triggers == QueryTriggerInteraction::UseGlobal && PhysicsWorld::Instance().queriesHitTriggers());
+}
+
+// Calls visit(collider, its world shape) for each collider the query looks at.
+template <typename Visit>
+void ForEachCandidate(int layerMask, QueryTriggerInteraction triggers, Visit&& visit) {
+    const bool withTriggers = HitsTriggers(triggers);
+    for (Collider* collider : PhysicsWorld::Instance().colliders()) {
+        if (!collider->isActiveAndEnabled() || !InMask(collider->gameObject()->layer(), layerMask)) continue;
+        if (collider->isTrigger() && !withTriggers) continue;
+        visit(*collider, collider->worldShape());
+    }
+}
+
+[[nodiscard]] RaycastHit HitOn(Collider& collider, const ShapeHit& hit) {
+    RaycastHit result;
+    result.collider = &collider;
+    result.rigidbody = collider.attachedRigidbody();
+    result.transform = result.rigidbody ? result.rigidbody->transform() : collider.transform();
+    result.point = hit.point;
+    result.normal = hit.normal;
+    result.distance = hit.distance;
+    return result;
+}
+
+// A cast along `direction` that can hit something: a unit direction and a reach of zero or more.
+struct CastLine {
+    Vector3 origin;
+    Vector3 direction;
+    float maxDistance;
+
+    [[nodiscard]] bool valid() const noexcept { return direction != Vector3(0.0f) && maxDistance >= 0.0f; }
+};
+
+[[nodiscard]] CastLine LineOf(const Vector3& origin, const Vector3& direction, float maxDistance) {
+    return {origin, VectorMath::Normalize(direction), maxDistance};
+}
+
+// Every hit of `cast` (a shape's hit or none) on the candidates, nearest first.
+template <typename Cast>
+[[nodiscard]] std::vector<RaycastHit> HitsOf(const CastLine& line, int layerMask, QueryTriggerInteraction triggers,
+                                             Cast&& cast) {
+    std::vector<RaycastHit> hits;
+    if (!line.valid()) return hits;
+    ForEachCandidate(layerMask, triggers, [&](Collider& collider, const Shape& shape) {
+        if (const std::optional<ShapeHit> hit = cast(shape)) hits.push_back(HitOn(collider, *hit));
+    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+// The nearest hit of `cast`, written to hitInfo.
+template <typename Cast>
+bool NearestOf(const CastLine& line, RaycastHit& hitInfo, int layerMask, QueryTriggerInteraction triggers,
+               Cast&& cast) {
+    if (!line.valid()) return false;
+    std::optional<RaycastHit> nearest;
+    ForEachCandidate(layerMask, triggers, [&](Collider& collider, const Shape& shape) {
+        const float reach = nearest ? nearest->distance : line.maxDistance;
+        if (const std::optional<ShapeHit> hit = cast(shape, reach); hit && (!nearest || hit->distance < reach))
+            nearest = HitOn(collider, *hit);
+    });
+    if (nearest) hitInfo = *nearest;
+    return nearest.has_value();
+}
+
+[[nodiscard]] bool ValidLayer(int layer) noexcept { return layer >= 0 && layer < LayerMask::kLayerCount; }
+
+[[nodiscard]] bool ValidLayers(int layer1, int layer2, const char* call) {
+    if (ValidLayer(layer1) && ValidLayer(layer2)) return true;
+    Debug::LogError(std::string(call) + ": layer numbers must be between 0 and 31 (got " + std::to_string(layer1) +
+                    " and " + std::to_string(layer2) + ").");
+    return false;
+}
+
+}  // namespace
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    RaycastHit ignored;
+    return Raycast(origin, direction, ignored, maxDistance, layerMask, triggers);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo, float maxDistance,
+                      int layerMask, QueryTriggerInteraction triggers) {
+    const CastLine line = LineOf(origin, direction, maxDistance);
+    return NearestOf(line, hitInfo, layerMask, triggers, [&](const Shape& shape, float reach) {
+        return detail::CastRay(shape, line.origin, line.direction, reach);
+    });
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    return Raycast(ray.origin, ray.direction, hitInfo, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
+    const CastLine line = LineOf(ray.origin, ray.direction, maxDistance);
+    return HitsOf(line, layerMask, triggers, [&](const Shape& shape) {
+        return detail::CastRay(shape, line.origin, line.direction, line.maxDistance);
+    });
+}
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hitInfo,
+                         float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    if (!(radius >= 0.0f)) {
+        Debug::LogError("Physics.SphereCast: the radius can't be negative (got " + std::to_string(radius) +
+                        "); nothing is hit.");
+        return false;
+    }
+    const CastLine line = LineOf(origin, direction, maxDistance);
+    return NearestOf(line, hitInfo, layerMask, triggers, [&](const Shape& shape, float reach) {
+        return detail::CastSphere(shape, line.origin, radius, line.direction, reach);
+    });
+}
+
+bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, float maxDistance, int layerMask,
+                         QueryTriggerInteraction triggers) {
+    return SphereCast(ray.origin, radius, ray.direction, hitInfo, maxDistance, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                              QueryTriggerInteraction triggers) {
+    std::vector<Collider*> found;
+    if (!(radius >= 0.0f)) {
+        Debug::LogError("Physics.OverlapSphere: the radius can't be negative (got " + std::to_string(radius) +
+                        "); nothing overlaps.");
+        return found;
+    }
+    ForEachCandidate(layerMask, triggers, [&](Collider& collider, const Shape& shape) {
+        const Vector3 nearest = detail::ClosestPoint(shape, position);
+        if (glm::dot(nearest - position, nearest - position) <= radius * radius) found.push_back(&collider);
+    });
+    return found;
+}
+
+Vector3 Physics::ClosestPoint(const Vector3& point, const Collider* collider, const Vector3& position,
+                              const Quaternion& rotation) {
+    if (!collider) {
+        Debug::LogError("Physics.ClosestPoint: no collider was given; the point answers itself.");
+        return point;
+    }
+    return detail::ClosestPoint(collider->ShapeAt(position, rotation), point);
+}
+
+bool Physics::ComputePenetration(const Collider* colliderA, const Vector3& positionA, const Quaternion& rotationA,
+                                 const Collider* colliderB, const Vector3& positionB, const Quaternion& rotationB,
+                                 Vector3& direction, float& distance) {
+    direction = Vector3(0.0f);
+    distance = 0.0f;
+    if (!colliderA || !colliderB) {
+        Debug::LogError("Physics.ComputePenetration: both colliders are needed; they count as apart.");
+        return false;
+    }
+    const auto penetration =
+        detail::Penetrate(colliderA->ShapeAt(positionA, rotationA), colliderB->ShapeAt(positionB, rotationB));
+    if (!penetration) return false;
+    direction = penetration->direction;
+    distance = penetration->distance;
+    return true;
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (ValidLayers(layer1, layer2, "Physics.IgnoreLayerCollision"))
+        PhysicsWorld::Instance().SetLayersCollide(layer1, layer2, !ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return ValidLayers(layer1, layer2, "Physics.GetIgnoreLayerCollision") &&
+           !PhysicsWorld::Instance().LayersCollide(layer1, layer2);
+}
+
+Vector3 Physics::gravity() { return PhysicsWorld::Instance().gravity(); }
+void Physics::SetGravity(const Vector3& gravity) { PhysicsWorld::Instance().SetGravity(gravity); }
+bool Physics::queriesHitTriggers() { return PhysicsWorld::Instance().queriesHitTriggers(); }
+void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Instance().SetQueriesHitTriggers(hit); }
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+#include "platform/engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+
+#include <glm/common.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Collision.h"
+#include "platform/engine/physics/PhysicsMessages.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/physics/ShapePenetration.h"
+
+namespace engine::detail {
+namespace {
+
+template <typename Touch>
+[[nodiscard]] auto KeyOf(const Touch& touch) noexcept {
+    return std::tie(touch.firstId, touch.secondId, touch.trigger);
+}
+
+[[nodiscard]] Collision CollisionWith(Collider& other, const Vector3& relativeVelocity) {
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = other.attachedRigidbody();
+    collision.gameObject = collision.rigidbody ? collision.rigidbody->gameObject() : other.gameObject();
+    collision.transform = collision.gameObject->transform();
+    collision.relativeVelocity = relativeVelocity;
+    return collision;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    // Never freed: the engine's own world may free the last colliders after every other static
+    // has gone, as the process exits.
+    static PhysicsWorld* const world = new PhysicsWorld();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() : m_stepHook(Engine::fixedStep().Subscribe([this] { Step(Time::fixedDeltaTime()); })) {
+    m_collidesWith.fill(~0u);
+}
+
+void PhysicsWorld::Add(Collider& collider) { m_colliders.push_back(&collider); }
+
+void PhysicsWorld::Remove(Collider& collider) {
+    std::erase(m_colliders, &collider);
+    std::erase_if(m_touches, [&](const Touch& t) { return t.first == &collider || t.second == &collider; });
+}
+
+void PhysicsWorld::Add(Rigidbody& body) { m_bodies.push_back(&body); }
+
+void PhysicsWorld::Remove(Rigidbody& body) { std::erase(m_bodies, &body); }
+
+bool PhysicsWorld::LayersCollide(int a, int b) const noexcept {
+    return (m_collidesWith[static_cast<std::size_t>(a)] >> b & 1u) != 0;
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) noexcept {
+    for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+        std::uint32_t& mask = m_collidesWith[static_cast<std::size_t>(from)];
+        mask = collide ? mask | 1u << to : mask & ~(1u << to);
+    }
+}
+
+void PhysicsWorld::Step(float seconds) {
+    if (seconds <= 0.0f) return;
+    MoveBodies(seconds);
+    PlaceParts();
+    std::swap(m_previousTouches, m_touches);
+    m_touches.clear();
+    FindTouches();
+    std::sort(m_touches.begin(), m_touches.end(), [](const Touch& a, const Touch& b) { return KeyOf(a) < KeyOf(b); });
+    SendMessages();
+    m_previousTouches.clear();
+}
+
+Vector3 PhysicsWorld::StepVelocity(const Rigidbody* body) noexcept {
+    return body ? body->m_stepVelocity : Vector3(0.0f);
+}
+
+void PhysicsWorld::MoveBodies(float seconds) {
+    for (Rigidbody* body : m_bodies)
+        if (body->IsAlive() && body->gameObject()->activeInHierarchy()) body->Advance(seconds, m_gravity);
+}
+
+void PhysicsWorld::PlaceParts() {
+    m_parts.clear();
+    for (Collider* collider : m_colliders) {
+        if (!collider->isActiveAndEnabled()) continue;
+        Rigidbody* body = collider->attachedRigidbody();
+        Shape shape = collider->worldShape();
+        const Bounds bounds = BoundsOf(shape);
+        m_parts.push_back({collider, body, std::move(shape), bounds, collider->gameObject()->layer(),
+                           collider->isTrigger(), body && !body->isKinematic()});
+    }
+}
+
+// Sweep and prune along the axis the colliders spread most on: a road of cars spreads along z.
+void PhysicsWorld::FindTouches() {
+    if (m_parts.size() < 2) return;
+    Vector3 low = m_parts.front().bounds.center;
+    Vector3 high = low;
+    for (const Part& part : m_parts) {
+        low = glm::min(low, part.bounds.center);
+        high = glm::max(high, part.bounds.center);
+    }
+    const Vector3 spread = high - low;
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+    m_sweepOrder.resize(m_parts.size());
+    std::iota(m_sweepOrder.begin(), m_sweepOrder.end(), std::size_t{0});
+    std::stable_sort(m_sweepOrder.begin(), m_sweepOrder.end(), [&](std::size_t a, std::size_t b) {
+        return m_parts[a].bounds.min()[axis] < m_parts[b].bounds.min()[axis];
+    });
+    for (std::size_t i = 0; i < m_sweepOrder.size(); ++i) {
+        Part& a = m_parts[m_sweepOrder[i]];
+        for (std::size_t j = i + 1; j < m_sweepOrder.size(); ++j) {
+            Part& b = m_parts[m_sweepOrder[j]];
+            if (b.bounds.min()[axis] > a.bounds.max()[axis]) break;
+            if (a.bounds.Intersects(b.bounds)) TestPair(a, b);
+        }
+    }
+}
+
+void PhysicsWorld::TestPair(Part& a, Part& b) {
+    if (!a.body && !b.body) return;
+    if (a.body == b.body) return;
+    if (!LayersCollide(a.layer, b.layer)) return;
+    const bool trigger = a.trigger || b.trigger;
+    if (!trigger && !a.dynamic && !b.dynamic) return;
+
+    const bool inOrder = a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    Part& first = inOrder ? a : b;
+    Part& second = inOrder ? b : a;
+    Touch touch{.first = first.collider,
+                .second = second.collider,
+                .firstId = first.collider->GetInstanceID(),
+                .secondId = second.collider->GetInstanceID(),
+                .trigger = trigger};
+    if (trigger) {
+        if (!Penetrate(first.shape, second.shape)) return;
+    } else {
+        const auto reach = Penetrate(Grown(first.shape, kContactOffset), second.shape);
+        if (!reach) return;
+        touch.normal = reach->direction;
+        touch.separation = kContactOffset - reach->distance;
+        touch.pointOnSecond = ClosestPoint(second.shape, first.bounds.center);
+        touch.pointOnFirst = ClosestPoint(first.shape, second.bounds.center);
+        touch.relativeVelocity = StepVelocity(second.body) - StepVelocity(first.body);
+        if (touch.separation < 0.0f) Resolve(first, second, touch.normal, -touch.separation);
+    }
+    m_touches.push_back(touch);
+}
+
+// Dynamic bodies share the push-out in proportion to their inverse masses; kinematic bodies
+// and static colliders do not move.
+void PhysicsWorld::Resolve(Part& first, Part& second, const Vector3& direction, float depth) {
+    const float firstShare = first.dynamic ? 1.0f / first.body->mass() : 0.0f;
+    const float secondShare = second.dynamic ? 1.0f / second.body->mass() : 0.0f;
+    const float total = firstShare + secondShare;
+    if (first.dynamic) {
+        first.body->PushOut(direction * (depth * firstShare / total), direction);
+        Replace(*first.body);
+    }
+    if (second.dynamic) {
+        second.body->PushOut(-direction * (depth * secondShare / total), -direction);
+        Replace(*second.body);
+    }
+}
+
+// A body that was pushed takes its colliders along for the rest of the step.
+void PhysicsWorld::Replace(Rigidbody& body) {
+    for (Part& part : m_parts) {
+        if (part.body != &body) continue;
+        part.shape = part.collider->worldShape();
+        part.bounds = BoundsOf(part.shape);
+    }
+}
+
+// Merges this step's touches with the last step's, both sorted by key. Handlers may destroy or
+// disable colliders: those are still in memory until the end of the frame, and are skipped.
+void PhysicsWorld::SendMessages() {
+    auto now = m_touches.begin();
+    auto before = m_previousTouches.begin();
+    while (now != m_touches.end() || before != m_previousTouches.end()) {
+        const bool isNew = before == m_previousTouches.end() || (now != m_touches.end() && KeyOf(*now) < KeyOf(*before));
+        const bool isGone = !isNew && (now == m_touches.end() || KeyOf(*before) < KeyOf(*now));
+        const Touch& touch = isGone ? *before : *now;
+        const bool stays = !isNew && !isGone;
+        if (stays || isNew) ++now;
+        if (stays || isGone) ++before;
+
+        Collider& first = *touch.first;
+        Collider& second = *touch.second;
+        if (!first.IsAlive() || !second.IsAlive()) continue;
+        if (isGone && (!first.isActiveAndEnabled() || !second.isActiveAndEnabled())) continue;
+        if (touch.trigger) {
+            const TriggerPhase phase = isNew ? TriggerPhase::Enter : (isGone ? TriggerPhase::Exit : TriggerPhase::Stay);
+            PhysicsMessages::SendTrigger(phase, first, second);
+            if (second.IsAlive() && first.IsAlive()) PhysicsMessages::SendTrigger(phase, second, first);
+        } else if (isNew || isGone) {
+            Collision toFirst = CollisionWith(second, touch.relativeVelocity);
+            Collision toSecond = CollisionWith(first, -touch.relativeVelocity);
+            if (isNew) {
+                toFirst.contacts.push_back({touch.pointOnSecond, touch.normal, &first, &second, touch.separation});
+                toSecond.contacts.push_back({touch.pointOnFirst, -touch.normal, &second, &first, touch.separation});
+                PhysicsMessages::SendCollisionEnter(first, toFirst);
+                if (second.IsAlive() && first.IsAlive()) PhysicsMessages::SendCollisionEnter(second, toSecond);
+            } else {
+                PhysicsMessages::SendCollisionExit(first, toFirst);
+                if (second.IsAlive() && first.IsAlive()) PhysicsMessages::SendCollisionExit(second, toSecond);
+            }
+        }
+    }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,108 @@
+#pragma once
+// Every collider and body there is, the physics settings, and the physics step.
+//
+// Colliders and bodies join the world when they are made and leave it when they are freed;
+// the first one to join hooks the step into the engine's fixed step. Each step:
+//   1. bodies move: pending MovePosition/MoveRotation, then forces, gravity and velocity;
+//   2. the colliders that take part are placed from their transforms;
+//   3. pairs whose boxes overlap (swept along the axis they spread most on) are tested:
+//      a trigger pair touches while the shapes overlap, a solid pair while they come within
+//      the contact offset, and a dynamic body in a solid pair is pushed out of the overlap;
+//   4. touches are compared with the last step's and the messages go out: trigger enter,
+//      stay and exit, collision enter and exit, in the order of the colliders' instance ids.
+// A collider that stops taking part (disabled, deactivated, destroyed) leaves its touches
+// without an exit message, as the engine does.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/MathTypes.h"
+#include "platform/engine/physics/Bounds.h"
+#include "platform/engine/physics/Shape.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::detail {
+
+class PhysicsWorld {
+public:
+    // Solid colliders touch this far apart, so that a body at rest on another stays in contact.
+    static constexpr float kContactOffset = 0.01f;
+
+    // The one world; it outlives every collider, even those freed as the process exits.
+    static PhysicsWorld& Instance();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    // In creation order.
+    [[nodiscard]] const std::vector<Collider*>& colliders() const noexcept { return m_colliders; }
+
+    [[nodiscard]] const Vector3& gravity() const noexcept { return m_gravity; }
+    void SetGravity(const Vector3& gravity) noexcept { m_gravity = gravity; }
+    [[nodiscard]] bool queriesHitTriggers() const noexcept { return m_queriesHitTriggers; }
+    void SetQueriesHitTriggers(bool hit) noexcept { m_queriesHitTriggers = hit; }
+    // Layers are 0 to 31; callers check.
+    [[nodiscard]] bool LayersCollide(int a, int b) const noexcept;
+    void SetLayersCollide(int a, int b, bool collide) noexcept;
+
+    void Step(float seconds);
+
+private:
+    // A collider as this step sees it.
+    struct Part {
+        Collider* collider;
+        Rigidbody* body;  // null for a static collider
+        Shape shape;
+        Bounds bounds;
+        int layer;
+        bool trigger;
+        bool dynamic;  // has a body that is not kinematic
+    };
+    // Two colliders in contact, the one with the lower instance id first.
+    struct Touch {
+        Collider* first = nullptr;
+        Collider* second = nullptr;
+        int firstId = 0;
+        int secondId = 0;
+        bool trigger = false;
+        // Solid touches only, as they were found: the contact as each side sees it and the
+        // second body's velocity less the first's.
+        Vector3 normal{0.0f};  // parts the first from the second
+        float separation = 0.0f;
+        Vector3 pointOnSecond{0.0f};  // nearest the first's centre
+        Vector3 pointOnFirst{0.0f};   // nearest the second's centre
+        Vector3 relativeVelocity{0.0f};
+    };
+
+    PhysicsWorld();
+    void MoveBodies(float seconds);
+    void PlaceParts();
+    void FindTouches();
+    void TestPair(Part& a, Part& b);
+    void Resolve(Part& a, Part& b, const Vector3& direction, float depth);
+    void Replace(Rigidbody& body);
+    void SendMessages();
+    [[nodiscard]] static Vector3 StepVelocity(const Rigidbody* body) noexcept;
+
+    std::vector<Collider*> m_colliders;
+    std::vector<Rigidbody*> m_bodies;
+    // Kept between steps so that a step allocates nothing once they have grown.
+    std::vector<Part> m_parts;
+    std::vector<std::size_t> m_sweepOrder;
+    std::vector<Touch> m_touches;  // this step's, sorted by the pair's ids
+    std::vector<Touch> m_previousTouches;
+    Vector3 m_gravity{0.0f, -9.81f, 0.0f};
+    bool m_queriesHitTriggers = true;
+    std::array<std::uint32_t, 32> m_collidesWith;
+    ZRCore::Subscription m_stepHook;
+};
+
+}  // namespace engine::detail
