@@ -97,7 +97,7 @@ void RoundToDigits(Decimal& number, int count) {
     if (up) {
         while (!number.digits.empty() && number.digits.back() == '9') number.digits.pop_back();
         if (number.digits.empty()) {
-            number.digits = "1";
+            number.digits.assign(1, '1');
             ++number.point;
         } else {
             ++number.digits.back();

@@ -31,6 +31,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AnimationCurve.h"
@@ -242,8 +243,7 @@ struct JsonAdapter<T> {
             return;
         }
         using Limits = std::numeric_limits<T>;
-        const std::string range = "[" + std::to_string(+Limits::min()) + ", " + std::to_string(+Limits::max()) + "]";
-        overlay.WrongKind("an integer in " + range, json);
+        overlay.WrongKind(fmt::format("an integer in [{}, {}]", +Limits::min(), +Limits::max()), json);
     }
 };
 

@@ -2,7 +2,7 @@
 // The code behind a custom track (see TrackTypeRegistry): a mixer behaviour for the track and one
 // behaviour per clip, made when the director starts playing and dropped when it stops.
 //
-// Callbacks, in this order within a frame's evaluation (mixer first, then clips in track order):
+// Callbacks (each reaches the mixer before the clips, in track order, except ProcessFrame):
 //   OnGraphStart      every behaviour, when the director starts playing;
 //   OnBehaviourPlay   the mixer when the director plays or resumes; a clip when it becomes active
 //                     (the timeline's time enters it, or the director resumes inside it);

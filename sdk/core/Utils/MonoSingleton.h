@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
@@ -32,8 +33,17 @@ namespace detail {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 ? demangled.get() : type.name();
-    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) name.replace(at, 2, ".");
+    const std::string_view scoped(status == 0 ? demangled.get() : type.name());
+    std::string name;
+    name.reserve(scoped.size());
+    for (std::size_t at = 0; at < scoped.size(); ++at) {
+        if (scoped.compare(at, 2, "::") == 0) {
+            name += '.';
+            ++at;
+        } else {
+            name += scoped[at];
+        }
+    }
     return name;
 }
 

@@ -1,5 +1,6 @@
 // The nearest point on a collider and the penetration of two colliders, worked out by hand.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ struct PenetrationCase {
     Vector3 direction;  // moves a out of b
     float distance;
 };
+
+// Names the case in test output instead of its bytes.
+void PrintTo(const PenetrationCase& c, std::ostream* os) { *os << c.name; }
 
 class ComputePenetrationTest : public zrtest::EngineTest, public ::testing::WithParamInterface<PenetrationCase> {};
 
