@@ -1,6 +1,8 @@
 // One physics step of the patrol road: 60 kinematic cars on three lanes, moved by MovePosition,
 // each casting its sight rays, and the patrol car's long lane rays: 200 rays a step.
 
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/Debug.h"
@@ -89,10 +91,11 @@ void BM_PhysicsStepOfARoadOfCars(benchmark::State& state) {
     Engine::Start(options);
     BuildRoad();
     Engine::RunFrames(2);  // Start runs and the first steps place everything
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) Engine::RunFrame();
+    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - started;
     Engine::Stop();
-    state.counters["us_per_step"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_step"] = elapsed.count() / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhysicsStepOfARoadOfCars)->Unit(benchmark::kMicrosecond);
 

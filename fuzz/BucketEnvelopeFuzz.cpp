@@ -1,11 +1,13 @@
 // Fuzz target of the stored form of save buckets. A stored text either decodes to a key table or
 // fails with FormatException; nothing else may escape, crash, leak or overflow the stack. A table
-// that decodes must survive its own envelope: written and read once it settles (the JSON writer
-// makes a whole float an int), and from then on every round trip gives the same table.
+// that decodes must survive its own envelope: the JSON writer settles a table in at most two round
+// trips (a whole float becomes an int, a 64-bit int beyond 15 digits a float, bytes that are not
+// UTF-8 U+FFFD), and from then on every round trip gives the same table.
 //
-// The first byte chooses what the rest is, so that the decoder's inner layers are reached as
-// often as its outer one: 0, the stored text itself; 1, the bytes of the "data" member, carried as
-// Base64; 2, the decompressed text, gzipped and carried as Base64.
+// The first byte modulo 3 chooses what the rest is, so that the decoder's inner layers are reached
+// as often as its outer one (the seeds start with the digit): 0, the stored text itself; 1, the
+// bytes of the "data" member, carried as Base64; 2, the decompressed text, gzipped and carried as
+// Base64.
 
 #include <cstddef>
 #include <cstdint>
@@ -62,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ZRCore::FormatException&) {
         return 0;
     }
-    const JsonObject settled = ReadBack(table);
+    const JsonObject settled = ReadBack(ReadBack(table));
     Require(ReadBack(settled) == settled, "an envelope round trip changed the table");
     return 0;
 }

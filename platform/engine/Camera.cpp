@@ -88,8 +88,8 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const noexcept {
 // the camera's position when in perspective, along the view axis when orthographic.
 Ray Camera::ScreenPointToRay(const Vector3& position) const {
     const Vector3 viewport = ScreenToViewportPoint(position);
-    const Vector3 direction = ViewportToWorldPoint({viewport.x, viewport.y, 1.0f}) -
-                              ViewportToWorldPoint({viewport.x, viewport.y, 0.0f});
+    const Vector3 direction =
+        ViewportToWorldPoint({viewport.x, viewport.y, 1.0f}) - ViewportToWorldPoint({viewport.x, viewport.y, 0.0f});
     return {ViewportToWorldPoint({viewport.x, viewport.y, m_nearClipPlane}), direction};
 }
 

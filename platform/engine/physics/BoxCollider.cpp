@@ -6,7 +6,7 @@ namespace engine {
 
 detail::Shape BoxCollider::Place(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const {
     detail::BoxShape box;
-    box.center = PlaceCenter(m_center, position, rotation, scale);
+    box.center = PlacedCenter(position, rotation, scale);
     for (int i = 0; i < 3; ++i) {
         Vector3 axis(0.0f);
         axis[i] = 1.0f;

@@ -10,17 +10,14 @@ class BoxCollider final : public Collider {
 public:
     BoxCollider() = default;
 
-    [[nodiscard]] const Vector3& center() const noexcept { return m_center; }
-    void SetCenter(const Vector3& center) noexcept { m_center = center; }
     // A negative component counts as its size.
     [[nodiscard]] const Vector3& size() const noexcept { return m_size; }
-    void SetSize(const Vector3& size) noexcept { m_size = size; }
+    void SetSize(const Vector3& size) noexcept { Reshape(m_size, size); }
 
 private:
     [[nodiscard]] detail::Shape Place(const Vector3& position, const Quaternion& rotation,
                                       const Vector3& scale) const override;
 
-    Vector3 m_center{0.0f};
     Vector3 m_size{1.0f};
 };
 

@@ -13,8 +13,6 @@ class CapsuleCollider final : public Collider {
 public:
     CapsuleCollider() = default;
 
-    [[nodiscard]] const Vector3& center() const noexcept { return m_center; }
-    void SetCenter(const Vector3& center) noexcept { m_center = center; }
     // Negative values and directions other than 0, 1 and 2 are logged and refused.
     [[nodiscard]] float radius() const noexcept { return m_radius; }
     void SetRadius(float radius);
@@ -27,7 +25,6 @@ private:
     [[nodiscard]] detail::Shape Place(const Vector3& position, const Quaternion& rotation,
                                       const Vector3& scale) const override;
 
-    Vector3 m_center{0.0f};
     float m_radius = 0.5f;
     float m_height = 2.0f;
     int m_direction = 1;

@@ -24,7 +24,15 @@ Bounds Collider::bounds() const { return isActiveAndEnabled() ? detail::BoundsOf
 
 Vector3 Collider::ClosestPoint(const Vector3& position) const { return detail::ClosestPoint(worldShape(), position); }
 
-detail::Shape Collider::worldShape() const { return ShapeAt(transform()->position(), transform()->rotation()); }
+const detail::Shape& Collider::worldShape() const {
+    const Transform& placed = *transform();
+    const Placement now{placed.position(), placed.rotation(), placed.lossyScale()};
+    if (m_placedAt != now) {
+        m_placedShape = Place(now.position, now.rotation, now.scale);
+        m_placedAt = now;
+    }
+    return m_placedShape;
+}
 
 detail::Shape Collider::ShapeAt(const Vector3& position, const Quaternion& rotation) const {
     return Place(position, rotation, transform()->lossyScale());
@@ -35,9 +43,9 @@ bool Collider::Accepts(bool valid, std::string_view problem) const {
     return valid;
 }
 
-Vector3 Collider::PlaceCenter(const Vector3& center, const Vector3& position, const Quaternion& rotation,
-                              const Vector3& scale) noexcept {
-    return position + rotation * (center * scale);
+Vector3 Collider::PlacedCenter(const Vector3& position, const Quaternion& rotation,
+                               const Vector3& scale) const noexcept {
+    return position + rotation * (m_center * scale);
 }
 
 }  // namespace engine

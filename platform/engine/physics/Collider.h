@@ -8,6 +8,7 @@
 // needs a Rigidbody on one side of the pair: colliders without one never meet each other, nor
 // do two colliders of the same body.
 
+#include <optional>
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -28,6 +29,9 @@ public:
     [[nodiscard]] bool isActiveAndEnabled() const noexcept;
     [[nodiscard]] bool isTrigger() const noexcept { return m_isTrigger; }
     void SetIsTrigger(bool isTrigger) noexcept { m_isTrigger = isTrigger; }
+    // The shape's centre, from the object's origin in the object's own axes.
+    [[nodiscard]] const Vector3& center() const noexcept { return m_center; }
+    void SetCenter(const Vector3& center) noexcept { Reshape(m_center, center); }
 
     // The body the collider moves with: on its own object or the nearest ancestor; null if none.
     [[nodiscard]] Rigidbody* attachedRigidbody() const;
@@ -38,22 +42,40 @@ public:
 
     // Engine side: the collider in world space where its transform is, or where it would be
     // with its transform at `position` and `rotation` (its scale kept).
-    [[nodiscard]] detail::Shape worldShape() const;
+    [[nodiscard]] const detail::Shape& worldShape() const;
     [[nodiscard]] detail::Shape ShapeAt(const Vector3& position, const Quaternion& rotation) const;
 
 protected:
     Collider();
     [[nodiscard]] virtual detail::Shape Place(const Vector3& position, const Quaternion& rotation,
                                               const Vector3& scale) const = 0;
+    // Sets a field of the shape.
+    template <typename T>
+    void Reshape(T& field, const T& value) noexcept {
+        field = value;
+        m_placedAt.reset();
+    }
     // Setters' check: logs `problem` and answers false unless `valid`.
     [[nodiscard]] bool Accepts(bool valid, std::string_view problem) const;
-    // Where the collider's own centre offset lands in the world.
-    [[nodiscard]] static Vector3 PlaceCenter(const Vector3& center, const Vector3& position,
-                                             const Quaternion& rotation, const Vector3& scale) noexcept;
+    // Where the centre lands in the world for a transform at that pose and scale.
+    [[nodiscard]] Vector3 PlacedCenter(const Vector3& position, const Quaternion& rotation,
+                                       const Vector3& scale) const noexcept;
 
 private:
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        friend bool operator==(const Placement&, const Placement&) = default;
+    };
+
     bool m_enabled = true;
     bool m_isTrigger = false;
+    Vector3 m_center{0.0f};
+    // The world shape is kept for the placement it was made at, so that the many queries of a
+    // step between two moves place each collider once (main thread only, as all of physics).
+    mutable std::optional<Placement> m_placedAt;
+    mutable detail::Shape m_placedShape;
 };
 
 }  // namespace engine

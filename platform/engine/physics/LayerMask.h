@@ -5,10 +5,10 @@
 // 2 "Ignore Raycast", 4 "Water", 5 "UI"; the others are the project's own, named by the host
 // (the game's start-up, a test) with SetLayerName.
 
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 namespace engine {
 
@@ -19,7 +19,7 @@ struct LayerMask {
 
     constexpr LayerMask() noexcept = default;
     // A mask and an int convert into each other, as the engine's do.
-    constexpr LayerMask(int mask) noexcept : value(mask) {}  // NOLINT(google-explicit-constructor)
+    constexpr LayerMask(int mask) noexcept : value(mask) {}    // NOLINT(google-explicit-constructor)
     constexpr operator int() const noexcept { return value; }  // NOLINT(google-explicit-constructor)
 
     // The layer of that name, or -1.
@@ -27,8 +27,7 @@ struct LayerMask {
     // The layer's name; empty for an unnamed layer or a number outside [0, 32).
     [[nodiscard]] static std::string LayerToName(int layer);
     // The mask of the named layers; names that no layer has add nothing.
-    template <typename... Names>
-        requires(std::is_convertible_v<const Names&, std::string_view> && ...)
+    template <std::convertible_to<std::string_view>... Names>
     [[nodiscard]] static int GetMask(const Names&... names) {
         return MaskOf({std::string_view(names)...});
     }

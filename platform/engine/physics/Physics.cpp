@@ -36,8 +36,9 @@ template <typename Visit>
 void ForEachCandidate(int layerMask, QueryTriggerInteraction triggers, Visit&& visit) {
     const bool withTriggers = HitsTriggers(triggers);
     for (Collider* collider : PhysicsWorld::Instance().colliders()) {
-        if (!collider->isActiveAndEnabled() || !InMask(collider->gameObject()->layer(), layerMask)) continue;
-        if (collider->isTrigger() && !withTriggers) continue;
+        // The cheap tests first: most colliders of a scene are on layers the query skips.
+        if (!InMask(collider->gameObject()->layer(), layerMask) || (collider->isTrigger() && !withTriggers)) continue;
+        if (!collider->isActiveAndEnabled()) continue;
         visit(*collider, collider->worldShape());
     }
 }
@@ -66,33 +67,50 @@ struct CastLine {
     return {origin, VectorMath::Normalize(direction), maxDistance};
 }
 
-// Every hit of `cast` (a shape's hit or none) on the candidates, nearest first.
+// A cast is called as cast(shape, reach) and answers the shape's hit within reach, or none.
+
+// Every hit of the cast on the candidates, nearest first.
 template <typename Cast>
 [[nodiscard]] std::vector<RaycastHit> HitsOf(const CastLine& line, int layerMask, QueryTriggerInteraction triggers,
                                              Cast&& cast) {
     std::vector<RaycastHit> hits;
     if (!line.valid()) return hits;
     ForEachCandidate(layerMask, triggers, [&](Collider& collider, const Shape& shape) {
-        if (const std::optional<ShapeHit> hit = cast(shape)) hits.push_back(HitOn(collider, *hit));
+        if (const std::optional<ShapeHit> hit = cast(shape, line.maxDistance)) hits.push_back(HitOn(collider, *hit));
     });
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 
-// The nearest hit of `cast`, written to hitInfo.
+// The nearest hit of the cast, written to hitInfo; of equal ones, the first collider's.
 template <typename Cast>
 bool NearestOf(const CastLine& line, RaycastHit& hitInfo, int layerMask, QueryTriggerInteraction triggers,
                Cast&& cast) {
     if (!line.valid()) return false;
-    std::optional<RaycastHit> nearest;
+    Collider* nearestCollider = nullptr;
+    ShapeHit nearest;
+    nearest.distance = line.maxDistance;
     ForEachCandidate(layerMask, triggers, [&](Collider& collider, const Shape& shape) {
-        const float reach = nearest ? nearest->distance : line.maxDistance;
-        if (const std::optional<ShapeHit> hit = cast(shape, reach); hit && (!nearest || hit->distance < reach))
-            nearest = HitOn(collider, *hit);
+        const std::optional<ShapeHit> hit = cast(shape, nearest.distance);
+        if (hit && (!nearestCollider || hit->distance < nearest.distance)) {
+            nearest = *hit;
+            nearestCollider = &collider;
+        }
     });
-    if (nearest) hitInfo = *nearest;
-    return nearest.has_value();
+    if (nearestCollider) hitInfo = HitOn(*nearestCollider, nearest);
+    return nearestCollider != nullptr;
+}
+
+[[nodiscard]] auto RayAlong(const CastLine& line) {
+    return
+        [&line](const Shape& shape, float reach) { return detail::CastRay(shape, line.origin, line.direction, reach); };
+}
+
+[[nodiscard]] auto SphereAlong(const CastLine& line, float radius) {
+    return [&line, radius](const Shape& shape, float reach) {
+        return detail::CastSphere(shape, line.origin, radius, line.direction, reach);
+    };
 }
 
 [[nodiscard]] bool ValidLayer(int layer) noexcept { return layer >= 0 && layer < LayerMask::kLayerCount; }
@@ -115,9 +133,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
     const CastLine line = LineOf(origin, direction, maxDistance);
-    return NearestOf(line, hitInfo, layerMask, triggers, [&](const Shape& shape, float reach) {
-        return detail::CastRay(shape, line.origin, line.direction, reach);
-    });
+    return NearestOf(line, hitInfo, layerMask, triggers, RayAlong(line));
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask,
@@ -128,9 +144,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, in
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
     const CastLine line = LineOf(ray.origin, ray.direction, maxDistance);
-    return HitsOf(line, layerMask, triggers, [&](const Shape& shape) {
-        return detail::CastRay(shape, line.origin, line.direction, line.maxDistance);
-    });
+    return HitsOf(line, layerMask, triggers, RayAlong(line));
 }
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hitInfo,
@@ -141,9 +155,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
         return false;
     }
     const CastLine line = LineOf(origin, direction, maxDistance);
-    return NearestOf(line, hitInfo, layerMask, triggers, [&](const Shape& shape, float reach) {
-        return detail::CastSphere(shape, line.origin, radius, line.direction, reach);
-    });
+    return NearestOf(line, hitInfo, layerMask, triggers, SphereAlong(line, radius));
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, float maxDistance, int layerMask,

@@ -35,7 +35,7 @@ void Deliver(Collider& self, const NamedMessage<Message>& named, const Argument&
 using TriggerMessage = void (MonoBehaviour::*)(Collider*);
 using CollisionMessage = void (MonoBehaviour::*)(const Collision&);
 
-void PhysicsMessages::SendTrigger(TriggerPhase phase, Collider& self, Collider& other) {
+void PhysicsMessages::SendTrigger(ContactPhase phase, Collider& self, Collider& other) {
     static constexpr std::array<NamedMessage<TriggerMessage>, 3> kMessages{{
         {&MonoBehaviour::OnTriggerEnter, "OnTriggerEnter"},
         {&MonoBehaviour::OnTriggerStay, "OnTriggerStay"},

@@ -11,11 +11,11 @@ struct Collision;
 
 namespace engine::detail {
 
-enum class TriggerPhase { Enter, Stay, Exit };
+enum class ContactPhase { Enter, Stay, Exit };
 
 class PhysicsMessages {
 public:
-    static void SendTrigger(TriggerPhase phase, Collider& self, Collider& other);
+    static void SendTrigger(ContactPhase phase, Collider& self, Collider& other);
     static void SendCollisionEnter(Collider& self, const Collision& collision);
     static void SendCollisionExit(Collider& self, const Collision& collision);
 };

@@ -23,6 +23,13 @@ template <typename Touch>
     return std::tie(touch.firstId, touch.secondId, touch.trigger);
 }
 
+// The box within which a collider can touch others: its bounds grown by the contact offset.
+[[nodiscard]] Bounds ReachOf(const Shape& shape) noexcept {
+    Bounds bounds = BoundsOf(shape);
+    bounds.extents += PhysicsWorld::kContactOffset;
+    return bounds;
+}
+
 [[nodiscard]] Collision CollisionWith(Collider& other, const Vector3& relativeVelocity) {
     Collision collision;
     collision.collider = &other;
@@ -94,9 +101,8 @@ void PhysicsWorld::PlaceParts() {
     for (Collider* collider : m_colliders) {
         if (!collider->isActiveAndEnabled()) continue;
         Rigidbody* body = collider->attachedRigidbody();
-        Shape shape = collider->worldShape();
-        const Bounds bounds = BoundsOf(shape);
-        m_parts.push_back({collider, body, std::move(shape), bounds, collider->gameObject()->layer(),
+        const Shape& shape = collider->worldShape();
+        m_parts.push_back({collider, body, shape, ReachOf(shape), collider->gameObject()->layer(),
                            collider->isTrigger(), body && !body->isKinematic()});
     }
 }
@@ -104,25 +110,25 @@ void PhysicsWorld::PlaceParts() {
 // Sweep and prune along the axis the colliders spread most on: a road of cars spreads along z.
 void PhysicsWorld::FindTouches() {
     if (m_parts.size() < 2) return;
-    Vector3 low = m_parts.front().bounds.center;
+    Vector3 low = m_parts.front().reach.center;
     Vector3 high = low;
     for (const Part& part : m_parts) {
-        low = glm::min(low, part.bounds.center);
-        high = glm::max(high, part.bounds.center);
+        low = glm::min(low, part.reach.center);
+        high = glm::max(high, part.reach.center);
     }
     const Vector3 spread = high - low;
     const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
     m_sweepOrder.resize(m_parts.size());
     std::iota(m_sweepOrder.begin(), m_sweepOrder.end(), std::size_t{0});
     std::stable_sort(m_sweepOrder.begin(), m_sweepOrder.end(), [&](std::size_t a, std::size_t b) {
-        return m_parts[a].bounds.min()[axis] < m_parts[b].bounds.min()[axis];
+        return m_parts[a].reach.min()[axis] < m_parts[b].reach.min()[axis];
     });
     for (std::size_t i = 0; i < m_sweepOrder.size(); ++i) {
         Part& a = m_parts[m_sweepOrder[i]];
         for (std::size_t j = i + 1; j < m_sweepOrder.size(); ++j) {
             Part& b = m_parts[m_sweepOrder[j]];
-            if (b.bounds.min()[axis] > a.bounds.max()[axis]) break;
-            if (a.bounds.Intersects(b.bounds)) TestPair(a, b);
+            if (b.reach.min()[axis] > a.reach.max()[axis]) break;
+            if (a.reach.Intersects(b.reach)) TestPair(a, b);
         }
     }
 }
@@ -149,8 +155,8 @@ void PhysicsWorld::TestPair(Part& a, Part& b) {
         if (!reach) return;
         touch.normal = reach->direction;
         touch.separation = kContactOffset - reach->distance;
-        touch.pointOnSecond = ClosestPoint(second.shape, first.bounds.center);
-        touch.pointOnFirst = ClosestPoint(first.shape, second.bounds.center);
+        touch.pointOnSecond = ClosestPoint(second.shape, first.reach.center);
+        touch.pointOnFirst = ClosestPoint(first.shape, second.reach.center);
         touch.relativeVelocity = StepVelocity(second.body) - StepVelocity(first.body);
         if (touch.separation < 0.0f) Resolve(first, second, touch.normal, -touch.separation);
     }
@@ -178,45 +184,51 @@ void PhysicsWorld::Replace(Rigidbody& body) {
     for (Part& part : m_parts) {
         if (part.body != &body) continue;
         part.shape = part.collider->worldShape();
-        part.bounds = BoundsOf(part.shape);
+        part.reach = ReachOf(part.shape);
     }
 }
 
-// Merges this step's touches with the last step's, both sorted by key. Handlers may destroy or
-// disable colliders: those are still in memory until the end of the frame, and are skipped.
+// Merges this step's touches with the last step's, both sorted by key.
 void PhysicsWorld::SendMessages() {
     auto now = m_touches.begin();
     auto before = m_previousTouches.begin();
     while (now != m_touches.end() || before != m_previousTouches.end()) {
-        const bool isNew = before == m_previousTouches.end() || (now != m_touches.end() && KeyOf(*now) < KeyOf(*before));
-        const bool isGone = !isNew && (now == m_touches.end() || KeyOf(*before) < KeyOf(*now));
-        const Touch& touch = isGone ? *before : *now;
-        const bool stays = !isNew && !isGone;
-        if (stays || isNew) ++now;
-        if (stays || isGone) ++before;
-
-        Collider& first = *touch.first;
-        Collider& second = *touch.second;
-        if (!first.IsAlive() || !second.IsAlive()) continue;
-        if (isGone && (!first.isActiveAndEnabled() || !second.isActiveAndEnabled())) continue;
-        if (touch.trigger) {
-            const TriggerPhase phase = isNew ? TriggerPhase::Enter : (isGone ? TriggerPhase::Exit : TriggerPhase::Stay);
-            PhysicsMessages::SendTrigger(phase, first, second);
-            if (second.IsAlive() && first.IsAlive()) PhysicsMessages::SendTrigger(phase, second, first);
-        } else if (isNew || isGone) {
-            Collision toFirst = CollisionWith(second, touch.relativeVelocity);
-            Collision toSecond = CollisionWith(first, -touch.relativeVelocity);
-            if (isNew) {
-                toFirst.contacts.push_back({touch.pointOnSecond, touch.normal, &first, &second, touch.separation});
-                toSecond.contacts.push_back({touch.pointOnFirst, -touch.normal, &second, &first, touch.separation});
-                PhysicsMessages::SendCollisionEnter(first, toFirst);
-                if (second.IsAlive() && first.IsAlive()) PhysicsMessages::SendCollisionEnter(second, toSecond);
-            } else {
-                PhysicsMessages::SendCollisionExit(first, toFirst);
-                if (second.IsAlive() && first.IsAlive()) PhysicsMessages::SendCollisionExit(second, toSecond);
-            }
+        if (before == m_previousTouches.end() || (now != m_touches.end() && KeyOf(*now) < KeyOf(*before))) {
+            Announce(*now++, ContactPhase::Enter);
+        } else if (now == m_touches.end() || KeyOf(*before) < KeyOf(*now)) {
+            Announce(*before++, ContactPhase::Exit);
+        } else {
+            ++before;
+            Announce(*now++, ContactPhase::Stay);
         }
     }
+}
+
+// Handlers may destroy or disable colliders: those stay in memory until the end of the frame,
+// and hear nothing more.
+void PhysicsWorld::Announce(const Touch& touch, ContactPhase phase) {
+    Collider& first = *touch.first;
+    Collider& second = *touch.second;
+    const auto bothAlive = [&] { return first.IsAlive() && second.IsAlive(); };
+    if (!bothAlive()) return;
+    // As the engine does, a collider that stopped taking part leaves its touches unannounced.
+    if (phase == ContactPhase::Exit && (!first.isActiveAndEnabled() || !second.isActiveAndEnabled())) return;
+    if (touch.trigger) {
+        PhysicsMessages::SendTrigger(phase, first, second);
+        if (bothAlive()) PhysicsMessages::SendTrigger(phase, second, first);
+        return;
+    }
+    if (phase == ContactPhase::Stay) return;
+    Collision toFirst = CollisionWith(second, touch.relativeVelocity);
+    Collision toSecond = CollisionWith(first, -touch.relativeVelocity);
+    if (phase == ContactPhase::Enter) {
+        toFirst.contacts.push_back({touch.pointOnSecond, touch.normal, &first, &second, touch.separation});
+        toSecond.contacts.push_back({touch.pointOnFirst, -touch.normal, &second, &first, touch.separation});
+    }
+    const auto send =
+        phase == ContactPhase::Enter ? &PhysicsMessages::SendCollisionEnter : &PhysicsMessages::SendCollisionExit;
+    send(first, toFirst);
+    if (bothAlive()) send(second, toSecond);
 }
 
 }  // namespace engine::detail

@@ -21,6 +21,8 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/physics/Bounds.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/physics/PhysicsMessages.h"
 #include "platform/engine/physics/Shape.h"
 
 namespace engine {
@@ -61,7 +63,7 @@ private:
         Collider* collider;
         Rigidbody* body;  // null for a static collider
         Shape shape;
-        Bounds bounds;
+        Bounds reach;  // its bounds grown by the contact offset
         int layer;
         bool trigger;
         bool dynamic;  // has a body that is not kinematic
@@ -87,9 +89,10 @@ private:
     void PlaceParts();
     void FindTouches();
     void TestPair(Part& a, Part& b);
-    void Resolve(Part& a, Part& b, const Vector3& direction, float depth);
+    void Resolve(Part& first, Part& second, const Vector3& direction, float depth);
     void Replace(Rigidbody& body);
     void SendMessages();
+    void Announce(const Touch& touch, ContactPhase phase);
     [[nodiscard]] static Vector3 StepVelocity(const Rigidbody* body) noexcept;
 
     std::vector<Collider*> m_colliders;
@@ -101,7 +104,7 @@ private:
     std::vector<Touch> m_previousTouches;
     Vector3 m_gravity{0.0f, -9.81f, 0.0f};
     bool m_queriesHitTriggers = true;
-    std::array<std::uint32_t, 32> m_collidesWith;
+    std::array<std::uint32_t, LayerMask::kLayerCount> m_collidesWith;  // bit b of entry a: layers a and b meet
     ZRCore::Subscription m_stepHook;
 };
 

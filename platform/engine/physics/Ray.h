@@ -12,7 +12,8 @@ struct Ray {
     Vector3 direction;
 
     Ray() = default;
-    Ray(const Vector3& origin, const Vector3& direction) : origin(origin), direction(VectorMath::Normalize(direction)) {}
+    Ray(const Vector3& origin, const Vector3& direction)
+        : origin(origin), direction(VectorMath::Normalize(direction)) {}
 
     [[nodiscard]] Vector3 GetPoint(float distance) const noexcept { return origin + direction * distance; }
 };

@@ -31,10 +31,18 @@ void Rigidbody::SetMass(float mass) {
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (m_isKinematic) return;
     switch (mode) {
-        case ForceMode::Force: m_pendingAcceleration += force / m_mass; break;
-        case ForceMode::Acceleration: m_pendingAcceleration += force; break;
-        case ForceMode::Impulse: m_pendingVelocityChange += force / m_mass; break;
-        case ForceMode::VelocityChange: m_pendingVelocityChange += force; break;
+        case ForceMode::Force:
+            m_pendingAcceleration += force / m_mass;
+            break;
+        case ForceMode::Acceleration:
+            m_pendingAcceleration += force;
+            break;
+        case ForceMode::Impulse:
+            m_pendingVelocityChange += force / m_mass;
+            break;
+        case ForceMode::VelocityChange:
+            m_pendingVelocityChange += force;
+            break;
     }
 }
 
@@ -50,7 +58,8 @@ void Rigidbody::Advance(float seconds, const Vector3& gravity) {
         m_stepVelocity = (moved.position() - start) / seconds;
         return;
     }
-    m_velocity += (m_pendingAcceleration + (m_useGravity ? gravity : Vector3(0.0f))) * seconds + m_pendingVelocityChange;
+    m_velocity +=
+        (m_pendingAcceleration + (m_useGravity ? gravity : Vector3(0.0f))) * seconds + m_pendingVelocityChange;
     m_pendingAcceleration = m_pendingVelocityChange = Vector3(0.0f);
     moved.SetPosition(moved.position() + m_velocity * seconds);
     m_stepVelocity = m_velocity;

@@ -18,44 +18,36 @@ namespace {
 
 }  // namespace
 
-Vector3 BoxShape::ToLocal(const Vector3& point) const noexcept {
-    const Vector3 offset = point - center;
-    return {glm::dot(offset, axes[0]), glm::dot(offset, axes[1]), glm::dot(offset, axes[2])};
-}
-
-Vector3 BoxShape::ToWorld(const Vector3& local) const noexcept {
-    return center + axes[0] * local.x + axes[1] * local.y + axes[2] * local.z;
-}
-
 Bounds BoundsOf(const Shape& shape) noexcept {
-    return std::visit(Overloaded{
-                          [](const SphereShape& sphere) { return Bounds(sphere.center, Vector3(sphere.radius * 2.0f)); },
-                          [](const BoxShape& box) {
-                              Vector3 extents(0.0f);
-                              for (int i = 0; i < 3; ++i) extents += glm::abs(box.axes[i]) * box.halfExtents[i];
-                              return Bounds(box.center, extents * 2.0f);
-                          },
-                          [](const CapsuleShape& capsule) {
-                              const Vector3 low = glm::min(capsule.a, capsule.b) - capsule.radius;
-                              const Vector3 high = glm::max(capsule.a, capsule.b) + capsule.radius;
-                              return Bounds((low + high) * 0.5f, high - low);
-                          },
-                      },
-                      shape);
+    return std::visit(
+        Overloaded{
+            [](const SphereShape& sphere) { return Bounds(sphere.center, Vector3(sphere.radius * 2.0f)); },
+            [](const BoxShape& box) {
+                Vector3 extents(0.0f);
+                for (int i = 0; i < 3; ++i) extents += glm::abs(box.axes[i]) * box.halfExtents[i];
+                return Bounds(box.center, extents * 2.0f);
+            },
+            [](const CapsuleShape& capsule) {
+                const Vector3 low = glm::min(capsule.a, capsule.b) - capsule.radius;
+                const Vector3 high = glm::max(capsule.a, capsule.b) + capsule.radius;
+                return Bounds((low + high) * 0.5f, high - low);
+            },
+        },
+        shape);
 }
 
 Vector3 ClosestPoint(const Shape& shape, const Vector3& point) noexcept {
-    return std::visit(Overloaded{
-                          [&](const SphereShape& sphere) { return ClosestPointOfBall(sphere.center, sphere.radius, point); },
-                          [&](const BoxShape& box) {
-                              return box.ToWorld(glm::clamp(box.ToLocal(point), -box.halfExtents, box.halfExtents));
-                          },
-                          [&](const CapsuleShape& capsule) {
-                              return ClosestPointOfBall(ClosestPointOnSegment(capsule.a, capsule.b, point),
-                                                        capsule.radius, point);
-                          },
-                      },
-                      shape);
+    return std::visit(
+        Overloaded{
+            [&](const SphereShape& sphere) { return ClosestPointOfBall(sphere.center, sphere.radius, point); },
+            [&](const BoxShape& box) {
+                return box.ToWorld(glm::clamp(box.ToLocal(point), -box.halfExtents, box.halfExtents));
+            },
+            [&](const CapsuleShape& capsule) {
+                return ClosestPointOfBall(ClosestPointOnSegment(capsule.a, capsule.b, point), capsule.radius, point);
+            },
+        },
+        shape);
 }
 
 Shape Grown(const Shape& shape, float margin) noexcept {

@@ -6,6 +6,8 @@
 #include <array>
 #include <variant>
 
+#include <glm/geometric.hpp>
+
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/physics/Bounds.h"
 
@@ -22,8 +24,14 @@ struct BoxShape {
     std::array<Vector3, 3> axes{Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)};
     Vector3 halfExtents;
 
-    [[nodiscard]] Vector3 ToLocal(const Vector3& point) const noexcept;
-    [[nodiscard]] Vector3 ToWorld(const Vector3& local) const noexcept;
+    // Inline: every ray and contact test against a box goes through them.
+    [[nodiscard]] Vector3 ToLocal(const Vector3& point) const noexcept {
+        const Vector3 offset = point - center;
+        return {glm::dot(offset, axes[0]), glm::dot(offset, axes[1]), glm::dot(offset, axes[2])};
+    }
+    [[nodiscard]] Vector3 ToWorld(const Vector3& local) const noexcept {
+        return center + axes[0] * local.x + axes[1] * local.y + axes[2] * local.z;
+    }
 };
 
 // The points within `radius` of the segment from a to b.

@@ -81,7 +81,8 @@ void KeepNearer(std::optional<ShapeHit>& best, const std::optional<ShapeHit>& ca
             const float distance = (-qb - std::sqrt(discriminant)) / qa;
             const float along = glm::dot(offset + direction * distance, unit);
             if (distance >= 0.0f && distance <= maxDistance && along >= 0.0f && along <= length)
-                best = ShapeHit{distance, origin + direction * distance, (radialOffset + radialStep * distance) / radius};
+                best =
+                    ShapeHit{distance, origin + direction * distance, (radialOffset + radialStep * distance) / radius};
         }
     }
     KeepNearer(best, RayBall(a, radius, origin, direction, maxDistance));
@@ -111,15 +112,16 @@ void KeepNearer(std::optional<ShapeHit>& best, const std::optional<ShapeHit>& ca
 
 std::optional<ShapeHit> CastRay(const Shape& shape, const Vector3& origin, const Vector3& direction,
                                 float maxDistance) noexcept {
-    return std::visit(
-        Overloaded{
-            [&](const SphereShape& sphere) { return RayBall(sphere.center, sphere.radius, origin, direction, maxDistance); },
-            [&](const BoxShape& box) { return RayBox(box, origin, direction, maxDistance); },
-            [&](const CapsuleShape& capsule) {
-                return RayCapsule(capsule.a, capsule.b, capsule.radius, origin, direction, maxDistance);
-            },
-        },
-        shape);
+    return std::visit(Overloaded{
+                          [&](const SphereShape& sphere) {
+                              return RayBall(sphere.center, sphere.radius, origin, direction, maxDistance);
+                          },
+                          [&](const BoxShape& box) { return RayBox(box, origin, direction, maxDistance); },
+                          [&](const CapsuleShape& capsule) {
+                              return RayCapsule(capsule.a, capsule.b, capsule.radius, origin, direction, maxDistance);
+                          },
+                      },
+                      shape);
 }
 
 // The swept sphere's centre is a ray against the shape grown by the radius; the contact lies

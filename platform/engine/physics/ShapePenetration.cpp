@@ -136,7 +136,9 @@ private:
 }
 
 [[nodiscard]] std::optional<Penetration> BoxBox(const BoxShape& first, const BoxShape& second) noexcept {
-    const auto radiusOn = [&](const Vector3& axis) { return ProjectedRadius(first, axis) + ProjectedRadius(second, axis); };
+    const auto radiusOn = [&](const Vector3& axis) {
+        return ProjectedRadius(first, axis) + ProjectedRadius(second, axis);
+    };
     SeparatingAxes axes(first.center - second.center);
     for (const Vector3& axis : first.axes)
         if (!axes.Try(axis, radiusOn)) return std::nullopt;

@@ -11,7 +11,7 @@
 namespace engine::detail {
 
 struct Penetration {
-    Vector3 direction;     // unit: the way to move the first shape
+    Vector3 direction;      // unit: the way to move the first shape
     float distance = 0.0f;  // how far
 };
 

@@ -7,12 +7,12 @@
 namespace engine {
 
 void SphereCollider::SetRadius(float radius) {
-    if (Accepts(radius >= 0.0f, "a radius can't be negative")) m_radius = radius;
+    if (Accepts(radius >= 0.0f, "a radius can't be negative")) Reshape(m_radius, radius);
 }
 
 detail::Shape SphereCollider::Place(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const {
     const Vector3 size = glm::abs(scale);
-    return detail::SphereShape{PlaceCenter(m_center, position, rotation, scale),
+    return detail::SphereShape{PlacedCenter(position, rotation, scale),
                                m_radius * Mathf::Max({size.x, size.y, size.z})};
 }
 

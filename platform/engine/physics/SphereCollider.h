@@ -10,8 +10,6 @@ class SphereCollider final : public Collider {
 public:
     SphereCollider() = default;
 
-    [[nodiscard]] const Vector3& center() const noexcept { return m_center; }
-    void SetCenter(const Vector3& center) noexcept { m_center = center; }
     [[nodiscard]] float radius() const noexcept { return m_radius; }
     // A negative radius is logged and refused.
     void SetRadius(float radius);
@@ -20,7 +18,6 @@ private:
     [[nodiscard]] detail::Shape Place(const Vector3& position, const Quaternion& rotation,
                                       const Vector3& scale) const override;
 
-    Vector3 m_center{0.0f};
     float m_radius = 0.5f;
 };
 

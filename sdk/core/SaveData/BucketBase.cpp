@@ -40,7 +40,8 @@ template <typename T>
                 return static_cast<T>(held);
         } else if constexpr (std::floating_point<Held>) {
             if constexpr (std::floating_point<T>) {
-                if (!std::isfinite(held) || std::abs(held) <= std::numeric_limits<T>::max()) return static_cast<T>(held);
+                if (!std::isfinite(held) || std::abs(held) <= std::numeric_limits<T>::max())
+                    return static_cast<T>(held);
             } else {
                 // Exact powers of two bound the int range; NaN fails both tests.
                 const Held bound = std::ldexp(Held{1}, std::numeric_limits<T>::digits);
@@ -100,8 +101,9 @@ void BucketBase::TransferAnyKeysToAnotherBucket(SaveDataManager& /*saveDataManag
 void BucketBase::ProcessDataFromDisk() {}
 
 std::int32_t BucketBase::GetInt(std::string_view key, std::int32_t defaultValue, std::string_view subKey) const {
-    return ReadNumber(Table(), key, subKey, defaultValue,
-                      [defaultValue](const std::string& fullKey) { return PlayerPrefs::GetInt(fullKey, defaultValue); });
+    return ReadNumber(Table(), key, subKey, defaultValue, [defaultValue](const std::string& fullKey) {
+        return PlayerPrefs::GetInt(fullKey, defaultValue);
+    });
 }
 
 float BucketBase::GetFloat(std::string_view key, float defaultValue, std::string_view subKey) const {
@@ -254,11 +256,15 @@ void BucketBase::FromJson(std::string_view json) {
 
 bool BucketBase::CloudSaveDirty() const { return PlayerPrefs::GetInt(SideValueKey(SAVE_TO_SERVER_DIRTY), 0) != 0; }
 
-void BucketBase::SetCloudSaveDirty(bool dirty) { PlayerPrefs::SetInt(SideValueKey(SAVE_TO_SERVER_DIRTY), dirty ? 1 : 0); }
+void BucketBase::SetCloudSaveDirty(bool dirty) {
+    PlayerPrefs::SetInt(SideValueKey(SAVE_TO_SERVER_DIRTY), dirty ? 1 : 0);
+}
 
 std::string BucketBase::ServerVersion() const { return PlayerPrefs::GetString(SideValueKey(SERVER_VERSION)); }
 
-void BucketBase::SetServerVersion(std::string_view version) { PlayerPrefs::SetString(SideValueKey(SERVER_VERSION), version); }
+void BucketBase::SetServerVersion(std::string_view version) {
+    PlayerPrefs::SetString(SideValueKey(SERVER_VERSION), version);
+}
 
 void BucketBase::CompareKeysGreater(const JsonObject& serverData, std::string_view param, std::string_view append) {
     std::string fullKey = ComposeFullKey(param, append);

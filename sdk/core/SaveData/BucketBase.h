@@ -39,8 +39,9 @@ namespace ZRCore::SaveData {
 
 class SaveDataManager;
 
-// A stored bucket text (or a table given to FromJson) that cannot be decoded. The bucket keeps
-// the table it had and stays unchanged, so it does not overwrite the stored text unless written.
+// A stored bucket text (or a text given to FromJson) that cannot be decoded. The bucket keeps the
+// table it had and is not marked changed, so a save leaves the stored text in place until
+// something is written to the bucket.
 class BucketDecodeException : public FormatException {
 public:
     BucketDecodeException(std::string_view bucketKey, std::string_view reason)
@@ -118,36 +119,32 @@ public:
     // Reads and writes through a typed key constant (KeyMarkers.h): the value type and whether a
     // sub-key is passed follow from its marker; a read without a default answers the kind's
     // empty value (0, false, no text, empty collection).
-    template <typename Marker>
-        requires(!Marker::HAS_SUBKEY)
+    template <MarkerWithoutSubkey Marker>
     [[nodiscard]] typename Marker::Value Get(const ValueKey<Marker>& key,
                                              const typename Marker::Value& defaultValue = {}) const {
         return Read(key.key, defaultValue, {});
     }
-    template <typename Marker>
-        requires Marker::HAS_SUBKEY
+    template <MarkerWithSubkey Marker>
     [[nodiscard]] typename Marker::Value Get(const ValueKey<Marker>& key, std::string_view subKey,
                                              const typename Marker::Value& defaultValue = {}) const {
         return Read(key.key, defaultValue, subKey);
     }
-    template <typename Marker>
-        requires(!Marker::HAS_SUBKEY)
+    template <MarkerWithoutSubkey Marker>
     void Set(const ValueKey<Marker>& key, const typename Marker::Value& value) {
         Write(key.key, value, {});
     }
-    template <typename Marker>
-        requires Marker::HAS_SUBKEY
+    template <MarkerWithSubkey Marker>
     void Set(const ValueKey<Marker>& key, std::string_view subKey, const typename Marker::Value& value) {
         Write(key.key, value, subKey);
     }
-    template <typename Marker>
-        requires(!Marker::HAS_SUBKEY && std::same_as<typename Marker::Value, std::int32_t>)
+    template <MarkerWithoutSubkey Marker>
     std::int32_t IncrementAndSet(const ValueKey<Marker>& key, std::int32_t increment) {
+        static_assert(std::same_as<typename Marker::Value, std::int32_t>, "only int keys are incremented");
         return IncrementAndSetInt(key.key, increment);
     }
-    template <typename Marker>
-        requires(Marker::HAS_SUBKEY && std::same_as<typename Marker::Value, std::int32_t>)
+    template <MarkerWithSubkey Marker>
     std::int32_t IncrementAndSet(const ValueKey<Marker>& key, std::string_view subKey, std::int32_t increment) {
+        static_assert(std::same_as<typename Marker::Value, std::int32_t>, "only int keys are incremented");
         return IncrementAndSetInt(key.key, increment, subKey);
     }
 
@@ -235,7 +232,8 @@ private:
         SetDictionary(key, dictionary, subKey);
     }
 
-    [[nodiscard]] std::optional<std::string> ReadString(std::string_view key, std::optional<std::string_view> defaultValue,
+    [[nodiscard]] std::optional<std::string> ReadString(std::string_view key,
+                                                        std::optional<std::string_view> defaultValue,
                                                         std::string_view subKey) const;
     void SetValue(std::string_view key, std::string_view subKey, Utils::JsonValue value);
     void SetValue(std::string fullKey, Utils::JsonValue value);

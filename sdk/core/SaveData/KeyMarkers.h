@@ -51,6 +51,11 @@ struct SubkeyDictionary : SaveData::KeyMarker<std::map<K, V>, true> {};
 namespace SaveData {
 
 template <typename Marker>
+concept MarkerWithoutSubkey = !Marker::HAS_SUBKEY;
+template <typename Marker>
+concept MarkerWithSubkey = Marker::HAS_SUBKEY;
+
+template <typename Marker>
 struct ValueKey {
     using Value = typename Marker::Value;
     static constexpr bool HAS_SUBKEY = Marker::HAS_SUBKEY;

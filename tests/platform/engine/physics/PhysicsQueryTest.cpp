@@ -12,6 +12,7 @@
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "tests/support/EngineTest.h"
 
@@ -80,12 +81,19 @@ TEST_F(PhysicsQueryTest, ARayHitsTheNearestColliderOfItsLayers) {
     EXPECT_NEAR(all[1].distance, 19.5f, kTolerance);
 }
 
-TEST_F(PhysicsQueryTest, ARayPassesOutOfTheColliderItStartsIn) {
+TEST_F(PhysicsQueryTest, ARayPassesOutOfTheColliderItStartsInAndNamesTheBodyItHits) {
     AddCube("Own body", {0, 0, 0}, kCarLayer);
-    BoxCollider* ahead = AddCube("Ahead", {0, 0, 6}, kCarLayer);
+    BoxCollider* shell = AddCube("Shell", {0, 0, 6}, kCarLayer);
+    GameObject* car = GameObject::Create("Car ahead");
+    auto* body = car->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    shell->transform()->SetParent(car->transform());
+
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0.5f, 0}, kForward, hit, 10.0f, LayerMask::GetMask("Car")));
-    EXPECT_EQ(hit.collider, ahead);
+    EXPECT_EQ(hit.collider, shell);
+    EXPECT_EQ(hit.rigidbody, body);
+    EXPECT_EQ(hit.transform, car->transform());
     EXPECT_NEAR(hit.distance, 5.0f, kTolerance);
 }
 
@@ -97,8 +105,8 @@ TEST_F(PhysicsQueryTest, ATurnedBoxIsHitOnItsTurnedFaces) {
         float distance;
     };
     // Right of the front edge the face runs at 45 degrees: z = 10 - sqrt(2) + x.
-    for (const Case& c : std::vector<Case>{{0.0f, true, 8.585786f}, {0.5f, true, 9.085786f},
-                                           {1.2f, true, 9.785786f}, {1.5f, false, 0.0f}}) {
+    for (const Case& c : std::vector<Case>{
+             {0.0f, true, 8.585786f}, {0.5f, true, 9.085786f}, {1.2f, true, 9.785786f}, {1.5f, false, 0.0f}}) {
         SCOPED_TRACE(c.x);
         RaycastHit hit;
         ASSERT_EQ(Physics::Raycast({c.x, 0, 0}, kForward, hit), c.hits);
@@ -148,10 +156,10 @@ TEST_F(PhysicsQueryTest, TriggersCountAsTheQueryAsks) {
 }
 
 TEST_F(PhysicsQueryTest, OverlapSphereFindsWhatTheSphereTouchesOnItsLayers) {
-    BoxCollider* touching = AddCube("Touching", {3, 0, 0});             // its face at x = 2
-    BoxCollider* turned = AddCube("Turned", {0, 0, 3.3f}, 0, 45.0f);     // its edge at z = 1.886
-    AddCube("Square", {0, 0, -3.3f});                                    // its face at z = -2.3
-    auto* capsule = Add<CapsuleCollider>("Capsule", {0, 3.4f, 0});       // its lower end at y = 2.4
+    BoxCollider* touching = AddCube("Touching", {3, 0, 0});           // its face at x = 2
+    BoxCollider* turned = AddCube("Turned", {0, 0, 3.3f}, 0, 45.0f);  // its edge at z = 1.886
+    AddCube("Square", {0, 0, -3.3f});                                 // its face at z = -2.3
+    auto* capsule = Add<CapsuleCollider>("Capsule", {0, 3.4f, 0});    // its lower end at y = 2.4
     BoxCollider* car = AddCube("Car", {-2.5f, 0, 0}, kCarLayer);
     AddCube("Disabled", {0, 0, 0})->SetEnabled(false);
     AddCube("Inactive", {0, 0, 0})->gameObject()->SetActive(false);

@@ -104,28 +104,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PenetrationCase{"BoxesSideBySide", Cube(), {{1.5f, 0, 0}}, Cube(), {}, true, {1, 0, 0}, 0.5f},
         // The turned box's edge reaches x = sqrt(2); the other's face is at 2.2 - 1.
-        PenetrationCase{"BoxAgainstATurnedBoxsEdge", Cube(), {{2.2f, 0, 0}}, Cube(), {{}, 45.0f}, true, {1, 0, 0},
-                        0.2142136f},
+        PenetrationCase{
+            "BoxAgainstATurnedBoxsEdge", Cube(), {{2.2f, 0, 0}}, Cube(), {{}, 45.0f}, true, {1, 0, 0}, 0.2142136f},
         PenetrationCase{"BoxesApart", Cube(), {{2.9f, 0, 0}}, Cube(), {{}, 45.0f}, false, {0, 0, 0}, 0.0f},
         PenetrationCase{"BoxesTouching", Cube(), {{2, 0, 0}}, Cube(), {}, false, {0, 0, 0}, 0.0f},
         PenetrationCase{"BallOnABox", Ball(0.5f), {{0, 1.3f, 0}}, Cube(), {}, true, {0, 1, 0}, 0.2f},
         PenetrationCase{"BallCentreInsideABox", Ball(0.5f), {{0, 0.8f, 0}}, Cube(), {}, true, {0, 1, 0}, 0.7f},
         PenetrationCase{"BoxUnderABall", Cube(), {}, Ball(0.5f), {{0, 1.3f, 0}}, true, {0, -1, 0}, 0.2f},
         PenetrationCase{"Balls", Ball(0.5f), {}, Ball(1.0f), {{1, 0, 0}}, true, {-1, 0, 0}, 0.5f},
-        PenetrationCase{"CapsuleLyingOnABox", Capsule(0.5f, 3.0f, 0), {{0, 1.4f, 0}}, Cube(), {}, true, {0, 1, 0},
-                        0.1f},
-        PenetrationCase{"BoxUnderACapsule", Cube(), {}, Capsule(0.5f, 3.0f, 0), {{0, 1.4f, 0}}, true, {0, -1, 0},
-                        0.1f},
+        PenetrationCase{
+            "CapsuleLyingOnABox", Capsule(0.5f, 3.0f, 0), {{0, 1.4f, 0}}, Cube(), {}, true, {0, 1, 0}, 0.1f},
+        PenetrationCase{"BoxUnderACapsule", Cube(), {}, Capsule(0.5f, 3.0f, 0), {{0, 1.4f, 0}}, true, {0, -1, 0}, 0.1f},
         // The core segment runs inside the box, 0.2 from its +x face.
-        PenetrationCase{"CapsuleThroughABox", Capsule(0.5f, 2.0f, 1), {{0.8f, 0, 0}}, Cube(), {}, true, {1, 0, 0},
-                        0.7f},
+        PenetrationCase{
+            "CapsuleThroughABox", Capsule(0.5f, 2.0f, 1), {{0.8f, 0, 0}}, Cube(), {}, true, {1, 0, 0}, 0.7f},
         // Against the turned box's upright edge at x = sqrt(2): gap 1.6 - 1.414 from the core.
-        PenetrationCase{"CapsuleBesideATurnedBoxsEdge", Capsule(0.5f, 2.0f, 1), {{1.6f, 0, 0}}, Cube(), {{}, 45.0f},
-                        true, {1, 0, 0}, 0.3142136f},
-        PenetrationCase{"Capsules", Capsule(0.5f, 2.0f, 1), {}, Capsule(0.5f, 2.0f, 1), {{0.8f, 0, 0}}, true,
-                        {-1, 0, 0}, 0.2f},
-        PenetrationCase{"BallBesideACapsule", Ball(0.5f), {{0, 1.0f, 0.8f}}, Capsule(0.5f, 4.0f, 1), {}, true,
-                        {0, 0, 1}, 0.2f}),
+        PenetrationCase{"CapsuleBesideATurnedBoxsEdge",
+                        Capsule(0.5f, 2.0f, 1),
+                        {{1.6f, 0, 0}},
+                        Cube(),
+                        {{}, 45.0f},
+                        true,
+                        {1, 0, 0},
+                        0.3142136f},
+        PenetrationCase{
+            "Capsules", Capsule(0.5f, 2.0f, 1), {}, Capsule(0.5f, 2.0f, 1), {{0.8f, 0, 0}}, true, {-1, 0, 0}, 0.2f},
+        PenetrationCase{
+            "BallBesideACapsule", Ball(0.5f), {{0, 1.0f, 0.8f}}, Capsule(0.5f, 4.0f, 1), {}, true, {0, 0, 1}, 0.2f}),
     [](const ::testing::TestParamInfo<PenetrationCase>& info) { return info.param.name; });
 
 class ClosestPointTest : public zrtest::EngineTest {};

@@ -1,5 +1,3 @@
-#include "sdk/core/SaveData/BucketBase.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +22,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Reflection.h"
+#include "sdk/core/SaveData/BucketBase.h"
 #include "sdk/core/SaveData/KeyMarkers.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
@@ -105,8 +104,8 @@ struct Setting {
 
 [[nodiscard]] std::string Base64Encode(const Bytes& bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                        static_cast<int>(bytes.size()));
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
     text.resize(static_cast<std::size_t>(written));
     return text;
 }
@@ -117,8 +116,8 @@ struct Setting {
                                         static_cast<int>(text.size()));
     EXPECT_GE(written, 0);
     // EVP_DecodeBlock counts the padding as zero bytes.
-    const auto padding = static_cast<std::size_t>(std::count(text.end() - std::min<std::size_t>(2, text.size()),
-                                                             text.end(), '='));
+    const auto padding =
+        static_cast<std::size_t>(std::count(text.end() - std::min<std::size_t>(2, text.size()), text.end(), '='));
     bytes.resize(static_cast<std::size_t>(written) - padding);
     return bytes;
 }
@@ -149,7 +148,8 @@ protected:
     [[nodiscard]] static std::string Stored() { return PlayerPrefs::GetString(BUCKET_KEY); }
     [[nodiscard]] static json Table(const BucketBase& bucket) { return json::parse(bucket.ToJson()); }
     [[nodiscard]] bool Logged(std::string_view part) const {
-        return std::ranges::any_of(m_lines, [part](const std::string& line) { return line.contains(part); });
+        return std::ranges::any_of(m_lines,
+                                   [part](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
     zrtest::TempFolder m_folder;
@@ -203,7 +203,7 @@ TEST_P(BucketStoredFormTest, LoadsUnchangedAndSavesAsTheEnvelope) {
     // Loading is no change.
     m_bucket.SaveToDisk(false);
     EXPECT_EQ(PlayerPrefs::HasKey(BUCKET_KEY), GetParam().stored.has_value());
-    if (GetParam().stored) EXPECT_EQ(Stored(), *GetParam().stored);
+    EXPECT_EQ(Stored(), GetParam().stored.value_or(""));
 
     m_bucket.SaveToDisk(true);
     const json envelope = json::parse(Stored());
@@ -218,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredForm{"NotCompressed",
                                R"({"version":"1.0", "compressed":false, "data":"e30=", "a":2})",
                                {{"version", "1.0"}, {"compressed", false}, {"data", "e30="}, {"a", 2}}},
-                    StoredForm{"Compressed", EnvelopeOf(Gzip(R"({"a":1, "f":2.5, "s":null})")),
+                    StoredForm{"Compressed",
+                               EnvelopeOf(Gzip(R"({"a":1, "f":2.5, "s":null})")),
                                {{"a", 1}, {"f", 2.5}, {"s", nullptr}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -254,16 +255,17 @@ TEST_P(BucketBrokenValueTest, LoadReportsADecodeFailureAndKeepsTheStoredText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, BucketBrokenValueTest,
-    testing::Values(
-        BrokenValue{"NotJson", R"({"a":)", "not JSON"}, BrokenValue{"NotAnObject", "[1, 2]", "not an object"},
-        BrokenValue{"CompressedNotBoolean", R"({"compressed":"true", "data":""})", "\"compressed\" member is not a"},
-        BrokenValue{"NoData", R"({"compressed":true})", "no \"data\" member"},
-        BrokenValue{"DataNotText", R"({"compressed":true, "data":5})", "\"data\" member is not a text"},
-        BrokenValue{"DataNotBase64", R"({"compressed":true, "data":"e30"})", "not Base64"},
-        BrokenValue{"DataNotGzip", EnvelopeOf({'{', '}'}), "gzip"},
-        BrokenValue{"DataTruncated", Truncated(Gzip(R"({"a":1})")), "gzip"},
-        BrokenValue{"DataNotAnObject", EnvelopeOf(Gzip("[1]")), "not an object"},
-        BrokenValue{"DataNotJson", EnvelopeOf(Gzip("{\"a\"")), "not JSON"}),
+    testing::Values(BrokenValue{"NotJson", R"({"a":)", "not JSON"},
+                    BrokenValue{"NotAnObject", "[1, 2]", "not an object"},
+                    BrokenValue{"CompressedNotBoolean", R"({"compressed":"true", "data":""})",
+                                "\"compressed\" member is not a"},
+                    BrokenValue{"NoData", R"({"compressed":true})", "no \"data\" member"},
+                    BrokenValue{"DataNotText", R"({"compressed":true, "data":5})", "\"data\" member is not a text"},
+                    BrokenValue{"DataNotBase64", R"({"compressed":true, "data":"e30"})", "not Base64"},
+                    BrokenValue{"DataNotGzip", EnvelopeOf({'{', '}'}), "gzip"},
+                    BrokenValue{"DataTruncated", Truncated(Gzip(R"({"a":1})")), "gzip"},
+                    BrokenValue{"DataNotAnObject", EnvelopeOf(Gzip("[1]")), "not an object"},
+                    BrokenValue{"DataNotJson", EnvelopeOf(Gzip("{\"a\"")), "not JSON"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TypedValue {
@@ -318,13 +320,26 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const B& b) { EXPECT_EQ(b.GetLong("k", -1), 9'007'199'254'740'993); }, "9007199254740993"},
         TypedValue{"LongMinimum", [](B& b) { b.SetLong("k", Long::min()); },
                    [](const B& b) { EXPECT_EQ(b.GetLong("k", -1), Long::min()); }, "-9223372036854775808"},
-        TypedValue{"List", [](B& b) { b.SetList<int>("k", {3, 1, 2}); },
-                   [](const B& b) { EXPECT_EQ(b.GetList<int>("k"), (std::vector<int>{3, 1, 2})); },
+        TypedValue{"List",
+                   [](B& b) {
+                       b.SetList<int>("k", {3, 1, 2});
+                   },
+                   [](const B& b) {
+                       EXPECT_EQ(b.GetList<int>("k"), (std::vector<int>{3, 1, 2}));
+                   },
                    R"({"savedList":[3,1,2]})"},
-        TypedValue{"ListOfRecords", [](B& b) { b.SetList<Setting>("k", {{"net", 2}, {"ui", 0}}); },
-                   [](const B& b) { EXPECT_EQ(b.GetList<Setting>("k"), (std::vector<Setting>{{"net", 2}, {"ui", 0}})); },
+        TypedValue{"ListOfRecords",
+                   [](B& b) {
+                       b.SetList<Setting>("k", {{"net", 2}, {"ui", 0}});
+                   },
+                   [](const B& b) {
+                       EXPECT_EQ(b.GetList<Setting>("k"), (std::vector<Setting>{{"net", 2}, {"ui", 0}}));
+                   },
                    R"({"savedList":[{"m_level":2,"m_name":"net"},{"m_level":0,"m_name":"ui"}]})"},
-        TypedValue{"Dictionary", [](B& b) { b.SetDictionary<std::string, float>("k", {{"b", 2.5f}, {"a", 1.0f}}); },
+        TypedValue{"Dictionary",
+                   [](B& b) {
+                       b.SetDictionary<std::string, float>("k", {{"b", 2.5f}, {"a", 1.0f}});
+                   },
                    [](const B& b) {
                        const std::map<std::string, float> expected{{"a", 1.0f}, {"b", 2.5f}};
                        EXPECT_EQ((b.GetDictionary<std::string, float>("k")), expected);
@@ -506,8 +521,9 @@ TEST_F(BucketBaseTest, TransferMovesTheKeyAndItsSubkeysIntoTheOtherBucket) {
                                    {"simple_bank_money_corecoins", "100"},
                                    {"simple_bank_money_coregems", "7"}}));
     EXPECT_TRUE(target.CloudSaveDirty());
-    EXPECT_TRUE(Logged(
-        "SAVE_DATA MESSAGE :: Transferred key 'simple_bank_moneycoins' to 'simple_bank_money_corecoins' with value '100'"));
+    EXPECT_TRUE(
+        Logged("SAVE_DATA MESSAGE :: Transferred key 'simple_bank_moneycoins' to 'simple_bank_money_corecoins' with "
+               "value '100'"));
     EXPECT_EQ(Table(*Restart(target)).size(), 3u);
 }
 
