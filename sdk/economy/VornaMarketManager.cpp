@@ -1,5 +1,8 @@
 #include "sdk/economy/VornaMarketManager.h"
 
+#include "sdk/core/SaveData/BucketProducts.h"
+#include "sdk/core/SaveData/SaveDataManager.h"
+
 namespace ZRVorna {
 
 int VornaMarketManager::GetBalanceForCurrency(const std::string& /*currencyCode*/) const { return 0; }
@@ -70,5 +73,9 @@ std::vector<const VornaMarketManager::InventoryItem*> VornaMarketManager::GetInv
 std::string VornaMarketManager::GetInventoryCategoryCode(const std::string& /*categoryID*/) const { return {}; }
 
 int VornaMarketManager::GetPlayerInventoryQuantityOfInventoryItem(const InventoryItem* /*item*/) const { return 0; }
+
+void VornaMarketManager::RegisterBuckets(ZRCore::SaveData::SaveDataManager& saveDataManager) {
+    saveDataManager.RegisterBucket<ZRCore::SaveData::BucketProducts>();
+}
 
 }  // namespace ZRVorna

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/MonoBehaviour.h"
+#include "sdk/core/SaveData/IBucketRegistrar.h"
 #include "sdk/economy/ProductManager.h"
 #include "sdk/settings/Requests/Currency.h"
 #include "sdk/settings/Requests/InventoryGroup.h"
@@ -17,7 +18,7 @@ namespace ZRVorna {
 // The game's market: the baked catalogue of currencies, items and products, the player's balances
 // and items, and the operations that move them. Lookups answer null or an empty list when nothing
 // matches.
-class VornaMarketManager : public engine::MonoBehaviour {
+class VornaMarketManager : public engine::MonoBehaviour, public ZRCore::SaveData::IBucketRegistrar {
 public:
     using Product = ZRServer::Requests::Product;
     using Currency = ZRServer::Requests::Currency;
@@ -50,6 +51,9 @@ public:
     // Empty when no category has that id.
     [[nodiscard]] std::string GetInventoryCategoryCode(const std::string& categoryID) const;
     [[nodiscard]] int GetPlayerInventoryQuantityOfInventoryItem(const InventoryItem* item) const;
+
+    // The market's one bucket, BucketProducts.
+    void RegisterBuckets(ZRCore::SaveData::SaveDataManager& saveDataManager) override;
 };
 
 }  // namespace ZRVorna

@@ -33,10 +33,12 @@ Coroutine RoutineScheduler::Start(MonoBehaviour& owner, Routine routine) {
     state->leaf = handle;
     handle.promise().state = state.get();
     RoutineState& added = *state;
+    const std::uint64_t id = added.id;
     m_routines.push_back(std::move(state));
+    // A routine that ends in its first step is freed by Collect, so its id is read before.
     if (!Step(added)) added.stopped = true;
     Collect();
-    return Coroutine(added.id);
+    return Coroutine(id);
 }
 
 void RoutineScheduler::Stop(const MonoBehaviour& owner, std::uint64_t id) {

@@ -1,27 +1,97 @@
 #pragma once
+// Owns every save bucket of the running application. Initialise registers them all in a fixed
+// order (the SDK's core buckets, then each server component's, then the market's, then the
+// game's), loads them from the preferences store, and then runs the buckets' key moves and
+// old-key removals; afterwards it hands buckets out by type or by bucket key and writes the
+// changed ones on pause, on quit and on request, with one flush of the store per save.
+//
+// The set of buckets is fixed once Initialise has registered them. Main thread only.
 
+#include <concepts>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 #include "sdk/core/SaveData/BucketBase.h"
+#include "sdk/core/SaveData/IBucketRegistrar.h"
 
 namespace ZRCore::SaveData {
 
-// Owns every save bucket of the running application: hands them out by type or by bucket key and
-// writes the changed ones to the preferences store.
 class SaveDataManager {
 public:
-    // The registered bucket of type T; null while none is registered.
+    // The game's registrar of its own buckets.
+    class IDelegate {
+    public:
+        virtual void RegisterProjectBuckets(SaveDataManager& saveDataManager) = 0;
+
+    protected:
+        IDelegate() = default;
+        IDelegate(const IDelegate&) = default;
+        IDelegate& operator=(const IDelegate&) = default;
+        ~IDelegate() = default;
+    };
+
+    SaveDataManager() = default;
+    SaveDataManager(const SaveDataManager&) = delete;
+    SaveDataManager& operator=(const SaveDataManager&) = delete;
+    virtual ~SaveDataManager() = default;
+
+    // del and marketInterface may be null, as may entries of serverInterfaces, which register in
+    // list order. A stored bucket that cannot be decoded is logged and starts empty; its stored
+    // text stays until something is written to the bucket.
+    void Initialise(IDelegate* del, std::vector<IBucketRegistrar*> serverInterfaces,
+                    IBucketRegistrar* marketInterface);
+
+    // Creates an empty bucket of type T and registers it; only while Initialise registers buckets.
+    // Throws InvalidOperationException outside that window and ArgumentException for a second
+    // bucket of the same type or bucket key.
+    template <std::derived_from<BucketBase> T>
+    void RegisterBucket() {
+        AddBucket(typeid(T), std::make_unique<T>());
+    }
+
+    // The registered bucket of exactly type T; null while none is registered.
     template <typename T>
     [[nodiscard]] T* GetBucket() const {
-        return nullptr;
+        const auto found = m_bucketDictionary.find(typeid(T));
+        return found == m_bucketDictionary.end() ? nullptr : static_cast<T*>(found->second);
     }
     // The bucket registered under the bucket key; null when there is none.
-    [[nodiscard]] BucketBase* GetBucketForKey(const std::string& key) const;
+    [[nodiscard]] BucketBase* GetBucketForKey(std::string_view key) const;
 
-    // Writes the changed buckets.
+    // Writes the changed buckets in registration order, then flushes the preferences store once.
+    // Does nothing after DoNotSave.
     void Save();
-    // Every later Save does nothing.
-    void DoNotSave();
+    // Every later Save does nothing, for the rest of the run.
+    void DoNotSave() noexcept;
+    void DoOnApplicationPause(bool pause);
+    void DoOnApplicationQuit();
+    // While the application plays: empties every bucket (the next save writes them empty);
+    // otherwise clears the whole preferences store.
+    void DeleteAll();
+
+protected:
+    virtual void CreateCoreBuckets();
+    virtual void CreateProjectBuckets();
+    virtual void TransferAnyDataBetweenBuckets();
+
+private:
+    void AddBucket(std::type_index type, std::unique_ptr<BucketBase> bucket);
+    void LoadBuckets();
+    void RemoveOldKeys();
+
+    IDelegate* m_delegate = nullptr;
+    std::vector<IBucketRegistrar*> m_serverInterfaces;
+    IBucketRegistrar* m_marketInterface = nullptr;
+    std::vector<std::unique_ptr<BucketBase>> m_buckets;  // in registration order
+    std::unordered_map<std::type_index, BucketBase*> m_bucketDictionary;
+    std::map<std::string, BucketBase*, std::less<>> m_bucketDictionaryByKey;
+    bool m_registering = false;
+    bool m_doNotSave = false;
 };
 
 }  // namespace ZRCore::SaveData

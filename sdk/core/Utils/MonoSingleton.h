@@ -9,45 +9,18 @@
 // An instance destroyed by other means counts as gone: the next one found or made is initialised
 // again, rather than being handed out with its set-up never done.
 
-#include <cstdlib>
-#include <memory>
 #include <string>
-#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
-#include <cxxabi.h>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/TypeName.h"
 #include "sdk/core/Utils/ApplicationQuitting.h"
 #include "sdk/core/Utils/BaseBehaviour.h"
 #include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRCore::Utils {
-
-namespace detail {
-
-// "ZRCore.Audio.AudioManager" for ZRCore::Audio::AudioManager: namespaces and class, dot-separated.
-[[nodiscard]] inline std::string FullTypeName(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    const std::string_view scoped(status == 0 ? demangled.get() : type.name());
-    std::string name;
-    name.reserve(scoped.size());
-    for (std::size_t at = 0; at < scoped.size(); ++at) {
-        if (scoped.compare(at, 2, "::") == 0) {
-            name += '.';
-            ++at;
-        } else {
-            name += scoped[at];
-        }
-    }
-    return name;
-}
-
-}  // namespace detail
 
 template <typename T>
 class MonoSingleton : public BaseBehaviour {
@@ -97,7 +70,7 @@ protected:
         if (!s_instance) {
             s_instance = self;
         } else if (s_instance.Get() != self) {
-            Debugging::Debugger::Error("Another instance of " + detail::FullTypeName(typeid(*this)) +
+            Debugging::Debugger::Error("Another instance of " + engine::FullTypeName(typeid(*this)) +
                                        " is already exist! Destroying self...");
             engine::Object::DestroyImmediate(this);
             return;
@@ -124,17 +97,17 @@ private:
     template <typename U>
     [[nodiscard]] static engine::Ref<T> CreateInstance() {
         s_isTemporaryInstance = true;
-        engine::GameObject* object = engine::GameObject::Create(detail::FullTypeName(typeid(U)));
+        engine::GameObject* object = engine::GameObject::Create(engine::FullTypeName(typeid(U)));
         object->AddComponent<U>();
         engine::Ref<T> created = object->GetComponent<U>();
-        if (!created) Debugging::Debugger::Error("Problem during the creation of " + detail::FullTypeName(typeid(U)));
+        if (!created) Debugging::Debugger::Error("Problem during the creation of " + engine::FullTypeName(typeid(U)));
         return created;
     }
 
     template <typename U>
     static void LogQuitting() {
         Debugging::Debugger::Error("Application is quitting, cannot create instance of " +
-                                   detail::FullTypeName(typeid(U)));
+                                   engine::FullTypeName(typeid(U)));
     }
 
     static inline engine::Ref<T> s_instance;

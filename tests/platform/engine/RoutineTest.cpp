@@ -189,6 +189,20 @@ TEST_F(RoutineTest, AWaitBegunInUpdateLastsUntilTheNextFrame) {
     EXPECT_EQ(runner->resumedInFrame, 2);
 }
 
+TEST_F(RoutineTest, ARoutineWithoutWaitsRunsToItsEndAtOnce) {
+    struct Immediate : Runner {
+        static Routine NoWait(std::vector<std::string>* steps) {
+            steps->push_back("done");
+            co_return;
+        }
+    };
+    const Coroutine started = m_runner->StartCoroutine(Immediate::NoWait(&m_runner->steps));
+    EXPECT_TRUE(started.IsValid());
+    EXPECT_EQ(m_runner->steps, std::vector<std::string>{"done"});
+    m_runner->StopCoroutine(started);  // stopping an ended routine is harmless
+    RunFrames(1);
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     m_runner->gameObject()->SetActive(false);
     const Coroutine refused = m_runner->StartCoroutine(m_runner->TwoSteps());

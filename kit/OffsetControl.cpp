@@ -1,0 +1,11 @@
+#include "kit/OffsetControl.h"
+
+#include "kit/TouchArea.h"
+
+namespace ZRGameplay {
+
+void OffsetControl::Start() {
+    if (controllable() && TouchArea::IsInputDown()) BeginPress();
+}
+
+}  // namespace ZRGameplay

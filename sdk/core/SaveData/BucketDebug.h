@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "sdk/core/SaveData/BucketBase.h"
+
+namespace ZRCore::SaveData {
+
+// The logger's per-system switches. No code reads or writes them, and the bucket has no static
+// accessors: it is reached through the save data manager like the game's buckets.
+class BucketDebug final : public BucketBase {
+public:
+    static constexpr std::string_view BUCKET_KEY = "BUCKET_DEBUG";
+
+    // A list of the logger's setting records.
+    static constexpr std::string_view DEBUGGER_SETTINGS = "debugger_settings";
+
+    [[nodiscard]] std::string_view GetBucketKey() const override { return BUCKET_KEY; }
+    [[nodiscard]] bool IsStoredInCloud() const override { return false; }
+};
+
+}  // namespace ZRCore::SaveData

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace ZRCore::SaveData {
+
+class SaveDataManager;
+
+// A boot-scene component that brings save buckets of its own (a server component, the market):
+// the save data manager asks it to register them during its core registration.
+class IBucketRegistrar {
+public:
+    virtual void RegisterBuckets(SaveDataManager& saveDataManager) = 0;
+
+protected:
+    IBucketRegistrar() = default;
+    IBucketRegistrar(const IBucketRegistrar&) = default;
+    IBucketRegistrar& operator=(const IBucketRegistrar&) = default;
+    ~IBucketRegistrar() = default;
+};
+
+}  // namespace ZRCore::SaveData

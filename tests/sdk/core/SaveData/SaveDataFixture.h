@@ -1,0 +1,54 @@
+#pragma once
+// A save data test on a real preferences file in a private folder, with the logger's lines kept.
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Debugging/SharedSystems.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace zrtest {
+
+class SaveDataFixture : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ZRCore::Debugging::Debugger::Init(SharedSystems::NAMES);
+        engine::PlayerPrefs::Open(m_prefsFile);
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::Close();
+        EngineTest::TearDown();
+    }
+
+    [[nodiscard]] bool Logged(std::string_view part) const {
+        return std::ranges::any_of(m_lines, [part](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+    // The bucket keys named by the logged lines that contain marker, in logging order.
+    [[nodiscard]] std::vector<std::string> BucketsLogged(std::string_view marker) const {
+        std::vector<std::string> keys;
+        for (const std::string& line : m_lines) {
+            const std::size_t at = line.find(marker);
+            const std::size_t start = line.find("Bucket '");
+            if (at == std::string::npos || start == std::string::npos) continue;
+            const std::size_t keyStart = start + std::string_view("Bucket '").size();
+            keys.push_back(line.substr(keyStart, line.find('\'', keyStart) - keyStart));
+        }
+        return keys;
+    }
+
+    TempFolder m_folder;
+    std::filesystem::path m_prefsFile = m_folder.Path() / "prefs.db";
+    std::vector<std::string> m_lines;
+    ZRCore::Subscription m_sink = ZRCore::Debugging::Debugger::LineWritten().Subscribe(
+        [this](const std::string& line) { m_lines.push_back(line); });
+};
+
+}  // namespace zrtest

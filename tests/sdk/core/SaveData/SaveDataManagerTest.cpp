@@ -1,0 +1,423 @@
+#include "sdk/core/SaveData/SaveDataManager.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "sdk/core/Interface/SaveDataInterface.h"
+#include "sdk/core/SaveData/BucketAds.h"
+#include "sdk/core/SaveData/BucketCore.h"
+#include "sdk/core/SaveData/BucketGDPR.h"
+#include "sdk/core/SaveData/BucketGameCore.h"
+#include "sdk/core/SaveData/BucketProducts.h"
+#include "sdk/core/SaveData/BucketUseStats.h"
+#include "sdk/core/SaveData/PushNotificationsBucket.h"
+#include "sdk/core/Umbrella.h"
+#include "sdk/economy/VornaMarketManager.h"
+#include "tests/sdk/core/SaveData/SaveDataFixture.h"
+
+namespace ZRCore::SaveData {
+namespace {
+
+using engine::PlayerPrefs;
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::vector<std::string> CORE_BUCKETS = {"BUCKET_DEVICE",
+                                               "BUCKET_USE_STATS",
+                                               "BUCKET_DEBUG",
+                                               "BUCKET_GAME_CORE",
+                                               "BUCKET_CORE",
+                                               "BUCKET_ADS",
+                                               "GDPR",
+                                               "Audio",
+                                               "BUCKET_RATING",
+                                               "BUCKET_HAPTIC_MANAGER",
+                                               "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE",
+                                               "BUCKET_ANALYTICS",
+                                               "BUCKET_ATTRIBUTION"};
+
+[[nodiscard]] std::vector<std::string> CoreBucketsAnd(std::vector<std::string> more) {
+    std::vector<std::string> keys = CORE_BUCKETS;
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+template <std::size_t N>
+struct BucketName {
+    // Implicit, so that a bucket type is named by a plain literal.
+    constexpr BucketName(const char (&text)[N]) { std::copy_n(text, N, m_text); }
+    [[nodiscard]] constexpr std::string_view View() const { return {m_text, N - 1}; }
+    char m_text[N];
+};
+
+template <BucketName Name>
+class NamedBucket : public BucketBase {
+public:
+    [[nodiscard]] std::string_view GetBucketKey() const override { return Name.View(); }
+    [[nodiscard]] bool IsStoredInCloud() const override { return false; }
+};
+
+// The order in which the manager ran the buckets' key hooks.
+std::vector<std::string> s_hookCalls;
+
+// Removes its "obsolete" key as an old key; records both hooks.
+template <BucketName Name>
+class HookedBucket : public NamedBucket<Name> {
+public:
+    void TransferAnyKeysToAnotherBucket(SaveDataManager& saveDataManager) override {
+        s_hookCalls.push_back("transfer " + std::string(Name.View()));
+        MoveKeys(saveDataManager);
+    }
+    void RemoveAnyOldKeys(SaveDataManager& /*saveDataManager*/) override {
+        s_hookCalls.push_back("remove " + std::string(Name.View()));
+        this->DeleteKey("obsolete");
+    }
+
+protected:
+    virtual void MoveKeys(SaveDataManager& /*saveDataManager*/) {}
+};
+
+class NewGameBucket final : public HookedBucket<"GAME_NEW"> {};
+
+// Registered before NewGameBucket, and moves its "moved" key there.
+class OldGameBucket final : public HookedBucket<"GAME_OLD"> {
+protected:
+    void MoveKeys(SaveDataManager& saveDataManager) override {
+        TransferKeyAndSubkeys("moved", "moved_here", *saveDataManager.GetBucket<NewGameBucket>());
+    }
+};
+
+// A server component (or a market) with buckets of its own.
+template <typename... Buckets>
+class Registrar final : public IBucketRegistrar {
+public:
+    void RegisterBuckets(SaveDataManager& saveDataManager) override { (saveDataManager.RegisterBucket<Buckets>(), ...); }
+};
+
+template <typename... Buckets>
+class GameSaveData final : public Interface::SaveDataInterface {
+public:
+    void RegisterProjectBuckets(SaveDataManager& saveDataManager) override {
+        (saveDataManager.RegisterBucket<Buckets>(), ...);
+    }
+};
+
+class SaveDataManagerTest : public zrtest::SaveDataFixture {
+protected:
+    template <typename T>
+    [[nodiscard]] static T* Component() {
+        return engine::GameObject::Create("Boot")->AddComponent<T>();
+    }
+    // Values in the preferences file before the start that is tested.
+    void Store(const std::map<std::string, std::string>& stored) {
+        for (const auto& [key, text] : stored) PlayerPrefs::SetString(key, text);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    [[nodiscard]] static json Table(const BucketBase& bucket) { return json::parse(bucket.ToJson()); }
+
+    SaveDataManager m_manager;
+};
+
+TEST_F(SaveDataManagerTest, RegistersLoadsAndSavesCoreThenServerThenMarketThenGameBuckets) {
+    Registrar<NamedBucket<"SERVER_A">, NamedBucket<"SERVER_A2">> serverA;
+    Registrar<NamedBucket<"SERVER_B">> serverB;
+    auto* market = Component<ZRVorna::VornaMarketManager>();
+    auto* game = Component<GameSaveData<PushNotificationsBucket, NamedBucket<"GAME_BUCKET">>>();
+
+    m_manager.Initialise(game, {&serverA, nullptr, &serverB}, market);
+
+    const std::vector<std::string> expected = CoreBucketsAnd(
+        {"SERVER_A", "SERVER_A2", "SERVER_B", "BUCKET_PRODUCTS", "PUSH_NOTIFICATIONS", "GAME_BUCKET"});
+    EXPECT_EQ(BucketsLogged("decompressed data"), expected);
+
+    // Written last to first: the save still goes in registration order.
+    for (auto key = expected.rbegin(); key != expected.rend(); ++key) {
+        BucketBase* bucket = m_manager.GetBucketForKey(*key);
+        ASSERT_NE(bucket, nullptr) << *key;
+        EXPECT_EQ(bucket->GetBucketKey(), *key);
+        bucket->SetInt("k", 1);
+    }
+    m_lines.clear();
+    m_manager.Save();
+    EXPECT_EQ(BucketsLogged("saved to disk"), expected);
+    EXPECT_THAT(m_lines.front(), HasSubstr("SAVE_DATA MESSAGE :: Saving data"));
+}
+
+TEST_F(SaveDataManagerTest, WithNothingElseConfiguredOnlyTheCoreBucketsExist) {
+    m_manager.Initialise(nullptr, {}, nullptr);
+
+    EXPECT_EQ(BucketsLogged("decompressed data"), CORE_BUCKETS);
+    ASSERT_NE(m_manager.GetBucket<BucketCore>(), nullptr);
+    EXPECT_EQ(m_manager.GetBucketForKey("BUCKET_CORE"), m_manager.GetBucket<BucketCore>());
+    EXPECT_EQ(m_manager.GetBucketForKey("BUCKET_PRODUCTS"), nullptr);
+    EXPECT_EQ(m_manager.GetBucket<BucketProducts>(), nullptr);
+    EXPECT_EQ(m_manager.GetBucketForKey(""), nullptr);
+}
+
+struct SaveCase {
+    const char* name;
+    bool changeBucket;
+    std::function<void(SaveDataManager&)> act;
+    bool saves;
+};
+void PrintTo(const SaveCase& saveCase, std::ostream* out) { *out << saveCase.name; }
+
+class SaveDataManagerSaveTest : public SaveDataManagerTest, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveDataManagerSaveTest, WritesOnlyChangedBucketsAndFlushesTheStore) {
+    const std::string coreText = R"({"COUNTRY_CODE":"GB"})";
+    const std::string adsText = R"({"custom_firebase_ad":4})";
+    ASSERT_NO_FATAL_FAILURE(Store({{"BUCKET_CORE", coreText}, {"BUCKET_ADS", adsText}}));
+    m_manager.Initialise(nullptr, {}, nullptr);
+    if (GetParam().changeBucket) m_manager.GetBucket<BucketAds>()->SetInt("custom_firebase_ad", 5);
+    PlayerPrefs::SetInt("pending", 1);
+
+    GetParam().act(m_manager);
+
+    const bool adsWritten = GetParam().saves && GetParam().changeBucket;
+    EXPECT_EQ(PlayerPrefs::GetString("BUCKET_CORE"), coreText);
+    EXPECT_EQ(PlayerPrefs::GetString("BUCKET_ADS") != adsText, adsWritten);
+    for (const std::string& key : CORE_BUCKETS)
+        EXPECT_EQ(PlayerPrefs::HasKey(key), key == "BUCKET_CORE" || key == "BUCKET_ADS") << key;
+
+    // What another store reads from the file is what the flush committed.
+    const platform::PreferencesStore file(m_prefsFile);
+    EXPECT_EQ(file.HasKey("pending"), GetParam().saves);
+    EXPECT_EQ(file.GetString("BUCKET_ADS"), adsWritten ? PlayerPrefs::GetString("BUCKET_ADS") : adsText);
+    EXPECT_EQ(file.GetString("BUCKET_CORE"), coreText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, SaveDataManagerSaveTest,
+    testing::Values(SaveCase{"Save", true, [](SaveDataManager& m) { m.Save(); }, true},
+                    SaveCase{"SaveUnchanged", false, [](SaveDataManager& m) { m.Save(); }, true},
+                    SaveCase{"Pause", true, [](SaveDataManager& m) { m.DoOnApplicationPause(true); }, true},
+                    SaveCase{"Resume", true, [](SaveDataManager& m) { m.DoOnApplicationPause(false); }, false},
+                    SaveCase{"Quit", true, [](SaveDataManager& m) { m.DoOnApplicationQuit(); }, true},
+                    SaveCase{"AfterDoNotSave", true,
+                             [](SaveDataManager& m) {
+                                 m.DoNotSave();
+                                 m.Save();
+                                 m.DoOnApplicationQuit();
+                             },
+                             false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDataManagerTest, QuitIsLoggedUnderTheServerSystem) {
+    m_manager.Initialise(nullptr, {}, nullptr);
+    m_manager.DoOnApplicationQuit();
+    EXPECT_TRUE(Logged("SERVER MESSAGE :: DoOnApplicationQuit"));
+}
+
+TEST_F(SaveDataManagerTest, KeyMovesRunOnceEveryBucketHasLoadedAndOldKeysGoAfterThem) {
+    ASSERT_NO_FATAL_FAILURE(Store({{"GAME_OLD", R"({"moved":5,"movedcoin":6,"obsolete":1,"kept":2})"},
+                                   {"GAME_NEW", R"({"existing":3,"obsolete":4})"}}));
+    auto* game = Component<GameSaveData<OldGameBucket, NewGameBucket>>();
+
+    m_manager.Initialise(game, {}, nullptr);
+
+    EXPECT_THAT(s_hookCalls, ElementsAre("transfer GAME_OLD", "transfer GAME_NEW", "remove GAME_OLD", "remove GAME_NEW"));
+    // Had NewGameBucket loaded after the move, its stored table would have replaced the moved keys.
+    EXPECT_EQ(Table(*m_manager.GetBucket<NewGameBucket>()), (json{{"existing", 3}, {"moved_here", 5}, {"moved_herecoin", 6}}));
+    EXPECT_EQ(Table(*m_manager.GetBucket<OldGameBucket>()), (json{{"kept", 2}}));
+
+    m_manager.Save();
+    EXPECT_THAT(BucketsLogged("saved to disk"), ElementsAre("GAME_OLD", "GAME_NEW"));
+}
+
+TEST_F(SaveDataManagerTest, AnUndecodableBucketIsLoggedAndStartsEmptyWhileTheOthersLoad) {
+    const std::string broken = R"({"COUNTRY_CODE":)";
+    ASSERT_NO_FATAL_FAILURE(Store({{"BUCKET_CORE", broken},
+                                   {"BUCKET_ADS", R"({"custom_firebase_ad":4})"},
+                                   {"GAME_OLD", R"({"moved":5})"}}));
+    auto* game = Component<GameSaveData<OldGameBucket, NewGameBucket>>();
+
+    ASSERT_NO_THROW(m_manager.Initialise(game, {}, nullptr));
+
+    EXPECT_TRUE(Logged("DEFAULT ERROR :: Bucket 'BUCKET_CORE' could not be decoded: "));
+    EXPECT_TRUE(Logged("it starts empty"));
+    EXPECT_EQ(m_manager.GetBucket<BucketCore>()->ToJson(), "{}");
+    EXPECT_EQ(m_manager.GetBucket<BucketAds>()->GetInt("custom_firebase_ad", 0), 4);
+    std::vector<std::string> loaded = CoreBucketsAnd({"GAME_OLD", "GAME_NEW"});
+    std::erase(loaded, "BUCKET_CORE");
+    EXPECT_EQ(BucketsLogged("decompressed data"), loaded);
+    EXPECT_EQ(s_hookCalls.size(), 4u);
+    EXPECT_EQ(m_manager.GetBucket<NewGameBucket>()->GetInt("moved_here", 0), 5);
+
+    // The stored text stays until the bucket itself is written.
+    m_manager.Save();
+    EXPECT_EQ(PlayerPrefs::GetString("BUCKET_CORE"), broken);
+    m_manager.GetBucket<BucketCore>()->SetString("COUNTRY_CODE", "GB");
+    m_manager.Save();
+    EXPECT_THAT(PlayerPrefs::GetString("BUCKET_CORE"), HasSubstr(R"("compressed":true)"));
+}
+
+// Runs body in a child process, which reports on the pipe line by line and ends with the line "!";
+// then kills it and answers the lines before "!".
+[[nodiscard]] std::vector<std::string> RunChildAndKill(const std::function<void(int reportFd)>& body) {
+    int pipeFds[2];
+    EXPECT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    EXPECT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        body(pipeFds[1]);
+        for (;;) pause();
+    }
+    close(pipeFds[1]);
+    std::string text;
+    char c = 0;
+    while (text != "!\n" && !text.ends_with("\n!\n") && read(pipeFds[0], &c, 1) == 1) text += c;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeFds[0]);
+
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_TRUE(!lines.empty() && lines.back() == "!") << "the child stopped before it finished its report";
+    if (!lines.empty()) lines.pop_back();
+    return lines;
+}
+
+void Report(int fd, const std::string& line) {
+    const std::string text = line + "\n";
+    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(1);
+}
+
+TEST_F(SaveDataManagerTest, WhatWasSavedSurvivesTheEndOfTheProcessAndNothingElse) {
+    // The child opens the file itself: an open database must not cross a fork.
+    PlayerPrefs::Close();
+    const std::vector<std::string> report = RunChildAndKill([this](int fd) {
+        PlayerPrefs::Open(m_prefsFile);
+        SaveDataManager manager;
+        manager.Initialise(nullptr, {}, nullptr);
+        Umbrella::InitialiseCoreUmbrella(nullptr, &manager, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr);
+        BucketUseStats::IncrementAndSetBootCount(1);
+        BucketUseStats::SetInstallTime(1'700'000'000'123);
+        BucketUseStats::SetAdRevenue(2.0f);
+        BucketGDPR::SetAgreed("1.0", true);
+        BucketGameCore::SetSimpleBankMoneyCore("coin", 5'000'000'000);
+        BucketCore::SetCountryCode("GB");
+        manager.Save();
+        for (const std::string& key : CORE_BUCKETS)
+            if (PlayerPrefs::HasKey(key)) Report(fd, key + "\t" + PlayerPrefs::GetString(key));
+        // Changes after the last save die with the process.
+        BucketCore::SetCountryCode("FR");
+        BucketAds::SetCustomFirebaseAdCount(9);
+        Report(fd, "!");
+    });
+
+    std::map<std::string, std::string> saved;
+    for (const std::string& line : report) saved[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);
+    EXPECT_THAT(saved, testing::SizeIs(4));
+    const platform::PreferencesStore file(m_prefsFile);
+    for (const std::string& key : CORE_BUCKETS) {
+        EXPECT_EQ(file.HasKey(key), saved.contains(key)) << key;
+        EXPECT_EQ(file.GetString(key), saved[key]) << key;
+    }
+
+    PlayerPrefs::Open(m_prefsFile);
+    m_manager.Initialise(nullptr, {}, nullptr);
+    Umbrella::InitialiseCoreUmbrella(nullptr, &m_manager, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr);
+    EXPECT_EQ(BucketUseStats::BootCount(), 1);
+    EXPECT_EQ(BucketUseStats::InstallTime(), 1'700'000'000'123);
+    EXPECT_EQ(BucketUseStats::AdRevenue(), 2.0f);
+    EXPECT_TRUE(BucketGDPR::GetAgreed("1.0", false));
+    EXPECT_EQ(BucketGameCore::GetSimpleBankMoneyCore("coin", 0), 5'000'000'000);
+    EXPECT_EQ(BucketCore::CountryCode(), "GB");
+    EXPECT_EQ(BucketAds::CustomFirebaseAdCount(), 0);
+    EXPECT_FALSE(Logged("ERROR"));
+}
+
+TEST_F(SaveDataManagerTest, DeleteAllEmptiesEveryBucketWhileTheApplicationPlays) {
+    ASSERT_NO_FATAL_FAILURE(Store({{"BUCKET_CORE", R"({"COUNTRY_CODE":"GB"})"}, {"other", "kept"}}));
+    m_manager.Initialise(nullptr, {}, nullptr);
+
+    m_manager.DeleteAll();
+
+    EXPECT_EQ(m_manager.GetBucket<BucketCore>()->ToJson(), "{}");
+    EXPECT_FALSE(PlayerPrefs::HasKey("BUCKET_CORE"));
+    EXPECT_EQ(PlayerPrefs::GetString("other"), "kept");
+    m_lines.clear();
+    m_manager.Save();
+    EXPECT_EQ(BucketsLogged("saved to disk"), CORE_BUCKETS);
+}
+
+TEST_F(SaveDataManagerTest, DeleteAllClearsTheWholeStoreOnceTheApplicationHasStopped) {
+    ASSERT_NO_FATAL_FAILURE(Store({{"BUCKET_CORE", R"({"COUNTRY_CODE":"GB"})"}, {"other", "kept"}}));
+    m_manager.Initialise(nullptr, {}, nullptr);
+    engine::Application::HostQuit();
+
+    m_manager.DeleteAll();
+
+    EXPECT_FALSE(PlayerPrefs::HasKey("BUCKET_CORE"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("other"));
+}
+
+struct RegistrationFault {
+    const char* name;
+    std::function<void(SaveDataManager&)> act;
+    const char* message;
+};
+void PrintTo(const RegistrationFault& fault, std::ostream* out) { *out << fault.name; }
+
+class SaveDataManagerRegistrationTest : public SaveDataManagerTest,
+                                        public testing::WithParamInterface<RegistrationFault> {};
+
+TEST_P(SaveDataManagerRegistrationTest, RefusesTheRegistration) {
+    try {
+        GetParam().act(m_manager);
+        FAIL() << "the registration was accepted";
+    } catch (const SystemException& fault) {
+        EXPECT_THAT(fault.what(), HasSubstr(GetParam().message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveDataManagerRegistrationTest,
+    testing::Values(RegistrationFault{"SameTypeTwice",
+                                      [](SaveDataManager& m) {
+                                          Registrar<NamedBucket<"SERVER">, NamedBucket<"SERVER">> server;
+                                          m.Initialise(nullptr, {&server}, nullptr);
+                                      },
+                                      "Bucket 'SERVER' cannot be registered: its type is registered already"},
+                    RegistrationFault{"SameKeyTwice",
+                                      [](SaveDataManager& m) {
+                                          Registrar<NamedBucket<"BUCKET_CORE">> server;
+                                          m.Initialise(nullptr, {&server}, nullptr);
+                                      },
+                                      "Bucket 'BUCKET_CORE' cannot be registered: its key is registered already"},
+                    RegistrationFault{"OutsideInitialise",
+                                      [](SaveDataManager& m) {
+                                          m.Initialise(nullptr, {}, nullptr);
+                                          m.RegisterBucket<NamedBucket<"LATE">>();
+                                      },
+                                      "Bucket 'LATE' cannot be registered: buckets are registered only while"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ZRCore::SaveData
