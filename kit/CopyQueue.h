@@ -53,6 +53,15 @@ public:
         copy.gameObject()->SetActive(false);
     }
 
+    // Takes back a copy from a caller: Park, after refusing (and logging) a null or destroyed one.
+    void Return(T* copy) {
+        if (!copy || !copy->IsAlive()) {
+            engine::Debug::LogError("A pool cannot take back a copy that is null or destroyed.");
+            return;
+        }
+        Park(*copy);
+    }
+
     // The oldest living copy, out of the queue; null when none is left.
     [[nodiscard]] T* Take() {
         while (!m_elements.empty()) {

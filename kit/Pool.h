@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "kit/CopyQueue.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 
@@ -39,13 +38,7 @@ public:
     }
 
     // Takes a copy back, inactive under the default parent; a second return of a copy is ignored.
-    void ReturnElement(T* component) {
-        if (!engine::Ref<T>(component)) {
-            engine::Debug::LogError("A pool cannot take back a copy that is null or destroyed.");
-            return;
-        }
-        m_elements.Park(*component);
-    }
+    void ReturnElement(T* component) { m_elements.Return(component); }
 
     // Destroys every copy now in the pool; copies handed out are not touched.
     void Clear() { m_elements.Clear(); }

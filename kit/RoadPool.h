@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "kit/CopyQueue.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 
@@ -48,13 +46,7 @@ public:
     }
 
     // Takes a piece back, inactive under the default parent; a second return of a piece is ignored.
-    void ReturnElement(TRoad* component) {
-        if (!engine::Ref<TRoad>(component)) {
-            engine::Debug::LogError("The road pool cannot take back a piece that is null or destroyed.");
-            return;
-        }
-        m_elements.Park(*component);
-    }
+    void ReturnElement(TRoad* component) { m_elements.Return(component); }
 
     // Destroys the whole object of every queued piece.
     void Clear() { m_elements.Clear(); }

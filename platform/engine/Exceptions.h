@@ -26,6 +26,7 @@ ZR_DECLARE_EXCEPTION(ArgumentNullException, ArgumentException);
 ZR_DECLARE_EXCEPTION(ArgumentOutOfRangeException, ArgumentException);
 ZR_DECLARE_EXCEPTION(InvalidOperationException, SystemException);
 ZR_DECLARE_EXCEPTION(NotSupportedException, SystemException);
+ZR_DECLARE_EXCEPTION(NotImplementedException, SystemException);
 ZR_DECLARE_EXCEPTION(NullReferenceException, SystemException);
 ZR_DECLARE_EXCEPTION(MissingReferenceException, NullReferenceException);
 ZR_DECLARE_EXCEPTION(IndexOutOfRangeException, SystemException);

@@ -1,5 +1,6 @@
 // Scenarios of scenes laid end to end: where each root goes, and what unloading takes away.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ struct ChainCase {
     Vector3 nextPosition;
 };
 
+void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
+
 class SceneHandlerChainTest : public SceneHandlerTest, public ::testing::WithParamInterface<ChainCase> {};
 
 TEST_P(SceneHandlerChainTest, EachRootStartsWhereThePreviousOneEnded) {
@@ -136,6 +139,8 @@ struct PositionCase {
     Vector3 rootPosition;
     Vector3 lastStart;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* out) { *out << c.name; }
 
 class SceneHandlerPositionTest : public SceneHandlerTest, public ::testing::WithParamInterface<PositionCase> {};
 

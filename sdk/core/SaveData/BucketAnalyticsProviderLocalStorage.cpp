@@ -4,8 +4,11 @@
 
 namespace ZRCore::SaveData {
 
-BucketAnalyticsProviderLocalStorage* BucketAnalyticsProviderLocalStorage::s_bucketanalyticsproviderlocalstorage = nullptr;
+BucketAnalyticsProviderLocalStorage* BucketAnalyticsProviderLocalStorage::s_bucketanalyticsproviderlocalstorage =
+    nullptr;
 
-BucketAnalyticsProviderLocalStorage* BucketAnalyticsProviderLocalStorage::GetBucket() { return RegisteredBucket(s_bucketanalyticsproviderlocalstorage); }
+BucketAnalyticsProviderLocalStorage* BucketAnalyticsProviderLocalStorage::GetBucket() {
+    return RegisteredBucket(s_bucketanalyticsproviderlocalstorage);
+}
 
 }  // namespace ZRCore::SaveData

@@ -13,7 +13,8 @@ public:
     static constexpr std::string_view BUCKET_KEY = "BUCKET_ATTRIBUTION";
 
     ZR_BUCKET_KEY(KeyBool, MIGRATED_TO_APPSFLYER, "migrated_to_appsflyer", MigratedToAppsflyer)
-    ZR_BUCKET_KEY(KeyInt, LAST_AD_REVENUE_OVER_CENTS_THRESHOLD, "last_ad_revenue_over_cents_threshold", LastAdRevenueOverCentsThreshold)
+    ZR_BUCKET_KEY(KeyInt, LAST_AD_REVENUE_OVER_CENTS_THRESHOLD, "last_ad_revenue_over_cents_threshold",
+                  LastAdRevenueOverCentsThreshold)
     ZR_BUCKET_KEY(KeyInt, LAST_FIRED_REVENUE_THRESHOLD, "last_fired_revenue_threshold", LastFiredRevenueThreshold)
     ZR_BUCKET_KEY(KeyBool, HAS_SENT_CONVERSION_EVENT, "has_sent_conversion_event", HasSentConversionEvent)
 

@@ -15,7 +15,8 @@ public:
     ZR_BUCKET_KEY(KeyString, COUNTRY_CODE, "COUNTRY_CODE", CountryCode)
     ZR_BUCKET_KEY(KeyBool, IDFA_HARD_ANSWERED, "IDFA_HARD_ANSWERED", IdfaHardAnswered)
     ZR_BUCKET_KEY(KeyBool, IDFA_HARD_ACCEPTED, "IDFA_HARD_ACCEPTED", IdfaHardAccepted)
-    ZR_BUCKET_KEY(KeyInt, LAST_FIRED_AD_REVENUE_EVENT_THRESHOLD, "LAST_FIRED_AD_REVENUE_EVENT_THRESHOLD", LastFiredAdRevenueEventThreshold)
+    ZR_BUCKET_KEY(KeyInt, LAST_FIRED_AD_REVENUE_EVENT_THRESHOLD, "LAST_FIRED_AD_REVENUE_EVENT_THRESHOLD",
+                  LastFiredAdRevenueEventThreshold)
     ZR_BUCKET_KEY(KeyBool, TERMS_OF_USE_ACCEPTED, "TERMS_OF_USE_ACCEPTED", TermsOfUseAccepted)
 
     // The registered instance; null until the save data manager has registered it.

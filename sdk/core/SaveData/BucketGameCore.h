@@ -17,12 +17,15 @@ public:
     // Milliseconds.
     ZR_BUCKET_KEY(KeyLong, CURRENT_LEVEL_DURATION, "current_level_duration", CurrentLevelDuration)
     // Milliseconds.
-    ZR_BUCKET_KEY(KeyLong, CURRENT_LEVEL_AD_WATCHED_DURATION, "current_level_ad_watched_duration", CurrentLevelAdWatchedDuration)
+    ZR_BUCKET_KEY(KeyLong, CURRENT_LEVEL_AD_WATCHED_DURATION, "current_level_ad_watched_duration",
+                  CurrentLevelAdWatchedDuration)
     ZR_BUCKET_KEY(KeyBool, LAST_STAGE_COMPLETED, "last_stage_completed", LastStageCompleted)
     // Sub-key: the currency id.
     ZR_BUCKET_SUBKEY(SubkeyLong, SIMPLE_BANK_MONEY_CORE, "simple_bank_money_core", SimpleBankMoneyCore)
-    ZR_BUCKET_KEY(KeyInt, LAST_ACTIVE_PROGRESS_MANAGER_LEVEL_INDEX, "last_active_progress_manager_level_index", LastActiveProgressManagerLevelIndex)
-    ZR_BUCKET_KEY(KeyInt, LAST_ACTIVE_PROGRESS_MANAGER_STAGE_INDEX, "last_active_progress_manager_stage_index", LastActiveProgressManagerStageIndex)
+    ZR_BUCKET_KEY(KeyInt, LAST_ACTIVE_PROGRESS_MANAGER_LEVEL_INDEX, "last_active_progress_manager_level_index",
+                  LastActiveProgressManagerLevelIndex)
+    ZR_BUCKET_KEY(KeyInt, LAST_ACTIVE_PROGRESS_MANAGER_STAGE_INDEX, "last_active_progress_manager_stage_index",
+                  LastActiveProgressManagerStageIndex)
     // Sub-key: the level client id.
     ZR_BUCKET_SUBKEY(SubkeyInt, LEVEL_ATTEMPT_COUNT, "LEVEL_ATTEMPT_COUNT", LevelAttemptCount)
     // The stored key is "CURRENT_CLIENT_ID".

@@ -66,33 +66,32 @@ std::int32_t IncrementAndSet(BucketBase* bucket, std::string_view bucketKey, con
 }  // namespace ZRCore::SaveData::KeyAccess
 
 // IncrementAndSet is a template only so that its constraint can leave it out for other kinds.
-#define ZR_BUCKET_KEY(MARKER, CONSTANT, TEXT, NAME)                                                            \
-    static_assert(!MARKER::HAS_SUBKEY, #CONSTANT " has a sub-key: declare it with ZR_BUCKET_SUBKEY");        \
-    static constexpr ::ZRCore::SaveData::ValueKey<MARKER> CONSTANT{TEXT};                                     \
-    [[nodiscard]] static MARKER::Value NAME() { return Get##NAME({}); }                                       \
-    [[nodiscard]] static MARKER::Value Get##NAME(const MARKER::Value& defaultValue) {                         \
-        return ::ZRCore::SaveData::KeyAccess::Read(GetBucket(), BUCKET_KEY, CONSTANT, defaultValue);          \
-    }                                                                                                          \
-    static void Set##NAME(const MARKER::Value& value) {                                                       \
-        ::ZRCore::SaveData::KeyAccess::Write(GetBucket(), BUCKET_KEY, CONSTANT, value);                       \
-    }                                                                                                          \
-    template <::ZRCore::SaveData::KeyAccess::IntMarker Marker = MARKER>                                       \
-    static std::int32_t IncrementAndSet##NAME(std::int32_t increment) {                                       \
-        return ::ZRCore::SaveData::KeyAccess::IncrementAndSet<Marker>(GetBucket(), BUCKET_KEY, CONSTANT,      \
-                                                                       increment);                            \
+#define ZR_BUCKET_KEY(MARKER, CONSTANT, TEXT, NAME)                                                                  \
+    static_assert(!MARKER::HAS_SUBKEY, #CONSTANT " has a sub-key: declare it with ZR_BUCKET_SUBKEY");                \
+    static constexpr ::ZRCore::SaveData::ValueKey<MARKER> CONSTANT{TEXT};                                            \
+    [[nodiscard]] static MARKER::Value NAME() { return Get##NAME({}); }                                              \
+    [[nodiscard]] static MARKER::Value Get##NAME(const MARKER::Value& defaultValue) {                                \
+        return ::ZRCore::SaveData::KeyAccess::Read(GetBucket(), BUCKET_KEY, CONSTANT, defaultValue);                 \
+    }                                                                                                                \
+    static void Set##NAME(const MARKER::Value& value) {                                                              \
+        ::ZRCore::SaveData::KeyAccess::Write(GetBucket(), BUCKET_KEY, CONSTANT, value);                              \
+    }                                                                                                                \
+    template <::ZRCore::SaveData::KeyAccess::IntMarker Marker = MARKER>                                              \
+    static std::int32_t IncrementAndSet##NAME(std::int32_t increment) {                                              \
+        return ::ZRCore::SaveData::KeyAccess::IncrementAndSet<Marker>(GetBucket(), BUCKET_KEY, CONSTANT, increment); \
     }
 
-#define ZR_BUCKET_SUBKEY(MARKER, CONSTANT, TEXT, NAME)                                                         \
-    static_assert(MARKER::HAS_SUBKEY, #CONSTANT " has no sub-key: declare it with ZR_BUCKET_KEY");            \
-    static constexpr ::ZRCore::SaveData::ValueKey<MARKER> CONSTANT{TEXT};                                     \
-    [[nodiscard]] static MARKER::Value Get##NAME(std::string_view subKey, const MARKER::Value& defaultValue) { \
-        return ::ZRCore::SaveData::KeyAccess::Read(GetBucket(), BUCKET_KEY, CONSTANT, defaultValue, subKey);  \
-    }                                                                                                          \
-    static void Set##NAME(std::string_view subKey, const MARKER::Value& value) {                              \
-        ::ZRCore::SaveData::KeyAccess::Write(GetBucket(), BUCKET_KEY, CONSTANT, value, subKey);               \
-    }                                                                                                          \
-    template <::ZRCore::SaveData::KeyAccess::IntMarker Marker = MARKER>                                       \
-    static std::int32_t IncrementAndSet##NAME(std::string_view subKey, std::int32_t increment) {              \
-        return ::ZRCore::SaveData::KeyAccess::IncrementAndSet<Marker>(GetBucket(), BUCKET_KEY, CONSTANT,      \
-                                                                       increment, subKey);                    \
+#define ZR_BUCKET_SUBKEY(MARKER, CONSTANT, TEXT, NAME)                                                              \
+    static_assert(MARKER::HAS_SUBKEY, #CONSTANT " has no sub-key: declare it with ZR_BUCKET_KEY");                  \
+    static constexpr ::ZRCore::SaveData::ValueKey<MARKER> CONSTANT{TEXT};                                           \
+    [[nodiscard]] static MARKER::Value Get##NAME(std::string_view subKey, const MARKER::Value& defaultValue) {      \
+        return ::ZRCore::SaveData::KeyAccess::Read(GetBucket(), BUCKET_KEY, CONSTANT, defaultValue, subKey);        \
+    }                                                                                                               \
+    static void Set##NAME(std::string_view subKey, const MARKER::Value& value) {                                    \
+        ::ZRCore::SaveData::KeyAccess::Write(GetBucket(), BUCKET_KEY, CONSTANT, value, subKey);                     \
+    }                                                                                                               \
+    template <::ZRCore::SaveData::KeyAccess::IntMarker Marker = MARKER>                                             \
+    static std::int32_t IncrementAndSet##NAME(std::string_view subKey, std::int32_t increment) {                    \
+        return ::ZRCore::SaveData::KeyAccess::IncrementAndSet<Marker>(GetBucket(), BUCKET_KEY, CONSTANT, increment, \
+                                                                      subKey);                                      \
     }

@@ -94,8 +94,8 @@ void SaveDataManager::LoadBuckets() {
         try {
             bucket->LoadFromDisk();
         } catch (const BucketDecodeException& exception) {
-            Debugger::Error(Format("{0}; it starts empty and its stored text is kept until it changes",
-                                   exception.what()));
+            Debugger::Error(
+                Format("{0}; it starts empty and its stored text is kept until it changes", exception.what()));
         }
     }
 }

@@ -43,8 +43,7 @@ public:
     // del and marketInterface may be null, as may entries of serverInterfaces, which register in
     // list order. A stored bucket that cannot be decoded is logged and starts empty; its stored
     // text stays until something is written to the bucket.
-    void Initialise(IDelegate* del, std::vector<IBucketRegistrar*> serverInterfaces,
-                    IBucketRegistrar* marketInterface);
+    void Initialise(IDelegate* del, std::vector<IBucketRegistrar*> serverInterfaces, IBucketRegistrar* marketInterface);
 
     // Creates an empty bucket of type T and registers it; only while Initialise registers buckets.
     // Throws InvalidOperationException outside that window and ArgumentException for a second

@@ -92,30 +92,27 @@ template <typename Bucket>
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, CoreBucketClassTest,
-    testing::Values(Class<BucketDevice>("Device", "BUCKET_DEVICE", false),
-                    Class<BucketUseStats>("UseStats", "BUCKET_USE_STATS", false),
-                    Class<BucketGameCore>("GameCore", "BUCKET_GAME_CORE", true),
-                    Class<BucketCore>("Core", "BUCKET_CORE", false), Class<BucketAds>("Ads", "BUCKET_ADS", true),
-                    Class<BucketGDPR>("GDPR", "GDPR", false), Class<BucketAudio>("Audio", "Audio", false),
-                    Class<BucketRating>("Rating", "BUCKET_RATING", true),
-                    Class<BucketHaptic>("Haptic", "BUCKET_HAPTIC_MANAGER", false),
-                    Class<BucketAnalyticsProviderLocalStorage>("AnalyticsProviderLocalStorage",
-                                                               "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE", false),
-                    Class<BucketAnalytics>("Analytics", "BUCKET_ANALYTICS", true),
-                    Class<BucketAttribution>("Attribution", "BUCKET_ATTRIBUTION", false),
-                    Class<BucketProducts>("Products", "BUCKET_PRODUCTS", false),
-                    Class<PushNotificationsBucket>("PushNotifications", "PUSH_NOTIFICATIONS", false),
-                    Class<BucketMission>("Mission", "BUCKET_MISSION", false),
-                    Class<BucketQuests>("Quests", "BUCKET_QUESTS", false),
-                    BucketClass{"Debug",
-                                [] { return Umbrella::Core()->GetBucketForKey("BUCKET_DEBUG"); }, "BUCKET_DEBUG",
-                                false}),
+    testing::Values(
+        Class<BucketDevice>("Device", "BUCKET_DEVICE", false),
+        Class<BucketUseStats>("UseStats", "BUCKET_USE_STATS", false),
+        Class<BucketGameCore>("GameCore", "BUCKET_GAME_CORE", true), Class<BucketCore>("Core", "BUCKET_CORE", false),
+        Class<BucketAds>("Ads", "BUCKET_ADS", true), Class<BucketGDPR>("GDPR", "GDPR", false),
+        Class<BucketAudio>("Audio", "Audio", false), Class<BucketRating>("Rating", "BUCKET_RATING", true),
+        Class<BucketHaptic>("Haptic", "BUCKET_HAPTIC_MANAGER", false),
+        Class<BucketAnalyticsProviderLocalStorage>("AnalyticsProviderLocalStorage",
+                                                   "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE", false),
+        Class<BucketAnalytics>("Analytics", "BUCKET_ANALYTICS", true),
+        Class<BucketAttribution>("Attribution", "BUCKET_ATTRIBUTION", false),
+        Class<BucketProducts>("Products", "BUCKET_PRODUCTS", false),
+        Class<PushNotificationsBucket>("PushNotifications", "PUSH_NOTIFICATIONS", false),
+        Class<BucketMission>("Mission", "BUCKET_MISSION", false), Class<BucketQuests>("Quests", "BUCKET_QUESTS", false),
+        BucketClass{"Debug", [] { return Umbrella::Core()->GetBucketForKey("BUCKET_DEBUG"); }, "BUCKET_DEBUG", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KeyCase {
     const char* name;
-    std::function<void()> write;        // through the static accessors
-    std::function<void()> expectRead;   // the same, read back
+    std::function<void()> write;       // through the static accessors
+    std::function<void()> expectRead;  // the same, read back
     std::string_view bucketKey;
     std::string storedKey;  // the exact key text in the bucket's table, sub-key included
     json stored;
@@ -147,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AdRevenue", [] { BucketUseStats::SetAdRevenue(0.25f); },
                 [] { EXPECT_EQ(BucketUseStats::AdRevenue(), 0.25f); }, "BUCKET_USE_STATS", "ad_revenue", 0.25},
         KeyCase{"InstallId", [] { BucketUseStats::SetInstallId("install"); },
-                [] { EXPECT_EQ(BucketUseStats::InstallId(), "install"); }, "BUCKET_USE_STATS", "install_id",
-                "install"},
+                [] { EXPECT_EQ(BucketUseStats::InstallId(), "install"); }, "BUCKET_USE_STATS", "install_id", "install"},
         KeyCase{"SimpleBankMoneyCore", [] { BucketGameCore::SetSimpleBankMoneyCore("coin", 5'000'000'000); },
                 [] {
                     EXPECT_EQ(BucketGameCore::GetSimpleBankMoneyCore("coin", -1), 5'000'000'000);
@@ -163,14 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { EXPECT_EQ(BucketGameCore::GetLevelAttemptCount("L7", 0), 3); }, "BUCKET_GAME_CORE",
                 "LEVEL_ATTEMPT_COUNTL7", 3},
         KeyCase{"LevelClientId", [] { BucketGameCore::SetLevelClientId("level_7"); },
-                [] { EXPECT_EQ(BucketGameCore::LevelClientId(), "level_7"); }, "BUCKET_GAME_CORE",
-                "CURRENT_CLIENT_ID", "level_7"},
+                [] { EXPECT_EQ(BucketGameCore::LevelClientId(), "level_7"); }, "BUCKET_GAME_CORE", "CURRENT_CLIENT_ID",
+                "level_7"},
         KeyCase{"LastStageCompleted", [] { BucketGameCore::SetLastStageCompleted(true); },
-                [] { EXPECT_TRUE(BucketGameCore::LastStageCompleted()); }, "BUCKET_GAME_CORE",
-                "last_stage_completed", 1},
+                [] { EXPECT_TRUE(BucketGameCore::LastStageCompleted()); }, "BUCKET_GAME_CORE", "last_stage_completed",
+                1},
         KeyCase{"SurveyTimesClosed", [] { BucketGameCore::SetSurveyTimesClosed(2); },
-                [] { EXPECT_EQ(BucketGameCore::SurveyTimesClosed(), 2); }, "BUCKET_GAME_CORE",
-                "SURVEY_TIMES_CLOSED", 2},
+                [] { EXPECT_EQ(BucketGameCore::SurveyTimesClosed(), 2); }, "BUCKET_GAME_CORE", "SURVEY_TIMES_CLOSED",
+                2},
         KeyCase{"CountryCode", [] { BucketCore::SetCountryCode("GB"); },
                 [] { EXPECT_EQ(BucketCore::CountryCode(), "GB"); }, "BUCKET_CORE", "COUNTRY_CODE", "GB"},
         KeyCase{"TermsOfUseAccepted", [] { BucketCore::SetTermsOfUseAccepted(true); },
@@ -188,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "GDPR", "agreed_1.0", 1},
         KeyCase{"TimeAgreed", [] { BucketGDPR::SetTimeAgreed("1.0", 1'700'000'000'000); },
-                [] { EXPECT_EQ(BucketGDPR::GetTimeAgreed("1.0", 0), 1'700'000'000'000); }, "GDPR",
-                "time_agreed_1.0", "1700000000000"},
+                [] { EXPECT_EQ(BucketGDPR::GetTimeAgreed("1.0", 0), 1'700'000'000'000); }, "GDPR", "time_agreed_1.0",
+                "1700000000000"},
         KeyCase{"MusicEnabled", [] { BucketAudio::SetMusicEnabled(false); },
                 [] { EXPECT_FALSE(BucketAudio::GetMusicEnabled(true)); }, "Audio", "MUSIC_ENABLED", 0},
         KeyCase{"RatingShown", [] { BucketRating::SetRatingShown(true); },
@@ -218,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"SubquestComplete", [] { BucketQuests::SetSubquestComplete(true); },
                 [] { EXPECT_TRUE(BucketQuests::SubquestComplete()); }, "BUCKET_QUESTS", "subQuestComplete", 1},
         KeyCase{"ObjectiveAccumulation", [] { BucketQuests::IncrementAndSetObjectiveAccumulation(5); },
-                [] { EXPECT_EQ(BucketQuests::ObjectiveAccumulation(), 5); }, "BUCKET_QUESTS",
-                "objectiveAccumulation", 5}),
+                [] { EXPECT_EQ(BucketQuests::ObjectiveAccumulation(), 5); }, "BUCKET_QUESTS", "objectiveAccumulation",
+                5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreBucketsTest, AFreshInstallReadsTheTableDefaultsOrTheCallersDefault) {
@@ -248,8 +244,9 @@ protected:
 
 TEST_F(UnregisteredBucketTest, AccessorsOfAnUnregisteredBucketAnswerDefaultsAndStoreNothing) {
     BucketMission::SetCurrentQuestIndex(3);
-    EXPECT_TRUE(Logged("DEFAULT ERROR :: Bucket 'BUCKET_MISSION' is not registered: 'current_quest_index' is not "
-                       "stored"));
+    EXPECT_TRUE(
+        Logged("DEFAULT ERROR :: Bucket 'BUCKET_MISSION' is not registered: 'current_quest_index' is not "
+               "stored"));
     EXPECT_EQ(BucketMission::GetCurrentQuestIndex(-1), -1);
     EXPECT_TRUE(Logged("'current_quest_index' reads as its default"));
     EXPECT_EQ(BucketMission::IncrementAndSetCurrentQuestIndex(2), 0);

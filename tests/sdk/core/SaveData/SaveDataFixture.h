@@ -29,7 +29,8 @@ protected:
     }
 
     [[nodiscard]] bool Logged(std::string_view part) const {
-        return std::ranges::any_of(m_lines, [part](const std::string& line) { return line.find(part) != std::string::npos; });
+        return std::ranges::any_of(m_lines,
+                                   [part](const std::string& line) { return line.find(part) != std::string::npos; });
     }
     // The bucket keys named by the logged lines that contain marker, in logging order.
     [[nodiscard]] std::vector<std::string> BucketsLogged(std::string_view marker) const {

@@ -1,9 +1,3 @@
-#include "sdk/core/SaveData/SaveDataManager.h"
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -16,6 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Exceptions.h"
@@ -30,6 +27,7 @@
 #include "sdk/core/SaveData/BucketProducts.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
 #include "sdk/core/SaveData/PushNotificationsBucket.h"
+#include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/economy/VornaMarketManager.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
@@ -111,7 +109,9 @@ protected:
 template <typename... Buckets>
 class Registrar final : public IBucketRegistrar {
 public:
-    void RegisterBuckets(SaveDataManager& saveDataManager) override { (saveDataManager.RegisterBucket<Buckets>(), ...); }
+    void RegisterBuckets(SaveDataManager& saveDataManager) override {
+        (saveDataManager.RegisterBucket<Buckets>(), ...);
+    }
 };
 
 template <typename... Buckets>
@@ -146,8 +146,8 @@ TEST_F(SaveDataManagerTest, RegistersLoadsAndSavesCoreThenServerThenMarketThenGa
 
     m_manager.Initialise(game, {&serverA, nullptr, &serverB}, market);
 
-    const std::vector<std::string> expected = CoreBucketsAnd(
-        {"SERVER_A", "SERVER_A2", "SERVER_B", "BUCKET_PRODUCTS", "PUSH_NOTIFICATIONS", "GAME_BUCKET"});
+    const std::vector<std::string> expected =
+        CoreBucketsAnd({"SERVER_A", "SERVER_A2", "SERVER_B", "BUCKET_PRODUCTS", "PUSH_NOTIFICATIONS", "GAME_BUCKET"});
     EXPECT_EQ(BucketsLogged("decompressed data"), expected);
 
     // Written last to first: the save still goes in registration order.
@@ -236,9 +236,11 @@ TEST_F(SaveDataManagerTest, KeyMovesRunOnceEveryBucketHasLoadedAndOldKeysGoAfter
 
     m_manager.Initialise(game, {}, nullptr);
 
-    EXPECT_THAT(s_hookCalls, ElementsAre("transfer GAME_OLD", "transfer GAME_NEW", "remove GAME_OLD", "remove GAME_NEW"));
+    EXPECT_THAT(s_hookCalls,
+                ElementsAre("transfer GAME_OLD", "transfer GAME_NEW", "remove GAME_OLD", "remove GAME_NEW"));
     // Had NewGameBucket loaded after the move, its stored table would have replaced the moved keys.
-    EXPECT_EQ(Table(*m_manager.GetBucket<NewGameBucket>()), (json{{"existing", 3}, {"moved_here", 5}, {"moved_herecoin", 6}}));
+    EXPECT_EQ(Table(*m_manager.GetBucket<NewGameBucket>()),
+              (json{{"existing", 3}, {"moved_here", 5}, {"moved_herecoin", 6}}));
     EXPECT_EQ(Table(*m_manager.GetBucket<OldGameBucket>()), (json{{"kept", 2}}));
 
     m_manager.Save();
@@ -247,9 +249,8 @@ TEST_F(SaveDataManagerTest, KeyMovesRunOnceEveryBucketHasLoadedAndOldKeysGoAfter
 
 TEST_F(SaveDataManagerTest, AnUndecodableBucketIsLoggedAndStartsEmptyWhileTheOthersLoad) {
     const std::string broken = R"({"COUNTRY_CODE":)";
-    ASSERT_NO_FATAL_FAILURE(Store({{"BUCKET_CORE", broken},
-                                   {"BUCKET_ADS", R"({"custom_firebase_ad":4})"},
-                                   {"GAME_OLD", R"({"moved":5})"}}));
+    ASSERT_NO_FATAL_FAILURE(Store(
+        {{"BUCKET_CORE", broken}, {"BUCKET_ADS", R"({"custom_firebase_ad":4})"}, {"GAME_OLD", R"({"moved":5})"}}));
     auto* game = Component<GameSaveData<OldGameBucket, NewGameBucket>>();
 
     ASSERT_NO_THROW(m_manager.Initialise(game, {}, nullptr));
@@ -341,8 +342,8 @@ TEST_F(SaveDataManagerTest, WhatWasSavedSurvivesTheEndOfTheProcessAndNothingElse
 
     PlayerPrefs::Open(m_prefsFile);
     m_manager.Initialise(nullptr, {}, nullptr);
-    Umbrella::InitialiseCoreUmbrella(nullptr, &m_manager, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                     nullptr, nullptr, nullptr);
+    Umbrella::InitialiseCoreUmbrella(nullptr, &m_manager, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr);
     EXPECT_EQ(BucketUseStats::BootCount(), 1);
     EXPECT_EQ(BucketUseStats::InstallTime(), 1'700'000'000'123);
     EXPECT_EQ(BucketUseStats::AdRevenue(), 2.0f);

@@ -1,5 +1,3 @@
-#include "sdk/economy/Bank/LocalBank.h"
-
 #include <string>
 #include <string_view>
 
@@ -12,6 +10,7 @@
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Umbrella.h"
+#include "sdk/economy/Bank/LocalBank.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 
 namespace ZRGameCore::Bank {
@@ -40,7 +39,8 @@ public:
 class LocalBankTest : public zrtest::SaveDataFixture {
 protected:
     void Start(SaveDataManager::IDelegate* del) {
-        PlayerPrefs::SetString("BUCKET_GAME_CORE", R"({"simple_bank_money_corecoin":"1","simple_bank_money_corexp":"9"})");
+        PlayerPrefs::SetString("BUCKET_GAME_CORE",
+                               R"({"simple_bank_money_corecoin":"1","simple_bank_money_corexp":"9"})");
         PlayerPrefs::SetString("OLD_SIMPLE_BANK_KEY",
                                R"({"simple_bank_money":"5","simple_bank_moneycoin":"7","simple_bank_moneygem":"3",)"
                                R"("other":1})");
@@ -59,9 +59,9 @@ TEST_F(LocalBankTest, MovesTheOldBalancesIntoTheGameCoreBucketPerCurrency) {
     LocalBank::MigrateOldBankKeyDataToNewKey();
 
     EXPECT_EQ(Table(*BucketGameCore::GetBucket()), (json{{"simple_bank_money_core", "5"},
-                                                          {"simple_bank_money_corecoin", "7"},
-                                                          {"simple_bank_money_coregem", "3"},
-                                                          {"simple_bank_money_corexp", "9"}}));
+                                                         {"simple_bank_money_corecoin", "7"},
+                                                         {"simple_bank_money_coregem", "3"},
+                                                         {"simple_bank_money_corexp", "9"}}));
     EXPECT_EQ(BucketGameCore::GetSimpleBankMoneyCore("", 0), 5);
     EXPECT_EQ(BucketGameCore::GetSimpleBankMoneyCore("coin", 0), 7);
     EXPECT_EQ(Table(*m_manager.GetBucket<OldSimpleBankBucket>()), (json{{"other", 1}}));

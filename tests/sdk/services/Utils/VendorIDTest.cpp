@@ -1,5 +1,3 @@
-#include "sdk/services/Utils/VendorID.h"
-
 #include <regex>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "sdk/core/SaveData/BucketDevice.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Umbrella.h"
+#include "sdk/services/Utils/VendorID.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 
 namespace ZRCore::Utils {

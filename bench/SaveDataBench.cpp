@@ -1,0 +1,92 @@
+// The save data manager on the real SQLite preferences file: a save of every core bucket after one
+// change each (what a pause costs in a lived-in install), and the start-up load of them all,
+// opening the file included.
+
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/PlayerPrefs.h"
+#include "sdk/core/SaveData/SaveDataManager.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Debugging/SharedSystems.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using ZRCore::SaveData::BucketBase;
+using ZRCore::SaveData::SaveDataManager;
+
+constexpr const char* CORE_BUCKETS[] = {"BUCKET_DEVICE",
+                                        "BUCKET_USE_STATS",
+                                        "BUCKET_DEBUG",
+                                        "BUCKET_GAME_CORE",
+                                        "BUCKET_CORE",
+                                        "BUCKET_ADS",
+                                        "GDPR",
+                                        "Audio",
+                                        "BUCKET_RATING",
+                                        "BUCKET_HAPTIC_MANAGER",
+                                        "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE",
+                                        "BUCKET_ANALYTICS",
+                                        "BUCKET_ATTRIBUTION"};
+// Values per bucket, of every kind: about what a player's buckets hold after some weeks.
+constexpr int VALUES_PER_BUCKET = 40;
+
+// A preferences file whose core buckets are full, as the previous run left it.
+class LivedInStore {
+public:
+    LivedInStore() {
+        ZRCore::Debugging::Debugger::Init(SharedSystems::NAMES);
+        PlayerPrefs::Open(File());
+        SaveDataManager manager;
+        manager.Initialise(nullptr, {}, nullptr);
+        for (const char* key : CORE_BUCKETS) {
+            BucketBase& bucket = *manager.GetBucketForKey(key);
+            for (int i = 0; i < VALUES_PER_BUCKET; i += 4) {
+                const std::string index = std::to_string(i);
+                bucket.SetInt("count_", i, index);
+                bucket.SetFloat("revenue_", 0.01f * static_cast<float>(i), index);
+                bucket.SetLong("time_", 1'700'000'000'000 + i, index);
+                bucket.SetString("json_", R"({"event":"level_complete","level":)" + index + "}", index);
+            }
+        }
+        manager.Save();
+    }
+    LivedInStore(const LivedInStore&) = delete;
+    LivedInStore& operator=(const LivedInStore&) = delete;
+    ~LivedInStore() { PlayerPrefs::Close(); }
+
+    [[nodiscard]] std::filesystem::path File() const { return m_folder.Path() / "prefs.db"; }
+
+private:
+    zrtest::TempFolder m_folder;
+};
+
+void BM_SaveEveryCoreBucketAfterOneChangeEach(benchmark::State& state) {
+    const LivedInStore store;
+    SaveDataManager manager;
+    manager.Initialise(nullptr, {}, nullptr);
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (const char* key : CORE_BUCKETS) manager.GetBucketForKey(key)->SetInt("round", round);
+        manager.Save();
+    }
+}
+BENCHMARK(BM_SaveEveryCoreBucketAfterOneChangeEach)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadEveryCoreBucketAtStartUp(benchmark::State& state) {
+    const LivedInStore store;
+    for (auto _ : state) {
+        PlayerPrefs::Open(store.File());
+        SaveDataManager manager;
+        manager.Initialise(nullptr, {}, nullptr);
+        benchmark::DoNotOptimize(manager.GetBucketForKey("BUCKET_ATTRIBUTION"));
+    }
+}
+BENCHMARK(BM_LoadEveryCoreBucketAtStartUp)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
