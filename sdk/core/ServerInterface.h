@@ -4,12 +4,13 @@
 #include <string>
 
 #include "platform/engine/MonoBehaviour.h"
+#include "sdk/core/SaveData/IBucketRegistrar.h"
 
 namespace ZRCore {
 
 // A server component of the boot scene: answers the SDK's questions about the player and the
-// backend that serves them.
-class ServerInterface : public engine::MonoBehaviour {
+// backend that serves them, and registers its own save buckets with the save data manager.
+class ServerInterface : public engine::MonoBehaviour, public SaveData::IBucketRegistrar {
 public:
     [[nodiscard]] virtual std::string GetBackendName() const = 0;
     // None while the backend knows no player.

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] std::optional<std::string> GetGameSegmentId() const override;
     [[nodiscard]] bool HasPlayer() const override;
     [[nodiscard]] std::string GetGameSegmentedSessionId() const override;
+    // The remote configuration keeps no save buckets.
+    void RegisterBuckets(ZRCore::SaveData::SaveDataManager&) override {}
 };
 
 }  // namespace ZRFirebase

@@ -8,13 +8,8 @@ class SaveDataManager;
 // the save data manager asks it to register them during its core registration.
 class IBucketRegistrar {
 public:
+    virtual ~IBucketRegistrar() = default;
     virtual void RegisterBuckets(SaveDataManager& saveDataManager) = 0;
-
-protected:
-    IBucketRegistrar() = default;
-    IBucketRegistrar(const IBucketRegistrar&) = default;
-    IBucketRegistrar& operator=(const IBucketRegistrar&) = default;
-    ~IBucketRegistrar() = default;
 };
 
 }  // namespace ZRCore::SaveData

@@ -26,13 +26,8 @@ public:
     // The game's registrar of its own buckets.
     class IDelegate {
     public:
+        virtual ~IDelegate() = default;
         virtual void RegisterProjectBuckets(SaveDataManager& saveDataManager) = 0;
-
-    protected:
-        IDelegate() = default;
-        IDelegate(const IDelegate&) = default;
-        IDelegate& operator=(const IDelegate&) = default;
-        ~IDelegate() = default;
     };
 
     SaveDataManager() = default;

@@ -39,6 +39,7 @@ public:
     [[nodiscard]] std::optional<std::string> GetGameSegmentId() const override { return "segment_b"; }
     [[nodiscard]] bool HasPlayer() const override { return true; }
     [[nodiscard]] std::string GetGameSegmentedSessionId() const override { return "segment_b_session"; }
+    void RegisterBuckets(ZRCore::SaveData::SaveDataManager&) override {}
 };
 
 void PublishCore(ZRCore::ServerInterface* mainServer) {

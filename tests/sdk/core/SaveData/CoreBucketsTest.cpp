@@ -51,14 +51,14 @@ public:
 
 class CoreBucketsTest : public zrtest::SaveDataFixture {
 protected:
-    void Start(SaveDataManager::IDelegate* del) {
-        m_manager.Initialise(del, {}, nullptr);
+    void SetUp() override {
+        SaveDataFixture::SetUp();
+        m_manager.Initialise(Registrar(), {}, nullptr);
         Umbrella::InitialiseCoreUmbrella(nullptr, &m_manager, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                          nullptr, nullptr, nullptr);
     }
-    void SetUp() override {
-        SaveDataFixture::SetUp();
-        Start(engine::GameObject::Create("Boot")->AddComponent<EveryOtherBucket>());
+    [[nodiscard]] virtual SaveDataManager::IDelegate* Registrar() {
+        return engine::GameObject::Create("Boot")->AddComponent<EveryOtherBucket>();
     }
 
     SaveDataManager m_manager;
@@ -234,12 +234,10 @@ TEST_F(CoreBucketsTest, AFreshInstallReadsTheTableDefaultsOrTheCallersDefault) {
     EXPECT_FALSE(Logged("ERROR"));
 }
 
+// Only the thirteen core buckets.
 class UnregisteredBucketTest : public CoreBucketsTest {
 protected:
-    void SetUp() override {
-        SaveDataFixture::SetUp();
-        Start(nullptr);
-    }
+    [[nodiscard]] SaveDataManager::IDelegate* Registrar() override { return nullptr; }
 };
 
 TEST_F(UnregisteredBucketTest, AccessorsOfAnUnregisteredBucketAnswerDefaultsAndStoreNothing) {

@@ -40,22 +40,26 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-const std::vector<std::string> CORE_BUCKETS = {"BUCKET_DEVICE",
-                                               "BUCKET_USE_STATS",
-                                               "BUCKET_DEBUG",
-                                               "BUCKET_GAME_CORE",
-                                               "BUCKET_CORE",
-                                               "BUCKET_ADS",
-                                               "GDPR",
-                                               "Audio",
-                                               "BUCKET_RATING",
-                                               "BUCKET_HAPTIC_MANAGER",
-                                               "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE",
-                                               "BUCKET_ANALYTICS",
-                                               "BUCKET_ATTRIBUTION"};
+// The thirteen core buckets, in registration order.
+[[nodiscard]] const std::vector<std::string>& CoreBuckets() {
+    static const std::vector<std::string> keys = {"BUCKET_DEVICE",
+                                                  "BUCKET_USE_STATS",
+                                                  "BUCKET_DEBUG",
+                                                  "BUCKET_GAME_CORE",
+                                                  "BUCKET_CORE",
+                                                  "BUCKET_ADS",
+                                                  "GDPR",
+                                                  "Audio",
+                                                  "BUCKET_RATING",
+                                                  "BUCKET_HAPTIC_MANAGER",
+                                                  "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE",
+                                                  "BUCKET_ANALYTICS",
+                                                  "BUCKET_ATTRIBUTION"};
+    return keys;
+}
 
 [[nodiscard]] std::vector<std::string> CoreBucketsAnd(std::vector<std::string> more) {
-    std::vector<std::string> keys = CORE_BUCKETS;
+    std::vector<std::string> keys = CoreBuckets();
     keys.insert(keys.end(), more.begin(), more.end());
     return keys;
 }
@@ -166,7 +170,7 @@ TEST_F(SaveDataManagerTest, RegistersLoadsAndSavesCoreThenServerThenMarketThenGa
 TEST_F(SaveDataManagerTest, WithNothingElseConfiguredOnlyTheCoreBucketsExist) {
     m_manager.Initialise(nullptr, {}, nullptr);
 
-    EXPECT_EQ(BucketsLogged("decompressed data"), CORE_BUCKETS);
+    EXPECT_EQ(BucketsLogged("decompressed data"), CoreBuckets());
     ASSERT_NE(m_manager.GetBucket<BucketCore>(), nullptr);
     EXPECT_EQ(m_manager.GetBucketForKey("BUCKET_CORE"), m_manager.GetBucket<BucketCore>());
     EXPECT_EQ(m_manager.GetBucketForKey("BUCKET_PRODUCTS"), nullptr);
@@ -197,7 +201,7 @@ TEST_P(SaveDataManagerSaveTest, WritesOnlyChangedBucketsAndFlushesTheStore) {
     const bool adsWritten = GetParam().saves && GetParam().changeBucket;
     EXPECT_EQ(PlayerPrefs::GetString("BUCKET_CORE"), coreText);
     EXPECT_EQ(PlayerPrefs::GetString("BUCKET_ADS") != adsText, adsWritten);
-    for (const std::string& key : CORE_BUCKETS)
+    for (const std::string& key : CoreBuckets())
         EXPECT_EQ(PlayerPrefs::HasKey(key), key == "BUCKET_CORE" || key == "BUCKET_ADS") << key;
 
     // What another store reads from the file is what the flush committed.
@@ -323,7 +327,7 @@ TEST_F(SaveDataManagerTest, WhatWasSavedSurvivesTheEndOfTheProcessAndNothingElse
         BucketGameCore::SetSimpleBankMoneyCore("coin", 5'000'000'000);
         BucketCore::SetCountryCode("GB");
         manager.Save();
-        for (const std::string& key : CORE_BUCKETS)
+        for (const std::string& key : CoreBuckets())
             if (PlayerPrefs::HasKey(key)) Report(fd, key + "\t" + PlayerPrefs::GetString(key));
         // Changes after the last save die with the process.
         BucketCore::SetCountryCode("FR");
@@ -335,7 +339,7 @@ TEST_F(SaveDataManagerTest, WhatWasSavedSurvivesTheEndOfTheProcessAndNothingElse
     for (const std::string& line : report) saved[line.substr(0, line.find('\t'))] = line.substr(line.find('\t') + 1);
     EXPECT_THAT(saved, testing::SizeIs(4));
     const platform::PreferencesStore file(m_prefsFile);
-    for (const std::string& key : CORE_BUCKETS) {
+    for (const std::string& key : CoreBuckets()) {
         EXPECT_EQ(file.HasKey(key), saved.contains(key)) << key;
         EXPECT_EQ(file.GetString(key), saved[key]) << key;
     }
@@ -365,7 +369,7 @@ TEST_F(SaveDataManagerTest, DeleteAllEmptiesEveryBucketWhileTheApplicationPlays)
     EXPECT_EQ(PlayerPrefs::GetString("other"), "kept");
     m_lines.clear();
     m_manager.Save();
-    EXPECT_EQ(BucketsLogged("saved to disk"), CORE_BUCKETS);
+    EXPECT_EQ(BucketsLogged("saved to disk"), CoreBuckets());
 }
 
 TEST_F(SaveDataManagerTest, DeleteAllClearsTheWholeStoreOnceTheApplicationHasStopped) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <chrono>
 #include <functional>
 #include <ostream>
@@ -12,6 +13,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/os/UdpSocket.h"
 #include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/services/Debugging/Debugger.h"
@@ -125,9 +127,12 @@ TEST_F(NTPServerTimeManagerTest, AServerAnswerSetsNetworkTimeForTheRun) {
     EXPECT_EQ(m_completed, 1);
     EXPECT_FALSE(NTPServerTimeManager::HasExceededMaxRetries());
 
-    // Network time moves on with real time.
+    // Network time moves on with the engine's real time, whatever number of frames that took.
+    const double before = engine::Time::realtimeAsDouble();
     RunFor(1.0f);
-    EXPECT_EQ(TimeUtils::GetEpochTimeMillsNTP(), EPOCH_MS_2024 + 1500);
+    const auto elapsedMs = static_cast<std::int64_t>(std::lround((engine::Time::realtimeAsDouble() - before) * 1000.0));
+    EXPECT_GT(elapsedMs, 0);
+    EXPECT_EQ(TimeUtils::GetEpochTimeMillsNTP(), EPOCH_MS_2024 + 500 + elapsedMs);
 
     // Known once, never asked again: a new try would have timed out and logged by now.
     m_manager.Initialise();
