@@ -9,17 +9,12 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/VectorNear.h"
 
 namespace engine {
 namespace {
 
 constexpr float kTolerance = 1e-3f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
 
 class CameraTest : public zrtest::EngineTest {
 protected:
@@ -39,9 +34,9 @@ protected:
     static void ExpectRoundTrip(const Camera& camera, const Vector3& local, const Vector3& screen) {
         const Transform& view = *camera.transform();
         const Vector3 world = view.position() + view.rotation() * local;
-        ExpectNear(camera.WorldToScreenPoint(world), screen);
-        ExpectNear(camera.WorldToViewportPoint(world), {screen.x / 1000.0f, screen.y / 2000.0f, screen.z});
-        ExpectNear(camera.ScreenToWorldPoint(screen), world);
+        EXPECT_TRUE(zrtest::Near(camera.WorldToScreenPoint(world), screen, kTolerance));
+        EXPECT_TRUE(zrtest::Near(camera.WorldToViewportPoint(world), {screen.x / 1000.0f, screen.y / 2000.0f, screen.z}, kTolerance));
+        EXPECT_TRUE(zrtest::Near(camera.ScreenToWorldPoint(screen), world, kTolerance));
         const Ray ray = camera.ScreenPointToRay(screen);
         EXPECT_NEAR(glm::dot(ray.origin - view.position(), view.forward()), camera.nearClipPlane(), kTolerance);
         const Vector3 toWorld = world - ray.origin;
@@ -56,7 +51,7 @@ TEST_F(CameraTest, APerspectiveCameraProjectsByItsFieldOfViewAndTheScreensAspect
     ExpectRoundTrip(*camera, {2, -3, 15}, {730.940f, 653.590f, 15.0f});
     ExpectRoundTrip(*camera, {0, 0, 1}, {500, 1000, 1});
     const Ray centre = camera->ScreenPointToRay({500, 1000, 0});
-    ExpectNear(centre.direction, camera->transform()->forward());
+    EXPECT_TRUE(zrtest::Near(centre.direction, camera->transform()->forward(), kTolerance));
 }
 
 TEST_F(CameraTest, AnOrthographicCameraProjectsByItsSizeWhateverTheDepth) {
@@ -66,8 +61,8 @@ TEST_F(CameraTest, AnOrthographicCameraProjectsByItsSizeWhateverTheDepth) {
     ExpectRoundTrip(*camera, {1, 2, 13}, {700, 1400, 13});
     ExpectRoundTrip(*camera, {1, 2, 400}, {700, 1400, 400});
     const Ray ray = camera->ScreenPointToRay({700, 1400, 0});
-    ExpectNear(ray.origin, {1, 2, -9.7f});
-    ExpectNear(ray.direction, {0, 0, 1});
+    EXPECT_TRUE(zrtest::Near(ray.origin, {1, 2, -9.7f}, kTolerance));
+    EXPECT_TRUE(zrtest::Near(ray.direction, {0, 0, 1}, kTolerance));
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedSo) {

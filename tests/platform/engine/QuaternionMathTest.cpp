@@ -7,6 +7,7 @@
 #include <glm/gtx/string_cast.hpp>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/VectorNear.h"
 
 namespace engine {
 namespace {
@@ -14,13 +15,6 @@ namespace {
 using Q = QuaternionMath;
 using V = VectorMath;
 constexpr float kHalfSqrt2 = 0.70710678f;
-
-::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
-    if (glm::all(glm::lessThanEqual(glm::abs(actual - expected), Vector3(tolerance)))) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << glm::to_string(actual) << " is not " << glm::to_string(expected);
-}
 
 // Euler angles compared as angles, so that 359.9999 matches 0.
 ::testing::AssertionResult SameAngles(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
@@ -42,20 +36,20 @@ constexpr float kHalfSqrt2 = 0.70710678f;
 }
 
 TEST(QuaternionMathTest, PositiveAnglesTurnClockwiseSeenFromTheAxisTip) {
-    EXPECT_TRUE(Near(Q::AngleAxis(90.0f, V::Up()) * V::Forward(), V::Right()));
-    EXPECT_TRUE(Near(Q::AngleAxis(90.0f, V::Right()) * V::Forward(), V::Down()));
-    EXPECT_TRUE(Near(Q::AngleAxis(90.0f, V::Forward()) * V::Right(), V::Up()));
-    EXPECT_TRUE(Near(Q::Rotate(Q::AngleAxis(90.0f, Vector3(0, 2, 0)), V::Forward()), V::Right()));
+    EXPECT_TRUE(zrtest::Near(Q::AngleAxis(90.0f, V::Up()) * V::Forward(), V::Right()));
+    EXPECT_TRUE(zrtest::Near(Q::AngleAxis(90.0f, V::Right()) * V::Forward(), V::Down()));
+    EXPECT_TRUE(zrtest::Near(Q::AngleAxis(90.0f, V::Forward()) * V::Right(), V::Up()));
+    EXPECT_TRUE(zrtest::Near(Q::Rotate(Q::AngleAxis(90.0f, Vector3(0, 2, 0)), V::Forward()), V::Right()));
     EXPECT_EQ(Q::AngleAxis(30.0f, V::Zero()), Q::Identity());
 }
 
 TEST(QuaternionMathTest, EulerAppliesZThenXThenY) {
     // Pitch 90 looks down, then yaw 90 leaves that alone: forward ends down. The up vector shows
     // the order: pitched to forward, then yawed to right (X after Y would leave it forward).
-    EXPECT_TRUE(Near(Q::Euler(90.0f, 90.0f, 0.0f) * V::Forward(), V::Down()));
-    EXPECT_TRUE(Near(Q::Euler(90.0f, 90.0f, 0.0f) * V::Up(), V::Right()));
+    EXPECT_TRUE(zrtest::Near(Q::Euler(90.0f, 90.0f, 0.0f) * V::Forward(), V::Down()));
+    EXPECT_TRUE(zrtest::Near(Q::Euler(90.0f, 90.0f, 0.0f) * V::Up(), V::Right()));
     // Roll 90 first turns right to up, which the yaw keeps (Y before Z would give back).
-    EXPECT_TRUE(Near(Q::Euler(Vector3(0.0f, 90.0f, 90.0f)) * V::Right(), V::Up()));
+    EXPECT_TRUE(zrtest::Near(Q::Euler(Vector3(0.0f, 90.0f, 90.0f)) * V::Right(), V::Up()));
 }
 
 TEST(QuaternionMathTest, EulerAnglesReadBackEachAngleIn0To360) {
@@ -101,8 +95,8 @@ TEST(QuaternionMathTest, EulerAnglesRoundTripToTheSameRotation) {
                 const Vector3 angles = Q::EulerAngles(rotation);
                 ASSERT_TRUE(InReadBackRange(angles));
                 const Quaternion again = Q::Euler(angles);
-                ASSERT_TRUE(Near(again * V::Forward(), rotation * V::Forward(), 1e-3f)) << x << ", " << y << ", " << z;
-                ASSERT_TRUE(Near(again * V::Up(), rotation * V::Up(), 1e-3f)) << x << ", " << y << ", " << z;
+                ASSERT_TRUE(zrtest::Near(again * V::Forward(), rotation * V::Forward(), 1e-3f)) << x << ", " << y << ", " << z;
+                ASSERT_TRUE(zrtest::Near(again * V::Up(), rotation * V::Up(), 1e-3f)) << x << ", " << y << ", " << z;
             }
         }
     }
@@ -113,16 +107,16 @@ TEST(QuaternionMathTest, LookRotationTurnsForwardOntoTheGivenDirection) {
     EXPECT_TRUE(SameAngles(Q::EulerAngles(Q::LookRotation(Vector3(1, 0, 1))), {0, 45, 0}));
     // Looking 45 degrees down is a positive pitch.
     EXPECT_TRUE(SameAngles(Q::EulerAngles(Q::LookRotation(Vector3(0, -1, 1))), {45, 0, 0}));
-    EXPECT_TRUE(Near(Q::LookRotation(Vector3(0, 0, 5)) * V::Right(), V::Right()));
+    EXPECT_TRUE(zrtest::Near(Q::LookRotation(Vector3(0, 0, 5)) * V::Right(), V::Right()));
     // The up hint rolls the rotation.
     const Quaternion rolled = Q::LookRotation(V::Forward(), V::Right());
-    EXPECT_TRUE(Near(rolled * V::Forward(), V::Forward()));
-    EXPECT_TRUE(Near(rolled * V::Up(), V::Right()));
+    EXPECT_TRUE(zrtest::Near(rolled * V::Forward(), V::Forward()));
+    EXPECT_TRUE(zrtest::Near(rolled * V::Up(), V::Right()));
 }
 
 TEST(QuaternionMathTest, LookRotationAlongUpStillFacesTheDirection) {
-    EXPECT_TRUE(Near(Q::LookRotation(V::Up()) * V::Forward(), V::Up()));
-    EXPECT_TRUE(Near(Q::LookRotation(Vector3(0, -3, 0)) * V::Forward(), V::Down()));
+    EXPECT_TRUE(zrtest::Near(Q::LookRotation(V::Up()) * V::Forward(), V::Up()));
+    EXPECT_TRUE(zrtest::Near(Q::LookRotation(Vector3(0, -3, 0)) * V::Forward(), V::Down()));
 }
 
 TEST(QuaternionMathTest, LookRotationOfZeroIsIdentityAndSaysSo) {
@@ -133,10 +127,10 @@ TEST(QuaternionMathTest, LookRotationOfZeroIsIdentityAndSaysSo) {
 
 TEST(QuaternionMathTest, FromToRotationTakesTheShortestTurn) {
     const Quaternion turn = Q::FromToRotation(V::Up(), Vector3(0, 0, 4));
-    EXPECT_TRUE(Near(turn * V::Up(), V::Forward()));
+    EXPECT_TRUE(zrtest::Near(turn * V::Up(), V::Forward()));
     // The axis is at right angles to both: it stays put.
-    EXPECT_TRUE(Near(turn * V::Right(), V::Right()));
-    EXPECT_TRUE(Near(Q::FromToRotation(V::Forward(), V::Back()) * V::Forward(), V::Back()));
+    EXPECT_TRUE(zrtest::Near(turn * V::Right(), V::Right()));
+    EXPECT_TRUE(zrtest::Near(Q::FromToRotation(V::Forward(), V::Back()) * V::Forward(), V::Back()));
     EXPECT_EQ(Q::FromToRotation(V::Zero(), V::Up()), Q::Identity());
 }
 
@@ -152,29 +146,29 @@ TEST(QuaternionMathTest, AngleIgnoresTheSignAndReadsTinyTurnsAsNone) {
 TEST(QuaternionMathTest, InterpolationsTakeTheShorterWay) {
     const Quaternion quarter = Q::AngleAxis(90.0f, V::Up());
     const Vector3 eighth(kHalfSqrt2, 0.0f, kHalfSqrt2);
-    EXPECT_TRUE(Near(Q::Slerp(Q::Identity(), quarter, 0.5f) * V::Forward(), eighth));
-    EXPECT_TRUE(Near(Q::Slerp(Q::Identity(), -quarter, 0.5f) * V::Forward(), eighth));
-    EXPECT_TRUE(Near(Q::Slerp(Q::Identity(), quarter, 2.0f) * V::Forward(), V::Right()));
-    EXPECT_TRUE(Near(Q::SlerpUnclamped(Q::Identity(), quarter, 2.0f) * V::Forward(), V::Back()));
-    EXPECT_TRUE(Near(Q::Lerp(Q::Identity(), -quarter, 0.5f) * V::Forward(), eighth));
+    EXPECT_TRUE(zrtest::Near(Q::Slerp(Q::Identity(), quarter, 0.5f) * V::Forward(), eighth));
+    EXPECT_TRUE(zrtest::Near(Q::Slerp(Q::Identity(), -quarter, 0.5f) * V::Forward(), eighth));
+    EXPECT_TRUE(zrtest::Near(Q::Slerp(Q::Identity(), quarter, 2.0f) * V::Forward(), V::Right()));
+    EXPECT_TRUE(zrtest::Near(Q::SlerpUnclamped(Q::Identity(), quarter, 2.0f) * V::Forward(), V::Back()));
+    EXPECT_TRUE(zrtest::Near(Q::Lerp(Q::Identity(), -quarter, 0.5f) * V::Forward(), eighth));
     EXPECT_NEAR(Q::Dot(Q::Lerp(Q::Identity(), quarter, 0.3f), Q::Lerp(Q::Identity(), quarter, 0.3f)), 1.0f, 1e-6f);
 }
 
 TEST(QuaternionMathTest, RotateTowardsLimitsTheTurn) {
     const Quaternion quarter = Q::AngleAxis(90.0f, V::Up());
-    EXPECT_TRUE(Near(Q::RotateTowards(Q::Identity(), quarter, 30.0f) * V::Forward(), Vector3(0.5f, 0.0f, 0.8660254f)));
-    EXPECT_TRUE(Near(Q::RotateTowards(Q::Identity(), quarter, 120.0f) * V::Forward(), V::Right()));
+    EXPECT_TRUE(zrtest::Near(Q::RotateTowards(Q::Identity(), quarter, 30.0f) * V::Forward(), Vector3(0.5f, 0.0f, 0.8660254f)));
+    EXPECT_TRUE(zrtest::Near(Q::RotateTowards(Q::Identity(), quarter, 120.0f) * V::Forward(), V::Right()));
     EXPECT_EQ(Q::RotateTowards(quarter, quarter, 1.0f), quarter);
 }
 
 TEST(QuaternionMathTest, ToAngleAxisReadsAUnitAxis) {
     const AngleAxisPair turn = Q::ToAngleAxis(Q::AngleAxis(90.0f, Vector3(0, 2, 0)));
     EXPECT_NEAR(turn.angle, 90.0f, 1e-3f);
-    EXPECT_TRUE(Near(turn.axis, V::Up()));
+    EXPECT_TRUE(zrtest::Near(turn.axis, V::Up()));
 
     const AngleAxisPair backwards = Q::ToAngleAxis(Q::AngleAxis(-90.0f, V::Up()));
     EXPECT_NEAR(backwards.angle, 90.0f, 1e-3f);
-    EXPECT_TRUE(Near(backwards.axis, V::Down()));
+    EXPECT_TRUE(zrtest::Near(backwards.axis, V::Down()));
 
     const AngleAxisPair none = Q::ToAngleAxis(Q::Identity());
     EXPECT_EQ(none.angle, 0.0f);
@@ -184,7 +178,7 @@ TEST(QuaternionMathTest, ToAngleAxisReadsAUnitAxis) {
 TEST(QuaternionMathTest, InverseUndoesAndNormalizeRescales) {
     const Quaternion q = Q::Euler(10.0f, 20.0f, 30.0f);
     const Vector3 point(1.0f, 2.0f, 3.0f);
-    EXPECT_TRUE(Near(Q::Inverse(q) * (q * point), point));
+    EXPECT_TRUE(zrtest::Near(Q::Inverse(q) * (q * point), point));
     const Quaternion rescaled = Q::Normalize(q * 3.0f);
     EXPECT_NEAR(Q::Dot(rescaled, q), 1.0f, 1e-6f);
     EXPECT_EQ(Q::Normalize(Quaternion(0.0f, 0.0f, 0.0f, 0.0f)), Q::Identity());

@@ -1,4 +1,5 @@
 #include "platform/engine/VectorMath.h"
+#include "tests/support/VectorNear.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@ namespace {
 using V = VectorMath;
 constexpr float kHalfSqrt2 = 0.70710678f;
 
-template <typename Vec>
-::testing::AssertionResult Near(const Vec& actual, const Vec& expected, float tolerance = 1e-5f) {
-    if (glm::all(glm::lessThanEqual(glm::abs(actual - expected), Vec(tolerance)))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << glm::to_string(actual) << " is not " << glm::to_string(expected);
-}
-
 TEST(VectorMathTest, TheNamedDirectionsFormALeftHandedBasis) {
     EXPECT_EQ(V::Cross(V::Right(), V::Up()), V::Forward());
     EXPECT_EQ(V::Cross(V::Up(), V::Forward()), V::Right());
@@ -29,11 +24,11 @@ TEST(VectorMathTest, TheNamedDirectionsFormALeftHandedBasis) {
 }
 
 TEST(VectorMathTest, NormalizeSendsVectorsShorterThan1e5ToZero) {
-    EXPECT_TRUE(Near(V::Normalize(Vector3(3.0f, 4.0f, 0.0f)), Vector3(0.6f, 0.8f, 0.0f)));
+    EXPECT_TRUE(zrtest::Near(V::Normalize(Vector3(3.0f, 4.0f, 0.0f)), Vector3(0.6f, 0.8f, 0.0f)));
     EXPECT_EQ(V::Normalize(Vector3(1e-6f, 0.0f, 0.0f)), V::Zero());
-    EXPECT_TRUE(Near(V::Normalize(Vector3(2e-5f, 0.0f, 0.0f)), V::Right()));
+    EXPECT_TRUE(zrtest::Near(V::Normalize(Vector3(2e-5f, 0.0f, 0.0f)), V::Right()));
     EXPECT_EQ(V::Normalize(Vector2(0.0f, 5e-6f)), Vector2(0.0f));
-    EXPECT_TRUE(Near(V::Normalize(Vector2(0.0f, -3.0f)), Vector2(0.0f, -1.0f)));
+    EXPECT_TRUE(zrtest::Near(V::Normalize(Vector2(0.0f, -3.0f)), Vector2(0.0f, -1.0f)));
 }
 
 TEST(VectorMathTest, AngleIsUnsignedAndZeroForDegenerateVectors) {
@@ -71,24 +66,24 @@ TEST(VectorMathTest, SignedAngleIsPositiveClockwiseSeenFromTheAxisTip) {
 
 TEST(VectorMathTest, MoveTowardsStopsAtTheTargetAndANegativeStepMovesAway) {
     const Vector3 target(10.0f, 0.0f, 0.0f);
-    EXPECT_TRUE(Near(V::MoveTowards(V::Zero(), target, 3.0f), Vector3(3.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(zrtest::Near(V::MoveTowards(V::Zero(), target, 3.0f), Vector3(3.0f, 0.0f, 0.0f)));
     EXPECT_EQ(V::MoveTowards(V::Zero(), target, 20.0f), target);
-    EXPECT_TRUE(Near(V::MoveTowards(V::Zero(), target, -1.0f), Vector3(-1.0f, 0.0f, 0.0f)));
-    EXPECT_TRUE(Near(V::MoveTowards(Vector2(0, 0), Vector2(3, 4), 2.5f), Vector2(1.5f, 2.0f)));
+    EXPECT_TRUE(zrtest::Near(V::MoveTowards(V::Zero(), target, -1.0f), Vector3(-1.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(zrtest::Near(V::MoveTowards(Vector2(0, 0), Vector2(3, 4), 2.5f), Vector2(1.5f, 2.0f)));
 }
 
 TEST(VectorMathTest, LerpClampsAndLerpUnclampedExtrapolates) {
     EXPECT_EQ(V::Lerp(V::Zero(), V::One(), 2.0f), V::One());
-    EXPECT_TRUE(Near(V::LerpUnclamped(V::Zero(), V::One(), 2.0f), Vector3(2.0f)));
-    EXPECT_TRUE(Near(V::Lerp(Vector2(0, 0), Vector2(2, 4), 0.25f), Vector2(0.5f, 1.0f)));
+    EXPECT_TRUE(zrtest::Near(V::LerpUnclamped(V::Zero(), V::One(), 2.0f), Vector3(2.0f)));
+    EXPECT_TRUE(zrtest::Near(V::Lerp(Vector2(0, 0), Vector2(2, 4), 0.25f), Vector2(0.5f, 1.0f)));
 }
 
 TEST(VectorMathTest, SlerpTurnsTheDirectionAndLerpsTheMagnitude) {
     // Halfway from right (length 1) to forward (length 2): the diagonal, length 1.5.
     EXPECT_TRUE(
-        Near(V::Slerp(V::Right(), Vector3(0, 0, 2), 0.5f), Vector3(1.5f * kHalfSqrt2, 0.0f, 1.5f * kHalfSqrt2)));
-    EXPECT_TRUE(Near(V::Slerp(V::Right(), Vector3(0, 0, 2), 3.0f), Vector3(0, 0, 2)));
-    EXPECT_TRUE(Near(V::Slerp(V::Zero(), Vector3(0, 0, 2), 0.5f), Vector3(0, 0, 1)));
+        zrtest::Near(V::Slerp(V::Right(), Vector3(0, 0, 2), 0.5f), Vector3(1.5f * kHalfSqrt2, 0.0f, 1.5f * kHalfSqrt2)));
+    EXPECT_TRUE(zrtest::Near(V::Slerp(V::Right(), Vector3(0, 0, 2), 3.0f), Vector3(0, 0, 2)));
+    EXPECT_TRUE(zrtest::Near(V::Slerp(V::Zero(), Vector3(0, 0, 2), 0.5f), Vector3(0, 0, 1)));
 
     // Opposite directions turn about some perpendicular axis.
     const Vector3 half = V::Slerp(V::Right(), V::Left() * 3.0f, 0.5f);
@@ -98,12 +93,12 @@ TEST(VectorMathTest, SlerpTurnsTheDirectionAndLerpsTheMagnitude) {
 
 TEST(VectorMathTest, RotateTowardsLimitsTheTurnAndTheChangeOfLength) {
     constexpr float kQuarterTurn = Mathf::PI / 2.0f;
-    EXPECT_TRUE(Near(V::RotateTowards(V::Right(), V::Forward(), kQuarterTurn / 2.0f, 0.0f),
+    EXPECT_TRUE(zrtest::Near(V::RotateTowards(V::Right(), V::Forward(), kQuarterTurn / 2.0f, 0.0f),
                      Vector3(kHalfSqrt2, 0.0f, kHalfSqrt2)));
     // The turn stops at the target's direction; the length moves 1 towards 3.
-    EXPECT_TRUE(Near(V::RotateTowards(V::Right(), Vector3(0, 0, 3), Mathf::PI, 1.0f), Vector3(0, 0, 2)));
+    EXPECT_TRUE(zrtest::Near(V::RotateTowards(V::Right(), Vector3(0, 0, 3), Mathf::PI, 1.0f), Vector3(0, 0, 2)));
     // Same direction: only the length moves.
-    EXPECT_TRUE(Near(V::RotateTowards(V::Right(), Vector3(5, 0, 0), 1.0f, 1.5f), Vector3(2.5f, 0, 0)));
+    EXPECT_TRUE(zrtest::Near(V::RotateTowards(V::Right(), Vector3(5, 0, 0), 1.0f, 1.5f), Vector3(2.5f, 0, 0)));
     // Opposite directions still turn, by the given step.
     const Vector3 turned = V::RotateTowards(V::Forward(), V::Back(), kQuarterTurn, 0.0f);
     EXPECT_NEAR(V::Angle(turned, V::Forward()), 90.0f, 1e-3f);
@@ -116,8 +111,8 @@ TEST(VectorMathTest, SmoothDampLimitsTheLengthOfTheChangeNotEachComponent) {
     constexpr float kDecay = 1.0f / 2.715f;
     Vector3 velocity;
     const Vector3 next = V::SmoothDamp(V::Zero(), Vector3(3, 4, 0), velocity, 1.0f, 1.0f, 0.5f);
-    EXPECT_TRUE(Near(next, Vector3(0.6f - 1.2f * kDecay, 0.8f - 1.6f * kDecay, 0.0f)));
-    EXPECT_TRUE(Near(velocity, Vector3(1.2f * kDecay, 1.6f * kDecay, 0.0f)));
+    EXPECT_TRUE(zrtest::Near(next, Vector3(0.6f - 1.2f * kDecay, 0.8f - 1.6f * kDecay, 0.0f)));
+    EXPECT_TRUE(zrtest::Near(velocity, Vector3(1.2f * kDecay, 1.6f * kDecay, 0.0f)));
 }
 
 TEST(VectorMathTest, SmoothDampArrivesWithoutOvershooting) {
@@ -131,7 +126,7 @@ TEST(VectorMathTest, SmoothDampArrivesWithoutOvershooting) {
         ASSERT_GE(V::Dot(target - next, target), -1e-6f) << "frame " << frame;
         current = next;
     }
-    EXPECT_TRUE(Near(current, target, 1e-3f));
+    EXPECT_TRUE(zrtest::Near(current, target, 1e-3f));
 
     Vector3 fast(0.0f, 0.0f, 100.0f);
     EXPECT_EQ(V::SmoothDamp(Vector3(0, 0, 9.9f), Vector3(0, 0, 10), fast, 1.0f, Mathf::Infinity, 0.5f),
@@ -140,18 +135,18 @@ TEST(VectorMathTest, SmoothDampArrivesWithoutOvershooting) {
 }
 
 TEST(VectorMathTest, ProjectionsAndReflection) {
-    EXPECT_TRUE(Near(V::Project(Vector3(3, 4, 0), Vector3(2, 0, 0)), Vector3(3, 0, 0)));
+    EXPECT_TRUE(zrtest::Near(V::Project(Vector3(3, 4, 0), Vector3(2, 0, 0)), Vector3(3, 0, 0)));
     EXPECT_EQ(V::Project(Vector3(3, 4, 0), V::Zero()), V::Zero());
-    EXPECT_TRUE(Near(V::ProjectOnPlane(Vector3(3, 4, 5), Vector3(0, 2, 0)), Vector3(3, 0, 5)));
+    EXPECT_TRUE(zrtest::Near(V::ProjectOnPlane(Vector3(3, 4, 5), Vector3(0, 2, 0)), Vector3(3, 0, 5)));
     EXPECT_EQ(V::ProjectOnPlane(Vector3(3, 4, 5), V::Zero()), Vector3(3, 4, 5));
-    EXPECT_TRUE(Near(V::Reflect(Vector3(1, -1, 0), V::Up()), Vector3(1, 1, 0)));
-    EXPECT_TRUE(Near(V::Reflect(Vector2(1, -1), Vector2(0, 1)), Vector2(1, 1)));
+    EXPECT_TRUE(zrtest::Near(V::Reflect(Vector3(1, -1, 0), V::Up()), Vector3(1, 1, 0)));
+    EXPECT_TRUE(zrtest::Near(V::Reflect(Vector2(1, -1), Vector2(0, 1)), Vector2(1, 1)));
 }
 
 TEST(VectorMathTest, ClampMagnitudeShortensOnlyLongVectors) {
-    EXPECT_TRUE(Near(V::ClampMagnitude(Vector3(3, 4, 0), 1.0f), Vector3(0.6f, 0.8f, 0.0f)));
+    EXPECT_TRUE(zrtest::Near(V::ClampMagnitude(Vector3(3, 4, 0), 1.0f), Vector3(0.6f, 0.8f, 0.0f)));
     EXPECT_EQ(V::ClampMagnitude(Vector3(3, 4, 0), 10.0f), Vector3(3, 4, 0));
-    EXPECT_TRUE(Near(V::ClampMagnitude(Vector2(0, -10), 2.0f), Vector2(0, -2)));
+    EXPECT_TRUE(zrtest::Near(V::ClampMagnitude(Vector2(0, -10), 2.0f), Vector2(0, -2)));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/VectorNear.h"
 
 namespace engine {
 namespace {
@@ -64,12 +65,6 @@ class Thrower : public MonoBehaviour {
 protected:
     void OnTriggerEnter(Collider*) override { throw std::runtime_error("bad contact"); }
 };
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
 
 class ContactTest : public zrtest::EngineTest {
 protected:
@@ -151,17 +146,17 @@ TEST_F(ContactTest, ACollisionTellsEachSideTheOthersRelativeVelocityAndTheContac
     EXPECT_EQ(hitBall.collider, blockBox);
     EXPECT_EQ(hitBall.rigidbody, blockBody);
     EXPECT_EQ(hitBall.transform, block->transform());
-    ExpectNear(hitBall.relativeVelocity, {0, 0, -7});
+    EXPECT_TRUE(zrtest::Near(hitBall.relativeVelocity, {0, 0, -7}, kTolerance));
     ASSERT_EQ(hitBall.contacts.size(), 1u);
-    ExpectNear(hitBall.contacts[0].point, {0, 0, 1.56f});
-    ExpectNear(hitBall.contacts[0].normal, {0, 0, -1});
+    EXPECT_TRUE(zrtest::Near(hitBall.contacts[0].point, {0, 0, 1.56f}, kTolerance));
+    EXPECT_TRUE(zrtest::Near(hitBall.contacts[0].normal, {0, 0, -1}, kTolerance));
     EXPECT_NEAR(hitBall.contacts[0].separation, -0.04f, kTolerance);
     ASSERT_EQ(blockLog->collisions.size(), 1u);
-    ExpectNear(blockLog->collisions[0].relativeVelocity, {0, 0, 7});
-    ExpectNear(blockLog->collisions[0].contacts[0].point, {0, 0, 1.6f});
-    ExpectNear(blockLog->collisions[0].contacts[0].normal, {0, 0, 1});
+    EXPECT_TRUE(zrtest::Near(blockLog->collisions[0].relativeVelocity, {0, 0, 7}, kTolerance));
+    EXPECT_TRUE(zrtest::Near(blockLog->collisions[0].contacts[0].point, {0, 0, 1.6f}, kTolerance));
+    EXPECT_TRUE(zrtest::Near(blockLog->collisions[0].contacts[0].normal, {0, 0, 1}, kTolerance));
     // Pushed ahead of the block, the ball lost its speed into it.
-    ExpectNear(ballBody->velocity(), {0, 0, 0});
+    EXPECT_TRUE(zrtest::Near(ballBody->velocity(), {0, 0, 0}, kTolerance));
     EXPECT_NEAR(block->transform()->position().z - ball->transform()->position().z, 1.5f, kTolerance);
 
     driver->velocity = Vector3(0.0f);

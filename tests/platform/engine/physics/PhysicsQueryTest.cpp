@@ -15,6 +15,7 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/VectorNear.h"
 
 namespace engine {
 namespace {
@@ -22,12 +23,6 @@ namespace {
 constexpr float kTolerance = 1e-4f;
 constexpr int kCarLayer = 8;
 const Vector3 kForward(0, 0, 1);
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
 
 class PhysicsQueryTest : public zrtest::EngineTest {
 protected:
@@ -67,8 +62,8 @@ TEST_F(PhysicsQueryTest, ARayHitsTheNearestColliderOfItsLayers) {
     EXPECT_EQ(hit.transform, car->transform());
     EXPECT_EQ(hit.rigidbody, nullptr);
     EXPECT_NEAR(hit.distance, 9.0f, kTolerance);
-    ExpectNear(hit.point, {0, 0, 9});
-    ExpectNear(hit.normal, {0, 0, -1});
+    EXPECT_TRUE(zrtest::Near(hit.point, {0, 0, 9}, kTolerance));
+    EXPECT_TRUE(zrtest::Near(hit.normal, {0, 0, -1}, kTolerance));
 
     EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), kForward, 8.9f, cars));
     EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), -kForward, Mathf::Infinity, Physics::AllLayers));
@@ -112,7 +107,9 @@ TEST_F(PhysicsQueryTest, ATurnedBoxIsHitOnItsTurnedFaces) {
         ASSERT_EQ(Physics::Raycast({c.x, 0, 0}, kForward, hit), c.hits);
         if (!c.hits) continue;
         EXPECT_NEAR(hit.distance, c.distance, kTolerance);
-        if (c.x > 0.0f) ExpectNear(hit.normal, {0.70710678f, 0, -0.70710678f});
+        if (c.x > 0.0f) {
+            EXPECT_TRUE(zrtest::Near(hit.normal, {0.70710678f, 0, -0.70710678f}, kTolerance));
+        }
     }
 }
 
@@ -128,13 +125,13 @@ TEST_F(PhysicsQueryTest, ASphereCastFindsTheFirstContact) {
     ASSERT_TRUE(Physics::SphereCast(Vector3(0.0f), 0.5f, kForward, hit, 15.0f));
     EXPECT_EQ(hit.collider->name(), "Beside");
     EXPECT_NEAR(hit.distance, 8.6f, kTolerance);
-    ExpectNear(hit.point, {0.3f, 0, 9});
-    ExpectNear(hit.normal, {-0.6f, 0, -0.8f});
+    EXPECT_TRUE(zrtest::Near(hit.point, {0.3f, 0, 9}, kTolerance));
+    EXPECT_TRUE(zrtest::Near(hit.normal, {-0.6f, 0, -0.8f}, kTolerance));
 
     ASSERT_TRUE(Physics::SphereCast(Ray({0, 0, 12}, kForward), 0.5f, hit));
     EXPECT_EQ(hit.collider, ball);
     EXPECT_NEAR(hit.distance, 6.5f, kTolerance);
-    ExpectNear(hit.point, {0, 0, 19});
+    EXPECT_TRUE(zrtest::Near(hit.point, {0, 0, 19}, kTolerance));
     EXPECT_FALSE(Physics::SphereCast(Ray({0, 0, 12}, kForward), 0.5f, hit, 6.4f));
 }
 
