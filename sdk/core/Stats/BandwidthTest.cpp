@@ -23,8 +23,8 @@ void BandwidthTest::DoOnApplicationPause(bool paused) {
     platform::HttpRequest request;
     request.url = Settings().DownloadURL;
     m_downloadStarted = Clock::now();
-    m_download = engine::Http::Send(std::move(request),
-                                    [this](const platform::HttpResponse& response) { HandleDownloadFinished(response); });
+    m_download = engine::Http::Send(
+        std::move(request), [this](const platform::HttpResponse& response) { HandleDownloadFinished(response); });
     if (m_download == platform::INVALID_HTTP_REQUEST_ID) Fail("the request could not be sent");
 }
 

@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Http.h"
+#include "sdk/core/Stats/BandwidthTest.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Debugging/SharedSystems.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LocalHttpServer.h"
+
+namespace ZRCore::LowEndDeviceTests {
+namespace {
+
+using engine::Http;
+
+constexpr const char* NO_SERVER_URL = "http://127.0.0.1:1/file";
+
+// Downloads from a real server on 127.0.0.1: the test file, a missing one and a cut-short one.
+class BandwidthTestTest : public zrtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Debugging::Debugger::Init(SharedSystems::NAMES);
+        m_server.routes().Get("/file", [this](const httplib::Request&, httplib::Response& response) {
+            ++m_downloads;
+            response.set_content(std::string(BandwidthTest::FILE_SIZE, 'x'), "application/octet-stream");
+        });
+        m_server.routes().Get("/missing",
+                              [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+        m_server.routes().Get("/short", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("not the file", "text/html");
+        });
+        ASSERT_TRUE(m_server.Start());
+    }
+
+    void SwitchOn(std::string url) {
+        m_test.HandleGameSettingsUpdated({.EnableLowEndDeviceSupportTest = true, .DownloadURL = std::move(url)});
+    }
+    // Runs frames until every request has been answered.
+    void WaitForDownloads() {
+        for (int frame = 0; frame < 2000 && Http::PendingCount() > 0; ++frame) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(Http::PendingCount(), 0u);
+    }
+    [[nodiscard]] bool Logged(const std::string& text) const {
+        return std::ranges::any_of(m_lines,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    zrtest::LocalHttpServer m_server;
+    std::atomic<int> m_downloads = 0;
+    std::vector<std::string> m_lines;
+    Subscription m_sink =
+        Debugging::Debugger::LineWritten().Subscribe([this](const std::string& line) { m_lines.push_back(line); });
+    BandwidthTest m_test;
+};
+
+TEST_F(BandwidthTestTest, ADownloadGivesTheSpeedAndTheNextPauseMeasuresAgain) {
+    SwitchOn(m_server.Url("/file"));
+    m_test.DoOnApplicationPause(true);
+    m_test.DoOnApplicationPause(true);  // still in flight: no second download
+    WaitForDownloads();
+    EXPECT_EQ(m_downloads, 1);
+    const float speed = m_test.GetBandWidthTestDownloadSpeed();
+    EXPECT_GT(speed, 0.0f);
+    EXPECT_TRUE(std::isfinite(speed));
+    EXPECT_TRUE(Logged("CORE MESSAGE :: [LowEndDeviceTests] Download Time : "));
+    EXPECT_TRUE(Logged(" bytes per second"));
+
+    m_test.DoOnApplicationPause(false);
+    m_test.DoOnApplicationPause(true);
+    WaitForDownloads();
+    EXPECT_EQ(m_downloads, 2);
+}
+
+struct FailureCase {
+    const char* name;
+    std::string path;  // on the local server; empty: an address where nothing listens
+};
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class BandwidthFailureTest : public BandwidthTestTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(BandwidthFailureTest, AFailedDownloadEndsTheTestForTheRun) {
+    SwitchOn(GetParam().path.empty() ? NO_SERVER_URL : m_server.Url(GetParam().path));
+    m_test.DoOnApplicationPause(true);
+    WaitForDownloads();
+    EXPECT_EQ(m_test.GetBandWidthTestDownloadSpeed(), 0.0f);
+    EXPECT_TRUE(Logged("CORE MESSAGE :: [LowEndDeviceTests] Error during file download:  "));
+
+    // Even once the file can be had, this run asks no more.
+    SwitchOn(m_server.Url("/file"));
+    m_test.DoOnApplicationPause(true);
+    EXPECT_EQ(Http::PendingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BandwidthFailureTest,
+                         testing::Values(FailureCase{"NotFound", "/missing"}, FailureCase{"ShortBody", "/short"},
+                                         FailureCase{"NoServer", ""}));
+
+struct IdleCase {
+    const char* name;
+    std::optional<LowEndDeviceTestSettings> settings;  // none: no settings update yet
+    bool pause;
+};
+void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
+
+class BandwidthIdleTest : public BandwidthTestTest, public testing::WithParamInterface<IdleCase> {};
+
+TEST_P(BandwidthIdleTest, StartsNoDownload) {
+    if (GetParam().settings) {
+        LowEndDeviceTestSettings settings = *GetParam().settings;
+        if (!settings.DownloadURL.empty()) settings.DownloadURL = m_server.Url(settings.DownloadURL);
+        m_test.HandleGameSettingsUpdated(settings);
+    }
+    m_test.DoOnApplicationPause(GetParam().pause);
+    EXPECT_EQ(Http::PendingCount(), 0u);
+    EXPECT_EQ(m_test.GetBandWidthTestDownloadSpeed(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BandwidthIdleTest,
+    testing::Values(IdleCase{"NoSettingsYet", std::nullopt, true},
+                    IdleCase{"SwitchedOff", LowEndDeviceTestSettings{false, "/file"}, true},
+                    IdleCase{"NoAddressByDefault",
+                             LowEndDeviceTestSettings{.EnableLowEndDeviceSupportTest = true, .DownloadURL = {}}, true},
+                    IdleCase{"Resume", LowEndDeviceTestSettings{true, "/file"}, false}));
+
+}  // namespace
+}  // namespace ZRCore::LowEndDeviceTests

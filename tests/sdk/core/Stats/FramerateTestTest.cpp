@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Event.h"
+#include "sdk/core/Stats/FramerateTest.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Debugging/SharedSystems.h"
+#include "tests/support/EngineTest.h"
+
+namespace ZRCore::LowEndDeviceTests {
+namespace {
+
+// Frames of a fixed length on a 60 Hz display; lengths are powers of two so the sums are exact.
+class FramerateTestTest : public zrtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Debugging::Debugger::Init(SharedSystems::NAMES);
+    }
+
+    static void UseFramesOf(float seconds) {
+        engine::EngineOptions options;
+        options.frameSeconds = seconds;
+        engine::Engine::Start(options);
+    }
+    void SwitchOn() { m_test.HandleGameSettingsUpdated({.EnableLowEndDeviceSupportTest = true, .DownloadURL = {}}); }
+    void MeasureStage(int frames) {
+        m_test.HandleGameStageStarted();
+        RunFrames(frames);
+        m_test.HandleGameStageEnded();
+    }
+    [[nodiscard]] bool Logged(const std::string& text) const {
+        return std::ranges::any_of(m_lines,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    std::vector<std::string> m_lines;
+    Subscription m_sink =
+        Debugging::Debugger::LineWritten().Subscribe([this](const std::string& line) { m_lines.push_back(line); });
+    FramerateTest m_test;
+};
+
+struct StageCase {
+    const char* name;
+    float frameSeconds;
+    float average;
+    const char* line;
+};
+void PrintTo(const StageCase& c, std::ostream* out) { *out << c.name; }
+
+class FramerateStageTest : public FramerateTestTest, public testing::WithParamInterface<StageCase> {};
+
+TEST_P(FramerateStageTest, AveragesTheFramesOfAStageUpToTheRefreshRate) {
+    UseFramesOf(GetParam().frameSeconds);
+    SwitchOn();
+    MeasureStage(10);
+    EXPECT_FLOAT_EQ(m_test.GetAverageFPS(), GetParam().average);
+    EXPECT_TRUE(Logged(GetParam().line));
+
+    // A stage that ends before a frame was counted keeps the last average.
+    MeasureStage(0);
+    EXPECT_FLOAT_EQ(m_test.GetAverageFPS(), GetParam().average);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FramerateStageTest,
+    testing::Values(
+        StageCase{"BelowRefreshRate", 1.0f / 32.0f, 32.0f,
+                  "CORE MESSAGE :: [LowEndDeviceTests] Frame count : 10, FPS Sum : 320, Average FPS : 32 ms"},
+        StageCase{"AboveRefreshRate", 1.0f / 128.0f, 60.0f,
+                  "[LowEndDeviceTests] Frame count : 10, FPS Sum : 1280, Average FPS : 60 ms"}));
+
+TEST_F(FramerateTestTest, ASecondStageStartRestartsTheCount) {
+    UseFramesOf(1.0f / 32.0f);
+    SwitchOn();
+    m_test.HandleGameStageStarted();
+    RunFrames(5);
+    MeasureStage(10);
+    EXPECT_TRUE(Logged("Frame count : 10, FPS Sum : 320,"));
+    // The ended stage's routine is gone: a later end finds nothing new counted.
+    RunFrames(5);
+    m_test.HandleGameStageEnded();
+    EXPECT_FALSE(Logged("Frame count : 15"));
+}
+
+TEST_F(FramerateTestTest, SwitchedOffAStageMeasuresNothing) {
+    MeasureStage(10);
+    EXPECT_EQ(m_test.GetAverageFPS(), 0.0f);
+    EXPECT_FALSE(Logged("Frame count"));
+}
+
+}  // namespace
+}  // namespace ZRCore::LowEndDeviceTests

@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Event.h"
+#include "sdk/core/Stats/MemoryInfoTest.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/services/Utils/MemoryInfoUtils.h"
+
+namespace ZRCore::LowEndDeviceTests {
+namespace {
+
+using Utils::DiskSpace;
+using Utils::MemoryInfoUtils;
+
+constexpr std::uint64_t MEGABYTE = 1024 * 1024;
+
+// The device answers through the figures' seams: 3000 MB of disk, 1000 MB free plus 500 MB cached.
+class MemoryInfoTestTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Debugging::Debugger::Init(SharedSystems::NAMES);
+        MemoryInfoUtils::SetDiskSpaceQuery([this]() -> std::optional<DiskSpace> {
+            ++m_queries;
+            return DiskSpace{.availableBytes = 3000 * MEGABYTE + 123, .totalBytes = 8000 * MEGABYTE};
+        });
+        MemoryInfoUtils::SetMemInfoQuery([this]() -> std::optional<std::string> {
+            ++m_queries;
+            return m_memInfo;
+        });
+    }
+    void TearDown() override {
+        MemoryInfoUtils::SetDiskSpaceQuery({});
+        MemoryInfoUtils::SetMemInfoQuery({});
+    }
+
+    [[nodiscard]] bool Logged(const std::string& text) const {
+        return std::ranges::any_of(m_lines,
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    std::optional<std::string> m_memInfo =
+        "MemTotal: 4096000 kB\nMemFree: 1024000 kB\nCached: 512000 kB\n"
+        "SwapCached: 2048 kB\n";
+    int m_queries = 0;
+    std::vector<std::string> m_lines;
+    Subscription m_sink =
+        Debugging::Debugger::LineWritten().Subscribe([this](const std::string& line) { m_lines.push_back(line); });
+    MemoryInfoTest m_test;
+};
+
+TEST_F(MemoryInfoTestTest, APauseMeasuresDiskAndMemoryWhileSwitchedOn) {
+    m_test.HandleGameSettingsUpdated({.EnableLowEndDeviceSupportTest = true, .DownloadURL = {}});
+    m_test.DoOnApplicationPause(true);
+
+    EXPECT_EQ(m_test.GetAvailableDiskSpaceInMB(), 3000);
+    EXPECT_EQ(m_test.GetAvailableRAMSpaceInMB(), 1500);
+    EXPECT_TRUE(
+        Logged("CORE MESSAGE :: [LowEndDeviceTests] Available Disk Space(in bytes) : 3145728000 bytes, "
+               "Available Disk Space (in MB): 3000 MB"));
+    EXPECT_TRUE(Logged("[LowEndDeviceTests] Available RAM Space (in MB): 1500 MB"));
+
+    // Every pause measures anew; memory that cannot be read is 0.
+    m_memInfo.reset();
+    m_test.DoOnApplicationPause(true);
+    EXPECT_EQ(m_test.GetAvailableRAMSpaceInMB(), 0);
+}
+
+struct IdleCase {
+    const char* name;
+    std::optional<bool> switchedOn;  // none: no settings update yet
+    bool pause;
+};
+void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
+
+class MemoryInfoIdleTest : public MemoryInfoTestTest, public testing::WithParamInterface<IdleCase> {};
+
+TEST_P(MemoryInfoIdleTest, ReadsNothing) {
+    if (GetParam().switchedOn)
+        m_test.HandleGameSettingsUpdated({.EnableLowEndDeviceSupportTest = *GetParam().switchedOn, .DownloadURL = {}});
+    m_test.DoOnApplicationPause(GetParam().pause);
+    EXPECT_EQ(m_queries, 0);
+    EXPECT_EQ(m_test.GetAvailableDiskSpaceInMB(), 0);
+    EXPECT_EQ(m_test.GetAvailableRAMSpaceInMB(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MemoryInfoIdleTest,
+                         testing::Values(IdleCase{"NoSettingsYet", std::nullopt, true},
+                                         IdleCase{"SwitchedOff", false, true}, IdleCase{"Resume", true, false}));
+
+}  // namespace
+}  // namespace ZRCore::LowEndDeviceTests
