@@ -5,6 +5,7 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "sdk/economy/Events/GameCoreEvents.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Utils/CoroutineHelper.h"
@@ -12,8 +13,13 @@
 namespace ZRCore::LowEndDeviceTests {
 
 using Utils::CoroutineHelper;
+using ZRGameCore::Events::GameCoreEvents;
 
-FramerateTest::FramerateTest() : m_screenRefreshRate(engine::Screen::currentRefreshRate()) {}
+FramerateTest::FramerateTest()
+    : m_screenRefreshRate(engine::Screen::currentRefreshRate()),
+      m_stageStarted(GameCoreEvents::GameStageStarted().Subscribe([this] { HandleGameStageStarted(); })),
+      m_stageCompleted(GameCoreEvents::GameStageCompleted().Subscribe([this] { HandleGameStageEnded(); })),
+      m_stageFailed(GameCoreEvents::GameStageFailed().Subscribe([this] { HandleGameStageEnded(); })) {}
 
 FramerateTest::~FramerateTest() { StopAveraging(); }
 

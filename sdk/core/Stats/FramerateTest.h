@@ -1,7 +1,9 @@
 #pragma once
 // The average frame rate of a game stage, measured from the stage's start to its end while the
-// low-end device tests are switched on. The result lives in memory for the run. Main thread only.
+// low-end device tests are switched on. The game core's stage events drive it from creation on.
+// The result lives in memory for the run. Main thread only.
 
+#include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "sdk/core/Stats/LowEndDeviceTest.h"
 
@@ -9,9 +11,12 @@ namespace ZRCore::LowEndDeviceTests {
 
 class FramerateTest final : public LowEndDeviceTest {
 public:
-    // Reads the display's refresh rate, the most an average can report.
+    // Reads the display's refresh rate, the most an average can report, and subscribes to the
+    // stage events.
     FramerateTest();
     ~FramerateTest();
+    FramerateTest(const FramerateTest&) = delete;
+    FramerateTest& operator=(const FramerateTest&) = delete;
 
     void HandleGameStageStarted();
     // A stage completed or failed.
@@ -29,6 +34,9 @@ private:
     int m_frameCount = 0;
     float m_averageFPS = 0.0f;
     engine::Coroutine m_averaging;
+    ZRCore::Subscription m_stageStarted;
+    ZRCore::Subscription m_stageCompleted;
+    ZRCore::Subscription m_stageFailed;
 };
 
 }  // namespace ZRCore::LowEndDeviceTests

@@ -9,6 +9,7 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
+#include "sdk/ads/Ads/AdEvents.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
@@ -26,12 +27,27 @@ using SaveData::BucketGameCore;
 using SaveData::BucketUseStats;
 using Utils::CoroutineHelper;
 using Utils::TimeUtils;
+using ZRAds::AdType;
+using ZRAds::Ads::AdEvents;
+using ZRAds::Ads::CoreMediatorImpressionData;
 
 // The level client id read while none is stored, and the one stored for an empty id.
 constexpr std::string_view NO_LEVEL_CLIENT_ID = "none";
 constexpr std::string_view EMPTY_LEVEL_CLIENT_ID = "NONE";
 // The install id's message is a random fraction scaled to this.
 constexpr float INSTALL_ID_RANDOM_SCALE = 100'000'000.0f;
+
+// The timeline kind of a full-screen ad; other formats have none.
+[[nodiscard]] std::optional<TimeEventType> TimelineKindOf(AdType adType) noexcept {
+    switch (adType) {
+        case AdType::INTERSTITIAL:
+            return TimeEventType::INTERSTITIAL;
+        case AdType::REWARD:
+            return TimeEventType::REWARD;
+        default:
+            return std::nullopt;
+    }
+}
 
 [[nodiscard]] std::int64_t Now() noexcept { return TimeUtils::GetEpochTimeMills(); }
 
@@ -69,6 +85,12 @@ ZRCore::Event<std::int64_t>& UseStatsManager::OnAdDisplayedDurationEvent() {
 }
 
 void UseStatsManager::Initialise() {
+    m_fullscreenAdStarted = AdEvents::OnFullscreenAdStartedEvent().Subscribe(
+        [this](const std::string& providerName) { HandleAdStartedEvent(providerName); });
+    m_fullscreenAdFinished = AdEvents::OnFullscreenAdFinishedEvent().Subscribe(
+        [this](AdType adType) { HandleAdCompletedEvent(TimelineKindOf(adType)); });
+    m_mediatorRevenuePaid = AdEvents::OnMediatorRevenuePaidEvent().Subscribe(
+        [this](const CoreMediatorImpressionData& impressionData) { HandleAdRevenuePaid(impressionData.Revenue); });
     m_appsflyerInitialised =
         CoreEvents::OnAppsflyerInitialised().Subscribe([this] { HandleIncrementAdExclusiveSessionTime(); });
 

@@ -45,8 +45,9 @@ public:
     // The displayed length in milliseconds of each full-screen ad that ends.
     [[nodiscard]] static ZRCore::Event<std::int64_t>& OnAdDisplayedDurationEvent();
 
-    // Counts the boot, makes the install id and time on a first install, restarts the counts of
-    // this version after an update. Needs the save data manager's buckets.
+    // Subscribes to the ad events and the attribution start, counts the boot, makes the install id
+    // and time on a first install, restarts the counts of this version after an update. Needs the
+    // save data manager's buckets.
     void Initialise();
     // The application loses (true) or regains (false) focus; every focus gain counts a session.
     void DoOnApplicationPause(bool paused);
@@ -167,6 +168,9 @@ private:
     float m_combinedRevenue = 0.0f;  // USD
     engine::Coroutine m_adExclusiveRoutine;
     ZRCore::Subscription m_appsflyerInitialised;
+    ZRCore::Subscription m_fullscreenAdStarted;
+    ZRCore::Subscription m_fullscreenAdFinished;
+    ZRCore::Subscription m_mediatorRevenuePaid;
 };
 
 }  // namespace ZRCore::Stats

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Event.h"
 #include "sdk/core/Stats/FramerateTest.h"
+#include "sdk/economy/Events/GameCoreEvents.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "tests/support/EngineTest.h"
@@ -73,6 +74,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "CORE MESSAGE :: [LowEndDeviceTests] Frame count : 10, FPS Sum : 320, Average FPS : 32 ms"},
         StageCase{"AboveRefreshRate", 1.0f / 128.0f, 60.0f,
                   "[LowEndDeviceTests] Frame count : 10, FPS Sum : 1280, Average FPS : 60 ms"}));
+
+using ZRGameCore::Events::GameCoreEvents;
+
+struct StageEndCase {
+    const char* name;
+    ZRCore::Event<>& (*stageEnded)();
+};
+void PrintTo(const StageEndCase& c, std::ostream* out) { *out << c.name; }
+
+class FramerateStageEventsTest : public FramerateTestTest, public testing::WithParamInterface<StageEndCase> {};
+
+TEST_P(FramerateStageEventsTest, TheStageEventsMeasureAStage) {
+    UseFramesOf(1.0f / 32.0f);
+    SwitchOn();
+    GameCoreEvents::GameStageStarted().Invoke();
+    RunFrames(10);
+    GetParam().stageEnded().Invoke();
+    EXPECT_FLOAT_EQ(m_test.GetAverageFPS(), 32.0f);
+    EXPECT_TRUE(Logged("Frame count : 10, FPS Sum : 320,"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FramerateStageEventsTest,
+                         testing::Values(StageEndCase{"Completed", &GameCoreEvents::GameStageCompleted},
+                                         StageEndCase{"Failed", &GameCoreEvents::GameStageFailed}));
 
 TEST_F(FramerateTestTest, ASecondStageStartRestartsTheCount) {
     UseFramesOf(1.0f / 32.0f);

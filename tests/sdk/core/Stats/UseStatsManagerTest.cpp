@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/PlayerPrefs.h"
+#include "sdk/ads/Ads/AdEvents.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
@@ -32,6 +33,8 @@ using Events::CoreEvents;
 using SaveData::BucketGameCore;
 using SaveData::BucketUseStats;
 using Utils::TimeUtils;
+using ZRAds::AdType;
+using ZRAds::Ads::AdEvents;
 
 constexpr std::int64_t T0 = 1'700'000'000'000;
 const std::string VERSION(Utils::Application::GetApplicationVersion());
@@ -231,6 +234,60 @@ INSTANTIATE_TEST_SUITE_P(
                {TimeEvent(T0 + 5'000, T0 + 35'000, TimeEventType::INTERSTITIAL)}},
         AdCase{"Reward", TimeEventType::REWARD, 0, 30'000, {TimeEvent(T0 + 5'000, T0 + 35'000, TimeEventType::REWARD)}},
         AdCase{"OtherKind", std::nullopt, 0, 0, {}}));
+
+struct AdEventCase {
+    const char* name;
+    AdType adType;
+    std::vector<TimeEvent> timeline;
+};
+void PrintTo(const AdEventCase& c, std::ostream* out) { *out << c.name; }
+
+class AdEventsTest : public UseStatsManagerTest, public testing::WithParamInterface<AdEventCase> {};
+
+TEST_P(AdEventsTest, TheAdEventsTimeAFullScreenAdByItsFormat) {
+    m_stats->Initialise();
+    Advance(5'000);
+    AdEvents::OnFullscreenAdStartedEvent().Invoke("provider");
+    Advance(30'000);
+    AdEvents::OnFullscreenAdFinishedEvent().Invoke(GetParam().adType);
+
+    EXPECT_EQ(m_stats->GetSessionAdWatchedDuration(), 30'000);
+    EXPECT_EQ(m_stats->GetEventsTimeline(), GetParam().timeline);
+    EXPECT_EQ(m_stats->GetSessionGameplayDuration(), 5'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdEventsTest,
+    testing::Values(AdEventCase{"Interstitial",
+                                AdType::INTERSTITIAL,
+                                {TimeEvent(T0 + 5'000, T0 + 35'000, TimeEventType::INTERSTITIAL)}},
+                    AdEventCase{"Reward", AdType::REWARD, {TimeEvent(T0 + 5'000, T0 + 35'000, TimeEventType::REWARD)}},
+                    AdEventCase{"Banner", AdType::BANNER, {}}, AdEventCase{"Unknown", AdType::UNKNOWN, {}}));
+
+void PayImpression(std::optional<double> revenue) {
+    ZRAds::Ads::CoreMediatorImpressionData impression;
+    impression.MediatorName = "TOLMAR";
+    impression.Revenue = revenue;
+    AdEvents::SendMediatorRevenuePaidEvent(impression);
+}
+
+TEST_F(UseStatsManagerTest, PaidImpressionsAddTheirRevenueUntilTheManagerIsGone) {
+    m_stats->Initialise();
+    std::vector<float> totals;
+    const Subscription revenue =
+        CoreEvents::OnCombinedRevenuePaidEvent().Subscribe([&](float t) { totals.push_back(t); });
+
+    PayImpression(0.01);
+    PayImpression(std::nullopt);
+    EXPECT_FLOAT_EQ(m_stats->GetTotalAdRevenue(), 0.01f);
+    EXPECT_EQ(totals, (std::vector{0.01f, 0.01f}));
+
+    m_stats.reset();
+    PayImpression(1.0);
+    AdEvents::OnFullscreenAdStartedEvent().Invoke("provider");
+    EXPECT_EQ(totals.size(), 2u);
+    EXPECT_FLOAT_EQ(BucketUseStats::AdRevenue(), 0.01f);
+}
 
 TEST_F(UseStatsManagerTest, AnAdEndingInANewAnalyticsSessionCountsNothing) {
     m_stats->Initialise();
