@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Overloaded.h"
 
 namespace platform {
 namespace {
@@ -18,11 +19,6 @@ enum Kind : int { KIND_INT = 0, KIND_FLOAT = 1, KIND_TEXT = 2 };
 static_assert(std::is_same_v<std::variant_alternative_t<KIND_INT, PreferenceValue>, std::int32_t>);
 static_assert(std::is_same_v<std::variant_alternative_t<KIND_FLOAT, PreferenceValue>, float>);
 static_assert(std::is_same_v<std::variant_alternative_t<KIND_TEXT, PreferenceValue>, std::string>);
-
-template <typename... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
 
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -150,7 +146,7 @@ bool PreferencesDatabase::Commit(bool deleteAll, const PreferenceKeySet& changed
 bool PreferencesDatabase::Write(std::string_view key, const PreferenceValue& value) {
     sqlite3_stmt* statement = m_upsert.get();
     const int boundValue =
-        std::visit(Overloaded{
+        std::visit(engine::Overloaded{
                        [statement](std::int32_t number) { return sqlite3_bind_int(statement, 3, number); },
                        [statement](float number) { return sqlite3_bind_double(statement, 3, number); },
                        [statement](const std::string& text) { return BindText(statement, 3, text); },

@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/engine/MathTypes.h"
+#include "platform/engine/Overloaded.h"
 #include "platform/engine/physics/Bounds.h"
 
 namespace engine::detail {
@@ -42,12 +43,6 @@ struct CapsuleShape {
 };
 
 using Shape = std::variant<SphereShape, BoxShape, CapsuleShape>;
-
-// Visits a shape with one lambda per kind.
-template <typename... Visitors>
-struct Overloaded : Visitors... {
-    using Visitors::operator()...;
-};
 
 [[nodiscard]] Bounds BoundsOf(const Shape& shape) noexcept;
 // The point of the shape nearest to `point`: the point itself when it is inside.
