@@ -28,6 +28,7 @@
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Utils/Application.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ZlibStream.h"
 
 namespace ZRCore::SaveData {
 namespace {
@@ -35,9 +36,9 @@ namespace {
 using engine::PlayerPrefs;
 using nlohmann::json;
 using testing::HasSubstr;
-using Bytes = std::vector<unsigned char>;
+using zrtest::Bytes;
+using zrtest::Gunzip;
 
-constexpr int GZIP_WINDOW_BITS = MAX_WBITS + 16;
 constexpr std::string_view BUCKET_KEY = "BUCKET_TEST";
 
 class TestBucket final : public BucketBase {
@@ -66,41 +67,9 @@ struct Setting {
     bool operator==(const Setting&) const = default;
 };
 
-// gzip and Base64 done here with zlib and libcrypto directly, not with the SDK's helpers.
-[[nodiscard]] Bytes Gzip(std::string_view text) {
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    Bytes bytes(deflateBound(&stream, text.size()));
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = bytes.data();
-    stream.avail_out = static_cast<uInt>(bytes.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    bytes.resize(stream.total_out);
-    deflateEnd(&stream);
-    return bytes;
-}
-
-// The text of exactly one gzip member that spans all of the bytes.
-[[nodiscard]] std::string Gunzip(const Bytes& gzip) {
-    z_stream stream{};
-    EXPECT_EQ(inflateInit2(&stream, GZIP_WINDOW_BITS), Z_OK);
-    stream.next_in = const_cast<Bytef*>(gzip.data());
-    stream.avail_in = static_cast<uInt>(gzip.size());
-    std::string text;
-    int code = Z_OK;
-    while (code == Z_OK) {
-        char chunk[4096];
-        stream.next_out = reinterpret_cast<Bytef*>(chunk);
-        stream.avail_out = sizeof chunk;
-        code = inflate(&stream, Z_NO_FLUSH);
-        text.append(chunk, sizeof chunk - stream.avail_out);
-    }
-    EXPECT_EQ(code, Z_STREAM_END);
-    EXPECT_EQ(stream.total_in, gzip.size());
-    inflateEnd(&stream);
-    return text;
-}
+// gzip (tests/support/ZlibStream.h) and Base64 done with zlib and libcrypto directly, not with the
+// SDK's helpers.
+[[nodiscard]] Bytes Gzip(std::string_view text) { return zrtest::Deflate(text); }
 
 [[nodiscard]] std::string Base64Encode(const Bytes& bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');

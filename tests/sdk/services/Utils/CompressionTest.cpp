@@ -9,29 +9,14 @@
 #include "platform/engine/Exceptions.h"
 #include "sdk/services/Utils/Base64.h"
 #include "sdk/services/Utils/Compression.h"
+#include "tests/support/ZlibStream.h"
 
 namespace ZRCore::Utils {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-constexpr int GZIP_WINDOW_BITS = MAX_WBITS + 16;
-constexpr int RAW_DEFLATE_WINDOW_BITS = -MAX_WBITS;
-
-// A stream written by zlib directly, with settings of the test's choosing.
-[[nodiscard]] Bytes Deflated(std::string_view text, int level, int windowBits) {
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    Bytes bytes(deflateBound(&stream, text.size()));
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = bytes.data();
-    stream.avail_out = static_cast<uInt>(bytes.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    bytes.resize(stream.total_out);
-    deflateEnd(&stream);
-    return bytes;
-}
+using zrtest::Bytes;
+using zrtest::GZIP_WINDOW_BITS;
+using zrtest::RAW_DEFLATE_WINDOW_BITS;
 
 [[nodiscard]] Bytes GzipBytesOf(const std::string& compressed) { return Base64::Decode(compressed).value(); }
 
@@ -74,12 +59,12 @@ TEST(CompressionTest, DecompressesGzipWrittenAtAnyLevel) {
     const std::string text = LargeText();
     for (const int level : {Z_NO_COMPRESSION, Z_BEST_SPEED, Z_BEST_COMPRESSION}) {
         SCOPED_TRACE(level);
-        EXPECT_EQ(Compression::DecompressStringGZip(Base64::Encode(Deflated(text, level, GZIP_WINDOW_BITS))), text);
+        EXPECT_EQ(Compression::DecompressStringGZip(Base64::Encode(zrtest::Deflate(text, level, GZIP_WINDOW_BITS))), text);
     }
 }
 
 TEST(CompressionTest, DecompressionDropsALeadingByteOrderMark) {
-    const std::string compressed = Base64::Encode(Deflated("\xEF\xBB\xBFhello", Z_BEST_SPEED, GZIP_WINDOW_BITS));
+    const std::string compressed = Base64::Encode(zrtest::Deflate("\xEF\xBB\xBFhello", Z_BEST_SPEED, GZIP_WINDOW_BITS));
     EXPECT_EQ(Compression::DecompressStringGZip(compressed), "hello");
 }
 
@@ -100,8 +85,8 @@ TEST(CompressionTest, TextThatIsNotBase64OfOneGzipMemberThrows) {
         {"not Base64", "H4sI not base64!"},
         {"empty", ""},
         {"plain bytes", Base64::Encode(Bytes{'h', 'e', 'l', 'l', 'o'})},
-        {"raw deflate", Base64::Encode(Deflated("hello", Z_BEST_SPEED, RAW_DEFLATE_WINDOW_BITS))},
-        {"zlib wrapper", Base64::Encode(Deflated("hello", Z_BEST_SPEED, MAX_WBITS))},
+        {"raw deflate", Base64::Encode(zrtest::Deflate("hello", Z_BEST_SPEED, RAW_DEFLATE_WINDOW_BITS))},
+        {"zlib wrapper", Base64::Encode(zrtest::Deflate("hello", Z_BEST_SPEED, zrtest::ZLIB_WINDOW_BITS))},
         {"truncated", Base64::Encode(truncated)},
         {"wrong check value", Base64::Encode(badCheck)},
         {"trailing byte", Base64::Encode(trailing)},
