@@ -14,14 +14,19 @@
 // at least until the next frame's routine step.
 //
 // Rules for writing routines: take parameters by value; a lambda routine never captures; do
-// not bind a co_await result with a structured binding. The scheduler owns the coroutine frames
-// and destroys stopped routines only after a resume pass, never inside a suspension.
+// not bind a co_await result with a structured binding; a WaitUntil/WaitWhile predicate that
+// captures more than plain values (a shared_ptr, a string...) is a named local, not a temporary
+// of the co_await expression (WaitUntil refuses such a temporary at compile time). The scheduler
+// owns the coroutine frames and destroys stopped routines only after a resume pass, never inside
+// a suspension.
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -37,11 +42,27 @@ struct WaitForSecondsRealtime {
 };
 struct WaitForFixedUpdate {};
 struct WaitForEndOfFrame {};
-struct WaitUntil {
+namespace detail {
+// The compiler we build with copies a temporary closure of a co_await expression bit by bit and
+// destroys both copies, so a temporary predicate may only capture trivially copyable values
+// (pointers, numbers). A named predicate (an lvalue) is copied properly.
+template <typename F>
+concept SafeAwaitPredicate = std::is_lvalue_reference_v<F> || std::is_trivially_copyable_v<std::remove_cvref_t<F>>;
+
+// Not an aggregate on purpose: the same compiler fault hits aggregate temporaries of co_await.
+struct PredicateWait {
+    template <std::invocable F>
+        requires SafeAwaitPredicate<F>
+    PredicateWait(F&& condition) : predicate(std::forward<F>(condition)) {}  // NOLINT: implicit by design
     std::function<bool()> predicate;
 };
-struct WaitWhile {
-    std::function<bool()> predicate;
+}  // namespace detail
+
+struct WaitUntil : detail::PredicateWait {
+    using PredicateWait::PredicateWait;
+};
+struct WaitWhile : detail::PredicateWait {
+    using PredicateWait::PredicateWait;
 };
 
 // Handle of a started routine, for StopCoroutine. Empty when the start was refused.

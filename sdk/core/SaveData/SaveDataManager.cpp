@@ -1,11 +1,13 @@
 #include "sdk/core/SaveData/SaveDataManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/SaveData/BucketAds.h"
 #include "sdk/core/SaveData/BucketAnalytics.h"
 #include "sdk/core/SaveData/BucketAnalyticsProviderLocalStorage.h"
@@ -19,14 +21,16 @@
 #include "sdk/core/SaveData/BucketHaptic.h"
 #include "sdk/core/SaveData/BucketRating.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
+#include "sdk/core/Umbrella.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/services/Utils/CoroutineHelper.h"
 
 namespace ZRCore::SaveData {
 
 using Debugging::Debugger;
 
-void SaveDataManager::Initialise(IDelegate* del, std::vector<IBucketRegistrar*> serverInterfaces,
+void SaveDataManager::Initialise(IDelegate* del, std::vector<ServerInterface*> serverInterfaces,
                                  IBucketRegistrar* marketInterface) {
     m_delegate = del;
     m_serverInterfaces = std::move(serverInterfaces);
@@ -42,6 +46,7 @@ void SaveDataManager::Initialise(IDelegate* del, std::vector<IBucketRegistrar*> 
     LoadBuckets();
     TransferAnyDataBetweenBuckets();
     RemoveOldKeys();
+    ConnectCloudSave();
 }
 
 void SaveDataManager::CreateCoreBuckets() {
@@ -58,7 +63,7 @@ void SaveDataManager::CreateCoreBuckets() {
     RegisterBucket<BucketAnalyticsProviderLocalStorage>();
     RegisterBucket<BucketAnalytics>();
     RegisterBucket<BucketAttribution>();
-    for (IBucketRegistrar* server : m_serverInterfaces)
+    for (ServerInterface* server : m_serverInterfaces)
         if (server != nullptr) server->RegisterBuckets(*this);
     if (m_marketInterface != nullptr) m_marketInterface->RegisterBuckets(*this);
 }
@@ -104,6 +109,74 @@ void SaveDataManager::RemoveOldKeys() {
     for (const auto& bucket : m_buckets) bucket->RemoveAnyOldKeys(*this);
 }
 
+void SaveDataManager::ConnectCloudSave() {
+    Debugger::Log("Initialising cloud save", SharedSystems::SAVE_DATA);
+    const auto offering = std::ranges::find_if(
+        m_serverInterfaces, [](const ServerInterface* server) { return server != nullptr && server->RemoteBuckets(); });
+    if (offering == m_serverInterfaces.end()) return;
+    m_loadSaveServerInterface = *offering;
+    m_loadSaveServerInterface->RegisterInitialisationCallback([this] { RunOnRoutineHost(InitialiseFromServer()); });
+    m_loadSaveServerInterface->RegisterRestoreCallback([this] { RunOnRoutineHost(RestoreFromServer()); });
+}
+
+void SaveDataManager::RunOnRoutineHost(engine::Routine routine) {
+    if (auto* host = Utils::CoroutineHelper::Instance()) host->Run(std::move(routine));
+}
+
+namespace {
+
+constexpr const char* INITIALISE_FROM_SERVER = "SaveDataManager.InitialiseFromServer";
+constexpr const char* RESTORE_FROM_SERVER = "SaveDataManager.RestoreFromServer";
+
+// Waits for a cloud operation; a component that started none counts as a failure.
+engine::Routine WaitFor(std::shared_ptr<CloudSaveTask> task) {
+    if (!task) co_return;
+    const auto done = [task] { return task->IsDone(); };
+    co_await engine::WaitUntil{done};
+}
+
+[[nodiscard]] bool Succeeded(const std::shared_ptr<CloudSaveTask>& task) { return task && !task->Error(); }
+
+void RegisterLoadingDependency(const char* key) {
+    if (auto* loading = Umbrella::Loading()) loading->Register(key, 1.0f, false, false);
+}
+
+void UnregisterLoadingDependency(const char* key) {
+    if (auto* loading = Umbrella::Loading()) loading->Unregister(key);
+}
+
+}  // namespace
+
+engine::Routine SaveDataManager::InitialiseFromServer() {
+    Debugger::Log("Cloud Save - Initialise from server", SharedSystems::SAVE_DATA);
+    RegisterLoadingDependency(INITIALISE_FROM_SERVER);
+    co_await WaitFor(m_loadSaveServerInterface->SaveOnCloudServer(m_buckets, m_bucketDictionaryByKey, true));
+    const auto load = m_loadSaveServerInterface->LoadFromCloudServer(m_buckets, m_bucketDictionaryByKey);
+    co_await WaitFor(load);
+    // A failed load leaves the dependency registered; loading does not wait for it.
+    if (!Succeeded(load)) co_return;
+    UnregisterLoadingDependency(INITIALISE_FROM_SERVER);
+    BucketsUpdated().Invoke();
+}
+
+engine::Routine SaveDataManager::RestoreFromServer() {
+    Debugger::Log("Cloud Save - Restore from server", SharedSystems::SAVE_DATA);
+    RegisterLoadingDependency(RESTORE_FROM_SERVER);
+    const auto load = m_loadSaveServerInterface->LoadFromCloudServer(m_buckets, m_bucketDictionaryByKey);
+    co_await WaitFor(load);
+    if (!Succeeded(load)) {
+        const std::string message = load ? *load->Error() : "no operation was started";
+        Debugger::Log("Cloud Save - Couldn't restore from server :" + message, SharedSystems::SAVE_DATA);
+    }
+    UnregisterLoadingDependency(RESTORE_FROM_SERVER);
+    BucketsUpdated().Invoke();
+}
+
+ZRCore::Event<>& SaveDataManager::BucketsUpdated() {
+    static ZRCore::Event<> event;
+    return event;
+}
+
 BucketBase* SaveDataManager::GetBucketForKey(std::string_view key) const {
     const auto found = m_bucketDictionaryByKey.find(key);
     return found == m_bucketDictionaryByKey.end() ? nullptr : found->second;
@@ -115,6 +188,10 @@ void SaveDataManager::Save() {
     for (const auto& bucket : m_buckets) bucket->SaveToDisk(false);
     // A failed commit is logged by the store and its changes stay pending for the next save.
     engine::PlayerPrefs::Save();
+    // Started without waiting; its outcome, whatever it is, does not concern the local save.
+    if (m_loadSaveServerInterface)
+        [[maybe_unused]] const auto cloudSave =
+            m_loadSaveServerInterface->SaveOnCloudServer(m_buckets, m_bucketDictionaryByKey, false);
 }
 
 void SaveDataManager::DoNotSave() noexcept { m_doNotSave = true; }

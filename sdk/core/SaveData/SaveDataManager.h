@@ -5,6 +5,11 @@
 // old-key removals; afterwards it hands buckets out by type or by bucket key and writes the
 // changed ones on pause, on quit and on request, with one flush of the store per save.
 //
+// Cloud saving goes through the first server component that offers it (RemoteBuckets): every save
+// starts a cloud save there, and the component calls back when the cloud state should be merged
+// in at start-up or restored; BucketsUpdated follows each such load. Cloud failures never affect
+// the local save.
+//
 // The set of buckets is fixed once Initialise has registered them. Main thread only.
 
 #include <concepts>
@@ -16,8 +21,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
 #include "sdk/core/SaveData/BucketBase.h"
 #include "sdk/core/SaveData/IBucketRegistrar.h"
+#include "sdk/core/ServerInterface.h"
 
 namespace ZRCore::SaveData {
 
@@ -38,7 +46,7 @@ public:
     // del and marketInterface may be null, as may entries of serverInterfaces, which register in
     // list order. A stored bucket that cannot be decoded is logged and starts empty; its stored
     // text stays until something is written to the bucket.
-    void Initialise(IDelegate* del, std::vector<IBucketRegistrar*> serverInterfaces, IBucketRegistrar* marketInterface);
+    void Initialise(IDelegate* del, std::vector<ServerInterface*> serverInterfaces, IBucketRegistrar* marketInterface);
 
     // Creates an empty bucket of type T and registers it; only while Initialise registers buckets.
     // Throws InvalidOperationException outside that window and ArgumentException for a second
@@ -57,8 +65,8 @@ public:
     // The bucket registered under the bucket key; null when there is none.
     [[nodiscard]] BucketBase* GetBucketForKey(std::string_view key) const;
 
-    // Writes the changed buckets in registration order, then flushes the preferences store once.
-    // Does nothing after DoNotSave.
+    // Writes the changed buckets in registration order, flushes the preferences store once, then
+    // starts the cloud save without waiting for it. Does nothing after DoNotSave.
     void Save();
     // Every later Save does nothing, for the rest of the run.
     void DoNotSave() noexcept;
@@ -67,6 +75,9 @@ public:
     // While the application plays: empties every bucket (the next save writes them empty);
     // otherwise clears the whole preferences store.
     void DeleteAll();
+
+    // Raised on the main thread after a cloud load at start-up or a cloud restore has finished.
+    [[nodiscard]] static ZRCore::Event<>& BucketsUpdated();
 
 protected:
     virtual void CreateCoreBuckets();
@@ -77,15 +88,21 @@ private:
     void AddBucket(std::type_index type, std::unique_ptr<BucketBase> bucket);
     void LoadBuckets();
     void RemoveOldKeys();
+    void ConnectCloudSave();
+    // The server component's callbacks: merge the cloud state in at start-up, or restore it.
+    engine::Routine InitialiseFromServer();
+    engine::Routine RestoreFromServer();
+    void RunOnRoutineHost(engine::Routine routine);
 
     IDelegate* m_delegate = nullptr;
-    std::vector<IBucketRegistrar*> m_serverInterfaces;
+    std::vector<ServerInterface*> m_serverInterfaces;
     IBucketRegistrar* m_marketInterface = nullptr;
     std::vector<std::unique_ptr<BucketBase>> m_buckets;  // in registration order
     std::unordered_map<std::type_index, BucketBase*> m_bucketDictionary;
     std::map<std::string, BucketBase*, std::less<>> m_bucketDictionaryByKey;
     bool m_registering = false;
     bool m_doNotSave = false;
+    ServerInterface* m_loadSaveServerInterface = nullptr;
 };
 
 }  // namespace ZRCore::SaveData

@@ -1,6 +1,8 @@
 // Routines: waits in scaled and real time, nesting, and stopping.
 
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,11 @@ public:
     Routine Until(const bool* flag) {
         co_await WaitUntil{[flag] { return *flag; }};
         steps.push_back("until");
+    }
+    Routine UntilShared(std::shared_ptr<bool> flag) {
+        const auto ready = [flag] { return *flag; };
+        co_await WaitUntil{ready};
+        steps.push_back("until shared");
     }
     Routine TwoSteps() {
         steps.push_back("first");
@@ -112,6 +119,21 @@ TEST_F(RoutineTest, WaitUntilChecksEveryFrame) {
     ready = true;
     RunFrames(1);
     EXPECT_EQ(m_runner->steps, std::vector<std::string>{"until"});
+}
+
+// A temporary predicate holding a shared_ptr would be destroyed twice by the compiler; it is
+// refused, and the named form releases what it captured exactly once.
+static_assert(!std::is_constructible_v<WaitUntil, decltype([flag = std::make_shared<bool>()] { return *flag; })>);
+static_assert(std::is_constructible_v<WaitUntil, decltype([flag = static_cast<bool*>(nullptr)] { return *flag; })>);
+
+TEST_F(RoutineTest, ANamedPredicateReleasesItsCapturesOnce) {
+    auto ready = std::make_shared<bool>(false);
+    m_runner->StartCoroutine(m_runner->UntilShared(ready));
+    RunFrames(2);
+    *ready = true;
+    RunFrames(2);
+    EXPECT_EQ(m_runner->steps.back(), "until shared");
+    EXPECT_EQ(ready.use_count(), 1);
 }
 
 TEST_F(RoutineTest, StoppedRoutinesNeverRunTheRest) {

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,6 +22,8 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "sdk/core/Interface/SaveDataInterface.h"
+#include "sdk/core/Loading/LoadingManager.h"
+#include "sdk/core/SaveData/CloudSaveTask.h"
 #include "sdk/core/SaveData/BucketAds.h"
 #include "sdk/core/SaveData/BucketCore.h"
 #include "sdk/core/SaveData/BucketGDPR.h"
@@ -109,12 +113,55 @@ protected:
     }
 };
 
-// A server component (or a market) with buckets of its own.
-template <typename... Buckets>
-class Registrar final : public IBucketRegistrar {
+template <typename T>
+[[nodiscard]] T* Component() {
+    return engine::GameObject::Create("Boot")->AddComponent<T>();
+}
+
+// A server component with buckets of its own and no cloud saving.
+template <typename... OwnBuckets>
+class Server : public ServerInterface {
 public:
     void RegisterBuckets(SaveDataManager& saveDataManager) override {
-        (saveDataManager.RegisterBucket<Buckets>(), ...);
+        (saveDataManager.RegisterBucket<OwnBuckets>(), ...);
+    }
+    [[nodiscard]] std::string GetBackendName() const override { return "Test"; }
+    [[nodiscard]] std::optional<std::string> GetPlayerID() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<std::string> GetGameSegmentId() const override { return std::nullopt; }
+    [[nodiscard]] bool HasPlayer() const override { return false; }
+    [[nodiscard]] std::string GetGameSegmentedSessionId() const override { return {}; }
+};
+
+// A server component that offers cloud saving: records the cloud calls it receives and answers each
+// with the next scripted task (null: it starts no operation).
+class CloudServer final : public Server<> {
+public:
+    CloudServer() { SetRemoteBuckets(true); }
+
+    [[nodiscard]] std::shared_ptr<CloudSaveTask> LoadFromCloudServer(const Buckets& buckets,
+                                                                     const BucketsByKey& byKey) override {
+        return Record("load", buckets, byKey);
+    }
+    [[nodiscard]] std::shared_ptr<CloudSaveTask> SaveOnCloudServer(const Buckets& buckets, const BucketsByKey& byKey,
+                                                                   bool init) override {
+        return Record(init ? "save init" : "save", buckets, byKey);
+    }
+    void RegisterInitialisationCallback(Callback callback) override { m_initialise = std::move(callback); }
+    void RegisterRestoreCallback(Callback callback) override { m_restore = std::move(callback); }
+
+    std::vector<std::string> m_calls;
+    std::vector<std::shared_ptr<CloudSaveTask>> m_answers;  // handed out in order, then null
+    Callback m_initialise;
+    Callback m_restore;
+
+private:
+    std::shared_ptr<CloudSaveTask> Record(const char* call, const Buckets& buckets, const BucketsByKey& byKey) {
+        m_calls.push_back(call);
+        EXPECT_EQ(buckets.size(), byKey.size());
+        if (m_answers.empty()) return nullptr;
+        auto answer = m_answers.front();
+        m_answers.erase(m_answers.begin());
+        return answer;
     }
 };
 
@@ -128,10 +175,6 @@ public:
 
 class SaveDataManagerTest : public zrtest::SaveDataFixture {
 protected:
-    template <typename T>
-    [[nodiscard]] static T* Component() {
-        return engine::GameObject::Create("Boot")->AddComponent<T>();
-    }
     // Values in the preferences file before the start that is tested.
     void Store(const std::map<std::string, std::string>& stored) {
         for (const auto& [key, text] : stored) PlayerPrefs::SetString(key, text);
@@ -143,12 +186,12 @@ protected:
 };
 
 TEST_F(SaveDataManagerTest, RegistersLoadsAndSavesCoreThenServerThenMarketThenGameBuckets) {
-    Registrar<NamedBucket<"SERVER_A">, NamedBucket<"SERVER_A2">> serverA;
-    Registrar<NamedBucket<"SERVER_B">> serverB;
+    auto* serverA = Component<Server<NamedBucket<"SERVER_A">, NamedBucket<"SERVER_A2">>>();
+    auto* serverB = Component<Server<NamedBucket<"SERVER_B">>>();
     auto* market = Component<ZRVorna::VornaMarketManager>();
     auto* game = Component<GameSaveData<PushNotificationsBucket, NamedBucket<"GAME_BUCKET">>>();
 
-    m_manager.Initialise(game, {&serverA, nullptr, &serverB}, market);
+    m_manager.Initialise(game, {serverA, nullptr, serverB}, market);
 
     const std::vector<std::string> expected =
         CoreBucketsAnd({"SERVER_A", "SERVER_A2", "SERVER_B", "BUCKET_PRODUCTS", "PUSH_NOTIFICATIONS", "GAME_BUCKET"});
@@ -177,6 +220,98 @@ TEST_F(SaveDataManagerTest, WithNothingElseConfiguredOnlyTheCoreBucketsExist) {
     EXPECT_EQ(m_manager.GetBucket<BucketProducts>(), nullptr);
     EXPECT_EQ(m_manager.GetBucketForKey(""), nullptr);
 }
+
+TEST_F(SaveDataManagerTest, OnlyTheFirstServerOfferingCloudSavingIsConnected) {
+    auto* local = Component<Server<>>();
+    auto* first = Component<CloudServer>();
+    auto* second = Component<CloudServer>();
+    m_manager.Initialise(nullptr, {local, nullptr, first, second}, nullptr);
+
+    EXPECT_TRUE(Logged("SAVE_DATA MESSAGE :: Initialising cloud save"));
+    EXPECT_TRUE(first->m_initialise && first->m_restore);
+    EXPECT_FALSE(second->m_initialise || second->m_restore);
+
+    // No bucket changed: nothing is written, but the cloud save still starts. Its server starts no
+    // operation, which leaves no trace.
+    m_lines.clear();
+    m_manager.Save();
+    m_manager.Save();
+    EXPECT_EQ(first->m_calls, (std::vector<std::string>{"save", "save"}));
+    EXPECT_TRUE(second->m_calls.empty());
+    EXPECT_FALSE(Logged("ERROR"));
+}
+
+TEST_F(SaveDataManagerTest, NoCloudSaveAfterDoNotSave) {
+    auto* cloud = Component<CloudServer>();
+    m_manager.Initialise(nullptr, {cloud}, nullptr);
+    m_manager.DoNotSave();
+    m_manager.Save();
+    EXPECT_TRUE(cloud->m_calls.empty());
+}
+
+struct CloudCallbackCase {
+    const char* name;
+    bool restore;        // the restore callback, else the initialisation callback
+    bool loadFails;
+    std::vector<std::string> calls;
+    bool bucketsUpdated;
+    bool dependencyCompleted;
+    const char* logged;  // a line fragment the routine logs
+};
+void PrintTo(const CloudCallbackCase& cloudCase, std::ostream* out) { *out << cloudCase.name; }
+
+class SaveDataManagerCloudTest : public SaveDataManagerTest, public testing::WithParamInterface<CloudCallbackCase> {
+protected:
+    void SetUp() override {
+        SaveDataManagerTest::SetUp();
+        Umbrella::InitialiseLoading(&m_loading);
+    }
+    void TearDown() override {
+        Umbrella::InitialiseLoading(nullptr);
+        SaveDataManagerTest::TearDown();
+    }
+
+    Loading::LoadingManager m_loading;
+    int m_updates = 0;
+    ZRCore::Subscription m_onUpdated = SaveDataManager::BucketsUpdated().Subscribe([this] { ++m_updates; });
+};
+
+TEST_P(SaveDataManagerCloudTest, LoadsFromTheCloudAndTellsWhenTheBucketsChanged) {
+    const CloudCallbackCase& cloudCase = GetParam();
+    auto* cloud = Component<CloudServer>();
+    m_manager.Initialise(nullptr, {cloud}, nullptr);
+    auto save = std::make_shared<CloudSaveTask>();
+    auto load = std::make_shared<CloudSaveTask>();
+    cloud->m_answers = cloudCase.restore ? std::vector{load} : std::vector{save, load};
+
+    (cloudCase.restore ? cloud->m_restore : cloud->m_initialise)();
+    RunFrames(3);
+    save->Complete();  // the upload at start-up is waited for before the load starts
+    RunFrames(3);
+    EXPECT_EQ(m_updates, 0);
+    if (cloudCase.loadFails)
+        load->Fail("server down");
+    else
+        load->Complete();
+    RunFrames(3);
+
+    EXPECT_EQ(cloud->m_calls, cloudCase.calls);
+    EXPECT_EQ(m_updates, cloudCase.bucketsUpdated ? 1 : 0);
+    EXPECT_FLOAT_EQ(m_loading.Progress(), cloudCase.dependencyCompleted ? 1.0f : 0.0f);
+    EXPECT_TRUE(Logged(cloudCase.logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callbacks, SaveDataManagerCloudTest,
+    testing::Values(CloudCallbackCase{"Initialise", false, false, {"save init", "load"}, true, true,
+                                      "Cloud Save - Initialise from server"},
+                    // The dependency stays registered (loading does not wait for it) and no update is told.
+                    CloudCallbackCase{"InitialiseWithAFailedLoad", false, true, {"save init", "load"}, false, false,
+                                      "Cloud Save - Initialise from server"},
+                    CloudCallbackCase{"Restore", true, false, {"load"}, true, true, "Cloud Save - Restore from server"},
+                    CloudCallbackCase{"RestoreWithAFailedLoad", true, true, {"load"}, true, true,
+                                      "SAVE_DATA MESSAGE :: Cloud Save - Couldn't restore from server :server down"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SaveCase {
     const char* name;
@@ -406,14 +541,14 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, SaveDataManagerRegistrationTest,
     testing::Values(RegistrationFault{"SameTypeTwice",
                                       [](SaveDataManager& m) {
-                                          Registrar<NamedBucket<"SERVER">, NamedBucket<"SERVER">> server;
-                                          m.Initialise(nullptr, {&server}, nullptr);
+                                          auto* server = Component<Server<NamedBucket<"SERVER">, NamedBucket<"SERVER">>>();
+                                          m.Initialise(nullptr, {server}, nullptr);
                                       },
                                       "Bucket 'SERVER' cannot be registered: its type is registered already"},
                     RegistrationFault{"SameKeyTwice",
                                       [](SaveDataManager& m) {
-                                          Registrar<NamedBucket<"BUCKET_CORE">> server;
-                                          m.Initialise(nullptr, {&server}, nullptr);
+                                          auto* server = Component<Server<NamedBucket<"BUCKET_CORE">>>();
+                                          m.Initialise(nullptr, {server}, nullptr);
                                       },
                                       "Bucket 'BUCKET_CORE' cannot be registered: its key is registered already"},
                     RegistrationFault{"OutsideInitialise",
