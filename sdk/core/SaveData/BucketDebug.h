@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "sdk/core/SaveData/BucketBase.h"
+#include "sdk/services/Debugging/DebuggerSetting.h"
 
 namespace ZRCore::SaveData {
 
@@ -17,6 +19,13 @@ public:
 
     [[nodiscard]] std::string_view GetBucketKey() const override { return BUCKET_KEY; }
     [[nodiscard]] bool IsStoredInCloud() const override { return false; }
+
+    [[nodiscard]] std::vector<Debugging::DebuggerSetting> DebuggerSettings() const {
+        return GetList<Debugging::DebuggerSetting>(DEBUGGER_SETTINGS);
+    }
+    void SetDebuggerSettings(const std::vector<Debugging::DebuggerSetting>& settings) {
+        SetList(DEBUGGER_SETTINGS, settings);
+    }
 };
 
 }  // namespace ZRCore::SaveData

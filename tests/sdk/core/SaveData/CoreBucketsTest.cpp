@@ -234,6 +234,20 @@ TEST_F(CoreBucketsTest, AFreshInstallReadsTheTableDefaultsOrTheCallersDefault) {
     EXPECT_FALSE(Logged("ERROR"));
 }
 
+TEST_F(CoreBucketsTest, TheDebugBucketKeepsTheLoggersSwitchesAsAList) {
+    auto* bucket = m_manager.GetBucket<BucketDebug>();
+    ASSERT_NE(bucket, nullptr);
+    EXPECT_TRUE(bucket->DebuggerSettings().empty());
+    bucket->SetDebuggerSettings({{SharedSystems::LOADING, true}, {SharedSystems::FIREBASE, false}});
+
+    const auto settings = bucket->DebuggerSettings();
+    ASSERT_EQ(settings.size(), 2u);
+    EXPECT_EQ(settings[0].SystemName(), "LOADING");
+    EXPECT_TRUE(settings[0].m_isEnabled);
+    EXPECT_EQ(settings[1].SystemName(), "FIREBASE");
+    EXPECT_FALSE(settings[1].m_isEnabled);
+}
+
 // Only the thirteen core buckets.
 class UnregisteredBucketTest : public CoreBucketsTest {
 protected:
