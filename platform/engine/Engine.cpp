@@ -102,6 +102,7 @@ void Engine::RunFrame() {
     world.routines().Resume(detail::RoutineScheduler::Pass::Frame);
     Guarded("an after-update hook", [] { afterUpdate().Invoke(); });
     world.RunLateUpdates();
+    Guarded("a render hook", [] { render().Invoke(); });
     world.routines().Resume(detail::RoutineScheduler::Pass::EndOfFrame);
     world.EndFrame();
 }
@@ -151,6 +152,11 @@ ZRCore::Event<>& Engine::fixedStep() {
 }
 
 ZRCore::Event<>& Engine::afterUpdate() {
+    static ZRCore::Event<> event;
+    return event;
+}
+
+ZRCore::Event<>& Engine::render() {
     static ZRCore::Event<> event;
     return event;
 }

@@ -51,6 +51,8 @@ public:
     static ZRCore::Event<>& earlyUpdate();
     static ZRCore::Event<>& fixedStep();
     static ZRCore::Event<>& afterUpdate();
+    // After LateUpdate, before the end-of-frame routines: where a phone would draw the frame.
+    static ZRCore::Event<>& render();
 };
 
 }  // namespace engine

@@ -7,14 +7,15 @@
 //     static void Overlay(T& field, const nlohmann::json& json, JsonOverlay& overlay);
 // Reading is an overlay onto a default value, so an adapter needs only these two. The adapters
 // below cover bool, integers, float, double, std::string, enums (as their underlying number, as
-// the engine writes them), std::vector, records (ZR_FIELDS), the glm vectors, Quaternion, Color
-// ({"r","g","b","a"}) and AnimationCurve ({"keys": [{"time","value","inTangent","outTangent"}],
-// "preWrapMode", "postWrapMode"}); other types add a specialisation (ResourceRef.h does).
+// the engine writes them), std::vector, std::map from text (as an object), records (ZR_FIELDS),
+// the glm vectors, Quaternion, Color ({"r","g","b","a"}) and AnimationCurve ({"keys": [{"time",
+// "value","inTangent","outTangent"}], "preWrapMode", "postWrapMode"}); other types add a
+// specialisation (ResourceRef.h does).
 //
 // Overlay rules: unknown members are ignored; nested records, Vector2..4 and Quaternion overlay
-// member by member; arrays (std::vector) are replaced whole, each element starting from its
-// type's defaults; a value of the wrong kind leaves its field unchanged and adds a warning naming
-// the field path ("m_areas[2].m_speed: expected a number, found \"fast\"").
+// member by member; arrays (std::vector) and dictionaries (std::map) are replaced whole, each
+// element starting from its type's defaults; a value of the wrong kind leaves its field unchanged
+// and adds a warning naming the field path ("m_areas[2].m_speed: expected a number, found \"fast\"").
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -299,6 +301,26 @@ struct JsonAdapter<std::vector<T, Allocator>> {
             T element{};
             overlay.Element(element, json[i], i);
             replaced.push_back(std::move(element));
+        }
+        field = std::move(replaced);
+    }
+};
+
+template <JsonField T, typename Compare, typename Allocator>
+struct JsonAdapter<std::map<std::string, T, Compare, Allocator>> {
+    using Dictionary = std::map<std::string, T, Compare, Allocator>;
+    static nlohmann::json Write(const Dictionary& values) {
+        auto object = nlohmann::json::object();
+        for (const auto& [name, value] : values) object[name] = RecordJson::Write(value);
+        return object;
+    }
+    static void Overlay(Dictionary& field, const nlohmann::json& json, JsonOverlay& overlay) {
+        if (!json.is_object()) return overlay.WrongKind("an object", json);
+        Dictionary replaced;
+        for (const auto& [name, value] : json.items()) {
+            T element{};
+            overlay.Member(element, value, name);
+            replaced.emplace(name, std::move(element));
         }
         field = std::move(replaced);
     }

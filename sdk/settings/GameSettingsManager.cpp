@@ -2,8 +2,23 @@
 
 namespace ZRGameSettings {
 
-std::shared_ptr<GameSettings> GameSettingsManager::GetGameSettings() const { return nullptr; }
+void GameSettingsManager::Initialise(GameSettingsInterface& settingsInterface) {
+    m_gameSettingsInterface = &settingsInterface;
+    m_gameSettings = settingsInterface.GetGameSettingsServer();
+    if (m_gameSettings) m_gameSettings->Initialise(settingsInterface);
+}
 
-bool GameSettingsManager::HasSettings() const { return false; }
+std::shared_ptr<GameSettings> GameSettingsManager::GetGameSettings() const {
+    IGameSettings* server = Server();
+    return server ? server->GetGameSettings() : nullptr;
+}
+
+bool GameSettingsManager::HasSettings() const {
+    return m_gameSettingsInterface && m_gameSettingsInterface->HasSettings();
+}
+
+void GameSettingsManager::DoOnApplicationPause(bool paused) {
+    if (IGameSettings* server = Server()) server->DoOnApplicationPause(paused);
+}
 
 }  // namespace ZRGameSettings

@@ -37,7 +37,7 @@ std::optional<std::string> Umbrella::FirebaseAccess::FirebaseServerAccess::GetSt
 }
 
 std::shared_ptr<ZRFirebase::FirebaseScriptableObject> Umbrella::FirebaseAccess::FirebaseServerAccess::Get(
-    const std::string& key, std::type_index type, const std::string& subDirectory, bool keepInMemory) {
+    const std::string& key, const std::type_info& type, const std::string& subDirectory, bool keepInMemory) {
     if (!m_serverManager) return nullptr;
     return m_serverManager->Get(key, type, subDirectory, keepInMemory);
 }

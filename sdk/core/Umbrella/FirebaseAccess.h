@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 
 #include "platform/engine/Ref.h"
 #include "sdk/core/Umbrella.h"
@@ -46,7 +46,7 @@ public:
                                                        std::optional<std::string> defaultValue) const;
 
     // The settings object of that name and type.
-    [[nodiscard]] std::shared_ptr<FirebaseScriptableObject> Get(const std::string& key, std::type_index type,
+    [[nodiscard]] std::shared_ptr<FirebaseScriptableObject> Get(const std::string& key, const std::type_info& type,
                                                                 const std::string& subDirectory, bool keepInMemory);
     template <typename T>
     [[nodiscard]] std::shared_ptr<T> Get(const std::string& name, const std::string& subDirectory, bool keepInMemory) {

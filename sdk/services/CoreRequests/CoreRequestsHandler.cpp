@@ -1,11 +1,153 @@
 #include "sdk/services/CoreRequests/CoreRequestsHandler.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Http.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/services/Utils/CoroutineHelper.h"
+
 namespace ZRCore::CoreRequests {
+namespace {
 
-void CoreRequestsHandler::AddNewCoreRequest(CoreRequest /*request*/) {}
+using Debugging::Debugger;
 
-void CoreRequestsHandler::FlushQueueAndCache() {}
+[[nodiscard]] std::string_view BoolText(bool value) noexcept { return value ? "True" : "False"; }
 
-std::string CoreRequestsHandler::BeautifyJsonSubstring(const std::string& /*text*/) const { return {}; }
+// Every occurrence, left to right, without looking again at what was put in.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+CoreRequestsHandler::CoreRequestsHandler() {
+    for (auto& request : m_coreRequestsCache.Read()) {
+        // Only a damaged or foreign file can hold one; it would fail at every start.
+        if (const std::string problem = CoreRequestSender::Problem(request); !problem.empty()) {
+            Debugger::Error("CoreRequestsHandler() - a stored request is dropped: " + problem);
+            continue;
+        }
+        m_requestsPending.push_back(std::make_shared<Entry>(Entry{std::move(request), true}));
+    }
+}
+
+CoreRequestsHandler::~CoreRequestsHandler() {
+    for (const auto& entry : m_requestsInFlight) engine::Http::Cancel(entry->send);
+    if (m_ticker.IsValid() && Utils::CoroutineHelper::Exist()) Utils::CoroutineHelper::Instance()->Stop(m_ticker);
+}
+
+void CoreRequestsHandler::Initialise() { StartProcessingRequests(); }
+
+void CoreRequestsHandler::AddNewCoreRequest(CoreRequest request) {
+    if (const std::string problem = CoreRequestSender::Problem(request); !problem.empty()) {
+        const std::string error = "AddNewCoreRequest() - Request refused: " + problem;
+        Debugger::Error(error);
+        if (request.errorCallback) request.errorCallback(error);
+        return;
+    }
+    if (!m_isProcessActive) Debugger::Error("AddNewCoreRequest() - Request added before queue is active");
+    m_coreRequestsQueue.push_back(std::make_shared<Entry>(Entry{std::move(request)}));
+}
+
+void CoreRequestsHandler::FlushQueueAndCache() {
+    CacheRequests();
+    ProcessRequests();
+}
+
+void CoreRequestsHandler::DoOnApplicationPause(bool pause) {
+    Debugger::Log("DoOnApplicationPause(), pause: " + std::string(BoolText(pause)), SharedSystems::CORE);
+    if (pause) FlushQueueAndCache();
+}
+
+void CoreRequestsHandler::DoOnApplicationQuit() { Debugger::Log("DoOnApplicationQuit", SharedSystems::CORE); }
+
+std::string CoreRequestsHandler::BeautifyJsonSubstring(const std::string& text) {
+    std::string beautified = text;
+    ReplaceAll(beautified, "\"{", "{");
+    ReplaceAll(beautified, "}\"", "}");
+    std::erase(beautified, '\\');
+    if (const auto open = beautified.find('['); open != std::string::npos && open > 0) beautified.erase(open - 1, 1);
+    if (const auto close = beautified.find(']'); close != std::string::npos && close + 1 < beautified.size())
+        beautified.erase(close + 1, 1);
+    return beautified;
+}
+
+void CoreRequestsHandler::StartProcessingRequests() {
+    if (m_isProcessActive) {
+        Debugger::Warning("StartProcessingRequests() - the queue is already active", SharedSystems::CORE);
+        return;
+    }
+    m_isProcessActive = true;
+    // Last stored first, as the queue has always taken them.
+    m_coreRequestsQueue.insert(m_coreRequestsQueue.end(), m_requestsPending.rbegin(), m_requestsPending.rend());
+    m_requestsPending.clear();
+    if (auto* host = Utils::CoroutineHelper::Instance()) m_ticker = host->Run(ProcessRequestsRoutine());
+    if (!m_ticker.IsValid()) Debugger::Error("StartProcessingRequests() - no routine host: nothing will be sent");
+}
+
+engine::Routine CoreRequestsHandler::ProcessRequestsRoutine() {
+    while (m_isProcessActive) {
+        co_await engine::WaitForSecondsRealtime{QUEUE_REFRESH_TIME};
+        ProcessRequests();
+    }
+}
+
+void CoreRequestsHandler::ProcessRequests() {
+    if (!HasInternetConnection()) return;
+    // Taken out first: a callback that runs at once may queue a request for the next tick.
+    for (const auto& entry : std::exchange(m_coreRequestsQueue, {})) SendRequestToServer(entry);
+}
+
+bool CoreRequestsHandler::HasInternetConnection() {
+    const bool online = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    if (online != m_hasInternetAccess) {
+        Debugger::Log("HasInternetConnection() connection status changed: " + std::string(BoolText(online)),
+                      SharedSystems::CORE);
+        m_hasInternetAccess = online;
+    }
+    return online;
+}
+
+void CoreRequestsHandler::SendRequestToServer(const EntryPtr& entry) {
+    m_requestsInFlight.push_back(entry);
+    entry->send = CoreRequestSender::Send(entry->request, [this, entry](const CoreRequestSender::Outcome& outcome) {
+        OnRequestFinished(entry, outcome);
+    });
+}
+
+void CoreRequestsHandler::OnRequestFinished(const EntryPtr& entry, const CoreRequestSender::Outcome& outcome) {
+    // The books are kept before the callback runs, so a callback that throws leaves them right.
+    std::erase(m_requestsInFlight, entry);
+    entry->send = platform::INVALID_HTTP_REQUEST_ID;
+    if (outcome.succeeded) {
+        if (entry->inFile) CacheRequests();
+        if (entry->request.successCallback) entry->request.successCallback(outcome.text);
+    } else {
+        m_requestsPending.push_back(entry);
+        if (entry->request.errorCallback) entry->request.errorCallback(outcome.text);
+    }
+}
+
+void CoreRequestsHandler::CacheRequests() {
+    std::vector<EntryPtr> kept;
+    const auto keep = [&kept](const auto& entries) {
+        std::ranges::copy_if(entries, std::back_inserter(kept),
+                             [](const EntryPtr& entry) { return entry->request.shouldCacheRequests; });
+    };
+    keep(m_requestsPending);
+    keep(m_requestsInFlight);
+    keep(m_coreRequestsQueue);
+    std::vector<CoreRequest> requests;
+    requests.reserve(kept.size());
+    for (const auto& entry : kept) requests.push_back(entry->request);
+    if (!m_coreRequestsCache.Write(requests)) return;
+    for (const auto& entry : kept) entry->inFile = true;
+    Debugger::Log(" CacheRequests Cached", SharedSystems::CORE);
+}
 
 }  // namespace ZRCore::CoreRequests

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Transform.h"
@@ -132,14 +133,15 @@ TEST_F(LifecycleTest, CallsFollowTheFrameOrder) {
     }
 }
 
-TEST_F(LifecycleTest, RoutinesResumeAtTheirPlaceInTheFrame) {
+TEST_F(LifecycleTest, RoutinesAndTheRenderHookRunAtTheirPlaceInTheFrame) {
     GameObject::Create("r")->AddComponent<RoutineRecorder>();
     GameObject::Create("a")->AddComponent<Recorder>();
+    const ZRCore::Subscription render = Engine::render().Subscribe([] { s_calls.push_back("render"); });
     RunFrames(1);  // Start runs and each routine reaches its first wait
     s_calls.clear();
     RunFrames(1);
-    const std::vector<std::string> expected = {"a.FixedUpdate",     "routine.FixedUpdate", "a.Update",
-                                               "routine.NextFrame", "a.LateUpdate",        "routine.EndOfFrame"};
+    const std::vector<std::string> expected = {"a.FixedUpdate", "routine.FixedUpdate", "a.Update", "routine.NextFrame",
+                                               "a.LateUpdate",  "render",              "routine.EndOfFrame"};
     EXPECT_EQ(s_calls, expected);
 }
 

@@ -1,0 +1,32 @@
+#include "kit/Vector2Ext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Mathf.h"
+
+namespace ZRGameplay {
+namespace {
+float SnapCoordinate(float value, float step) noexcept { return step == 0.0f ? value : value - std::fmod(value, step); }
+}  // namespace
+
+engine::Vector2 Vector2Ext::Snap(const engine::Vector2& v, float snapX, float snapY) noexcept {
+    return {SnapCoordinate(v.x, snapX), SnapCoordinate(v.y, snapY == -1.0f ? snapX : snapY)};
+}
+
+float Vector2Ext::AngleSigned(const engine::Vector2& a, const engine::Vector2& b) noexcept {
+    const double lengths = std::sqrt(static_cast<double>(glm::dot(a, a)) * glm::dot(b, b));
+    if (lengths < 1e-15) return 0.0f;
+    const double cosine = std::clamp(static_cast<double>(glm::dot(a, b)) / lengths, -1.0, 1.0);
+    const auto angle = static_cast<float>(std::acos(cosine)) * engine::Mathf::Rad2Deg;
+    return a.x * b.y - a.y * b.x < 0.0f ? -angle : angle;
+}
+
+engine::Vector2 Vector2Ext::Rotate(const engine::Vector2& v, float degree) noexcept {
+    const float radians = degree * engine::Mathf::Deg2Rad;
+    const float cos = engine::Mathf::Cos(radians);
+    const float sin = engine::Mathf::Sin(radians);
+    return {v.x * cos - v.y * sin, v.x * sin + v.y * cos};
+}
+
+}  // namespace ZRGameplay

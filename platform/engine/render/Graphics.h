@@ -1,0 +1,40 @@
+#pragma once
+// Immediate drawing. Nothing is drawn: each request is recorded as it would be drawn, and the
+// requests of the current frame can be read back (a new frame starts an empty list).
+
+#include <memory>
+#include <span>
+
+#include "platform/engine/MathTypes.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/MaterialPropertyBlock.h"
+#include "platform/engine/render/Mesh.h"
+
+namespace engine {
+
+class Camera;
+
+struct DrawCall {
+    std::shared_ptr<const Mesh> mesh;
+    Matrix4x4 matrix{1.0f};
+    std::shared_ptr<const Material> material;
+    int layer = 0;
+    const Camera* camera = nullptr;  // null: every camera
+    int subMeshIndex = 0;
+    MaterialPropertyBlock properties;  // as they were when the request was made
+};
+
+class Graphics {
+public:
+    // Requests the submesh drawn with the material at that matrix, for one camera or (null) all,
+    // with the values of `properties` over the material's. A missing mesh or material, or a
+    // submesh the mesh does not have, is logged and refused.
+    static void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matrix,
+                         const std::shared_ptr<Material>& material, int layer, const Camera* camera = nullptr,
+                         int subMeshIndex = 0, const MaterialPropertyBlock* properties = nullptr);
+
+    // This frame's requests, in the order they were made.
+    [[nodiscard]] static std::span<const DrawCall> drawCalls() noexcept;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "platform/vendors/remoteconfig/EventAnalytics.h"
+
+#include <mutex>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/vendors/remoteconfig/CallLogFile.h"
+#include "platform/vendors/remoteconfig/LockedRecord.h"
+
+namespace vendors::remoteconfig {
+namespace {
+
+using nlohmann::json;
+
+struct Record {
+    std::mutex mutex;
+    std::map<std::string, std::string> userProperties;
+    std::vector<LoggedEvent> events;
+    CallLogFile file;
+};
+
+template <typename Use>
+auto WithRecord(Use use) {
+    return WithLockedRecord<Record>(std::move(use));
+}
+
+}  // namespace
+
+void EventAnalytics::SetUserProperty(std::string name, std::string value) {
+    WithRecord([&](Record& record) {
+        record.file.Append({{"call", "SetUserProperty"}, {"name", name}, {"value", value}});
+        record.userProperties.insert_or_assign(std::move(name), std::move(value));
+    });
+}
+
+void EventAnalytics::LogEvent(std::string name, std::vector<Parameter> parameters) {
+    json values = json::object();
+    for (const Parameter& parameter : parameters)
+        std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
+    WithRecord([&](Record& record) {
+        record.file.Append({{"call", "LogEvent"}, {"name", name}, {"parameters", std::move(values)}});
+        record.events.push_back({std::move(name), std::move(parameters)});
+    });
+}
+
+std::map<std::string, std::string> EventAnalytics::UserProperties() {
+    return WithRecord([](const Record& record) { return record.userProperties; });
+}
+
+std::vector<LoggedEvent> EventAnalytics::Events() {
+    return WithRecord([](const Record& record) { return record.events; });
+}
+
+void EventAnalytics::SetLogFile(std::optional<std::filesystem::path> file) {
+    WithRecord([&file](Record& record) { record.file.SetPath(std::move(file)); });
+}
+
+}  // namespace vendors::remoteconfig

@@ -1,0 +1,55 @@
+#pragma once
+// The vendor's event analytics. Nothing is sent: each call is recorded in memory, where tests read
+// it, and appended to the call log file when the host has named one. Safe from any thread.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vendors::remoteconfig {
+
+using ParameterValue = std::variant<std::string, double, std::int64_t>;
+
+struct Parameter {
+    std::string name;
+    ParameterValue value;
+
+    bool operator==(const Parameter&) const = default;
+};
+
+struct LoggedEvent {
+    std::string name;
+    std::vector<Parameter> parameters;
+
+    bool operator==(const LoggedEvent&) const = default;
+};
+
+class EventAnalytics {
+public:
+    // The standard parameter names of an ad impression.
+    static constexpr std::string_view PARAMETER_AD_PLATFORM = "ad_platform";
+    static constexpr std::string_view PARAMETER_AD_SOURCE = "ad_source";
+    static constexpr std::string_view PARAMETER_AD_UNIT_NAME = "ad_unit_name";
+    static constexpr std::string_view PARAMETER_AD_FORMAT = "ad_format";
+    static constexpr std::string_view PARAMETER_VALUE = "value";
+    static constexpr std::string_view PARAMETER_CURRENCY = "currency";
+
+    EventAnalytics() = delete;
+
+    static void SetUserProperty(std::string name, std::string value);
+    static void LogEvent(std::string name, std::vector<Parameter> parameters = {});
+
+    // What was asked, for tests and the host.
+    [[nodiscard]] static std::map<std::string, std::string> UserProperties();
+    [[nodiscard]] static std::vector<LoggedEvent> Events();
+
+    // None (the default) keeps the calls in memory only.
+    static void SetLogFile(std::optional<std::filesystem::path> file);
+};
+
+}  // namespace vendors::remoteconfig

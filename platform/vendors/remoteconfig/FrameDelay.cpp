@@ -1,0 +1,20 @@
+#include "platform/vendors/remoteconfig/FrameDelay.h"
+
+#include <utility>
+
+#include "platform/engine/MainThread.h"
+
+namespace vendors::remoteconfig {
+
+void FrameDelay::Post(int frames, std::function<void()> job) {
+    // A job posted while the main thread runs its batch waits for the next frame, so each repost
+    // costs exactly one frame.
+    engine::MainThread::Post([frames, job = std::move(job)]() mutable {
+        if (frames > 0)
+            Post(frames - 1, std::move(job));
+        else
+            job();
+    });
+}
+
+}  // namespace vendors::remoteconfig

@@ -1,0 +1,160 @@
+#include "sdk/services/CoreRequests/CoreRequestSender.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Http.h"
+#include "platform/engine/Overloaded.h"
+#include "sdk/services/CoreRequests/CoreRequestCredentials.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/services/Utils/JsonSerializer.h"
+
+namespace ZRCore::CoreRequests {
+namespace {
+
+using Debugging::Debugger;
+using CredentialLookup = std::optional<std::string> (*)(std::string_view name);
+
+[[nodiscard]] std::optional<std::string> NoSecret(std::string_view /*name*/) { return std::string(); }
+
+[[nodiscard]] std::optional<platform::HttpMethod> HttpMethodOf(RequestMethod method) noexcept {
+    switch (method) {
+        case RequestMethod::GET:
+            return platform::HttpMethod::Get;
+        case RequestMethod::POST:
+            return platform::HttpMethod::Post;
+        case RequestMethod::PUT:
+            return platform::HttpMethod::Put;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Percent-encoding of everything but the unreserved characters of RFC 3986.
+[[nodiscard]] std::string Escape(std::string_view text) {
+    constexpr std::string_view HEX = "0123456789ABCDEF";
+    std::string escaped;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                                byte == '~';
+        if (unreserved) {
+            escaped += character;
+        } else {
+            escaped += '%';
+            escaped += HEX[byte >> 4];
+            escaped += HEX[byte & 0xF];
+        }
+    }
+    return escaped;
+}
+
+// Text unchanged, null as the word null, booleans and numbers as the system writes them.
+[[nodiscard]] std::string QueryText(const Utils::JsonValue& value) {
+    return value.Visit(engine::Overloaded{
+        [](std::nullptr_t) -> std::string { return "null"; },
+        [](bool flag) -> std::string { return flag ? "True" : "False"; },
+        [](const std::string& text) { return text; },
+        [](const Utils::JsonArray&) -> std::string { return {}; },  // refused by Problem
+        [](const Utils::JsonObject&) -> std::string { return {}; },
+        [](auto number) { return fmt::format("{}", number); },
+    });
+}
+
+[[nodiscard]] std::string Query(const Utils::JsonObject& payload) {
+    std::string query;
+    for (const auto& [key, value] : payload) {
+        if (!query.empty()) query += '&';
+        query += Escape(key) + '=' + Escape(QueryText(value));
+    }
+    return query;
+}
+
+// Credential headers take their value from the lookup; the name of one it does not know is left
+// in `missing`, and its header empty.
+[[nodiscard]] platform::HttpRequest ToHttpRequest(const CoreRequest& request, std::string address,
+                                                  CredentialLookup lookup, std::string& missing) {
+    platform::HttpRequest http;
+    http.method = HttpMethodOf(request.method).value_or(platform::HttpMethod::Get);
+    http.url = std::move(address);
+    for (const auto& header : request.requestHeaders) {
+        std::optional<std::string> value = header.credential.empty() ? header.requestValue : lookup(header.credential);
+        if (!value) missing = header.credential;
+        http.headers.emplace_back(header.requestHeaderType, value.value_or(std::string()));
+    }
+    http.body.assign(request.postData.begin(), request.postData.end());
+    http.timeoutSeconds = CoreRequestSender::REQUEST_TIMEOUT_SECONDS;
+    return http;
+}
+
+[[nodiscard]] std::string ErrorText(std::string_view failure, int responseCode, std::string_view response,
+                                    std::string_view address, std::string_view postData) {
+    return fmt::format(
+        "SendRequestToServer() - Web request failed: {}\nResponse Code : {}\nmessage: {}\nuri: {}\npostData: {}",
+        failure, responseCode, response, address, postData);
+}
+
+[[nodiscard]] bool IsSuccess(const platform::HttpResponse& response) noexcept {
+    return response.Succeeded() && response.statusCode > 0 && response.statusCode < 400;
+}
+
+}  // namespace
+
+std::string CoreRequestSender::Problem(const CoreRequest& request) {
+    if (!HttpMethodOf(request.method))
+        return fmt::format("the method {} cannot be sent", static_cast<std::int32_t>(request.method));
+    if (request.uri.empty()) return "it has no base address";
+    if (request.authPayload) {
+        for (const auto& [key, value] : *request.authPayload)
+            if (value.Is<Utils::JsonArray>() || value.Is<Utils::JsonObject>())
+                return "the payload value '" + key + "' is an array or an object";
+    }
+    std::string missing;
+    return ToHttpRequest(request, FullAddress(request), &NoSecret, missing).Problem();
+}
+
+std::string CoreRequestSender::FullAddress(const CoreRequest& request) {
+    std::string address = request.GetAuthURLPrefix();
+    if (request.method == RequestMethod::GET && request.authPayload) address += '?' + Query(*request.authPayload);
+    return address;
+}
+
+platform::HttpRequestId CoreRequestSender::Send(const CoreRequest& request, const Finished& onFinished) {
+    const std::string_view method = MethodName(request.method);
+    const std::string address = FullAddress(request);
+    Debugger::Log(
+        fmt::format("SendRequestToServer() coreRequest.method : {0} , request.method: {1}, ", method, method) +
+            "URI: " + address + ", coreRequest.postData: " + request.postData,
+        SharedSystems::HTTP_REQUEST);
+
+    std::string missing;
+    platform::HttpRequest http = ToHttpRequest(request, address, &CoreRequestCredentials::Find, missing);
+    if (!missing.empty()) {
+        onFinished({false, ErrorText("the credential '" + missing + "' is not set", 0, {}, address, request.postData)});
+        return platform::INVALID_HTTP_REQUEST_ID;
+    }
+    const auto id = engine::Http::Send(std::move(http), [onFinished, address, method, postData = request.postData](
+                                                            const platform::HttpResponse& response) {
+        Debugger::Log(fmt::format("SendRequestToServer() Response Code : {0} coreRequest.method : {1}, "
+                                  "request.method: {2}, ",
+                                  response.statusCode, method, method) +
+                          "URI: " + address + ", request.response.Text: " + std::string(response.Text()),
+                      SharedSystems::HTTP_RESPONSE);
+        if (IsSuccess(response)) {
+            onFinished({true, std::string(response.Text())});
+        } else {
+            const std::string failure = response.errorMessage.empty() ? "no response" : response.errorMessage;
+            onFinished({false, ErrorText(failure, response.statusCode, response.Text(), address, postData)});
+        }
+    });
+    if (id == platform::INVALID_HTTP_REQUEST_ID)
+        onFinished({false, ErrorText("the request could not be started", 0, {}, address, request.postData)});
+    return id;
+}
+
+}  // namespace ZRCore::CoreRequests

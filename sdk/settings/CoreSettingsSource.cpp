@@ -1,0 +1,61 @@
+#include "sdk/settings/CoreSettingsSource.h"
+
+#include <utility>
+
+#include "sdk/core/Loading/LoadingManager.h"
+#include "sdk/core/Umbrella.h"
+#include "sdk/core/Umbrella/CoreAccess.h"
+#include "sdk/core/Umbrella/FirebaseAccess.h"
+#include "sdk/services/Utils/TimeUtils.h"
+#include "sdk/settings/RemoteConfigManager.h"
+
+namespace ZRFirebase {
+
+namespace {
+
+using ZRCore::Utils::TimeUtils;
+
+CoreSettingsSource::SettingsReceivedSender& Sender() {
+    static CoreSettingsSource::SettingsReceivedSender s_sender;
+    return s_sender;
+}
+
+}  // namespace
+
+void CoreSettingsSource::SetSettingsReceivedSender(SettingsReceivedSender sender) { Sender() = std::move(sender); }
+
+void CoreSettingsSource::DoOnApplicationPause(bool paused) {
+    const std::int64_t now = TimeUtils::GetEpochTimeMills();
+    if (paused) {
+        m_lastPauseTime = now;
+    } else if (m_lastPauseTime > 0) {
+        m_totalTimeInPause += now - m_lastPauseTime;
+        // A second resume without a pause in between must not count the same pause again.
+        m_lastPauseTime = 0;
+    }
+}
+
+void CoreSettingsSource::StartCoreSettings() {
+    ReloadCoreSettings();
+    m_remoteConfigUpdated = RemoteConfigManager::OnRemoteConfigUpdated().Subscribe([this] { OnRemoteConfigUpdated(); });
+}
+
+void CoreSettingsSource::ReloadCoreSettings() {
+    const auto* firebase = ZRCore::Umbrella::Firebase();
+    auto* server = firebase ? firebase->Server() : nullptr;
+    m_settings = server ? server->Get<FirebaseGameSettings>(FirebaseGameSettings::NAME, "", false) : nullptr;
+}
+
+void CoreSettingsSource::SendSettingsReceivedReport() const {
+    const auto* core = ZRCore::Umbrella::Core();
+    const auto* stats = core ? core->GetUseStats() : nullptr;
+    if (!stats) return;
+    const auto* loading = ZRCore::Umbrella::Loading();
+    const std::int64_t loadingStart = loading ? loading->LoadingStartTimestamp() : -1;
+    const float duration = loadingStart >= 0
+                               ? static_cast<float>(TimeUtils::GetEpochTimeMills() - loadingStart - m_totalTimeInPause)
+                               : 0.0f;
+    if (const auto& sender = Sender()) sender(duration, stats->GetNumberOfBoots());
+}
+
+}  // namespace ZRFirebase
