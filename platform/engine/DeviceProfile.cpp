@@ -24,6 +24,8 @@ std::optional<std::string> DeviceProfile::Problem() const {
     if (!InRange(m_platform, RuntimePlatform::LinuxEditor)) return "the platform is not a known runtime platform";
     if (!InRange(m_internetReachability, NetworkReachability::ReachableViaLocalAreaNetwork))
         return "the internet reachability is not a known value";
+    // The advertising id reaches the SDK as "<id>~<tracking flag>".
+    if (m_advertisingId.find('~') != std::string::npos) return "the advertising id must not contain '~'";
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Rect.h"
 #include "platform/engine/Reflection.h"
@@ -33,12 +34,22 @@ struct DeviceProfile {
     int m_systemMemorySize = 4096;  // MB
     NetworkReachability m_internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 
+    // What the Android side's plug-ins answer (platform/android/).
+    std::string m_languageTag = "en-GB";  // the device language, as a language tag
+    std::string m_networkCountry = "GB";  // of the SIM card, else of the mobile network
+    std::string m_storeCountry = "GB";    // of the app store account
+    std::vector<std::string> m_keyboardLanguages{"en_GB"};
+    bool m_storagePermission = false;
+    std::string m_advertisingId = "5f0c7c58-3a6e-4d1b-9a2e-8b7d6c5e4f30";
+    bool m_advertisingTrackingEnabled = true;
+
     // What makes the profile unusable, or nothing when every value can be applied.
     [[nodiscard]] std::optional<std::string> Problem() const;
 
     ZR_FIELDS(m_version, m_identifier, m_platform, m_screenWidth, m_screenHeight, m_dpi, m_safeArea, m_refreshRate,
               m_systemLanguage, m_deviceModel, m_deviceUniqueIdentifier, m_operatingSystem, m_systemMemorySize,
-              m_internetReachability)
+              m_internetReachability, m_languageTag, m_networkCountry, m_storeCountry, m_keyboardLanguages,
+              m_storagePermission, m_advertisingId, m_advertisingTrackingEnabled)
 };
 
 }  // namespace engine

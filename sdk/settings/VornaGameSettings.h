@@ -1,6 +1,11 @@
 #pragma once
 
 #include "sdk/settings/FirebaseScriptableObject.h"
+#include "sdk/settings/GameplaySettings.h"
+#include "sdk/settings/HalvornGameSettings.h"
+#include "sdk/settings/LeaderboardSettings.h"
+#include "sdk/settings/ObjectCustomisationSettings.h"
+#include "sdk/settings/PrizeBoxSettings.h"
 
 namespace ZRFirebase {
 
@@ -10,9 +15,15 @@ class VornaGameSettings : public SettingsObject<VornaGameSettings> {
 public:
     static constexpr const char* NAME = "VornaGameSettings";
 
-    // No fields yet; spelled out because an empty ZR_FIELDS() leaves its visitor unused.
-    template <typename ZrVisitor>
-    void ZrVisitFields(ZrVisitor&& /*visit*/) const {}
+    ZRVorna::GameplaySettings gameplaySettings;
+    ZRVorna::VideoRewardButtonSettings offlineEarningsVideoRewardButton;
+    ZRVorna::HalvornGameSettings halvornGameSettings;
+    ZRVorna::LeaderboardSettings leaderboardSettings;
+    ZRVorna::ObjectCustomisationSettings objectCustomisationSettings;
+    ZRVorna::PrizeBoxSettings prizeBoxSettings;
+
+    ZR_FIELDS(gameplaySettings, offlineEarningsVideoRewardButton, halvornGameSettings, leaderboardSettings,
+              objectCustomisationSettings, prizeBoxSettings)
 };
 
 }  // namespace ZRFirebase
