@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,9 +9,14 @@
 #include <vector>
 
 #include "platform/engine/MonoBehaviour.h"
+#include "sdk/core/IServer.h"
 #include "sdk/core/SaveData/BucketBase.h"
 #include "sdk/core/SaveData/CloudSaveTask.h"
 #include "sdk/core/SaveData/IBucketRegistrar.h"
+
+namespace ZRAnalytics::Analytics {
+class BaseSchema;
+}
 
 namespace ZRCore {
 
@@ -29,6 +35,8 @@ public:
     [[nodiscard]] bool RemoteBuckets() const noexcept { return m_remoteBuckets; }
     void SetRemoteBuckets(bool remoteBuckets) noexcept { m_remoteBuckets = remoteBuckets; }
 
+    // The server that the launch sequence initialises and keeps informed of pause and quit.
+    [[nodiscard]] virtual IServer* GetServer() = 0;
     [[nodiscard]] virtual std::string GetBackendName() const = 0;
     // None while the backend knows no player.
     [[nodiscard]] virtual std::optional<std::string> GetPlayerID() const = 0;
@@ -36,6 +44,10 @@ public:
     [[nodiscard]] virtual std::optional<std::string> GetGameSegmentId() const = 0;
     [[nodiscard]] virtual bool HasPlayer() const = 0;
     [[nodiscard]] virtual std::string GetGameSegmentedSessionId() const = 0;
+    // Backends that keep consent records or add their own analytics parameters override these.
+    virtual void UpdateGDPRConsentRecord(const std::string& /*consentID*/, bool /*agreed*/,
+                                         std::int64_t /*timeStamp*/) {}
+    virtual void AddCustomAnalyticsParams(ZRAnalytics::Analytics::BaseSchema& /*schema*/) {}
 
     // Cloud saving. A component without it keeps the defaults: no operation is started (null) and
     // the callbacks are never called.

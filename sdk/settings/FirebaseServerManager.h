@@ -26,7 +26,7 @@ class DeviceSettingsManager;
 
 namespace ZRFirebase {
 
-class FirebaseServerManager : public ZRCore::ServerInterface {
+class FirebaseServerManager : public ZRCore::ServerInterface, public ZRCore::IServer {
 public:
     static constexpr const char* BACKEND_NAME = "Firebase";
     static constexpr const char* AB_GROUP_KEY = "abGroup";
@@ -35,10 +35,11 @@ public:
 
     // Creates the remote configuration manager and publishes this component through the facade.
     // The arguments are not used.
-    void Initialise(ZRCore::ServerInterface* serverInterface, ZRCore::Utils::DeviceSettingsManager* deviceSettings);
+    void Initialise(ZRCore::ServerInterface* serverInterface,
+                    ZRCore::Utils::DeviceSettingsManager* deviceSettings) override;
     // On resume, fetches again when the remote configuration's hourly refetch is due.
-    void DoOnApplicationPause(bool paused);
-    void DoOnApplicationQuit();
+    void DoOnApplicationPause(bool paused) override;
+    void DoOnApplicationQuit() override;
 
     // The settings object of that name and exactly that type, or null (logged) when its asset is
     // missing or an object of another type is kept under the name. Throws ArgumentException for a
@@ -59,6 +60,7 @@ public:
     [[nodiscard]] std::int64_t GetLong(const std::string& key, std::int64_t defaultValue) const;
     [[nodiscard]] bool HasConnected() const;
 
+    [[nodiscard]] ZRCore::IServer* GetServer() override { return this; }
     [[nodiscard]] std::string GetBackendName() const override { return BACKEND_NAME; }
     [[nodiscard]] std::optional<std::string> GetPlayerID() const override { return std::nullopt; }
     // The remote "abGroup" text.

@@ -10,6 +10,7 @@
 
 #include "sdk/settings/LegacyObjectCustomisation/ObjectCustomisationSettings.h"
 #include "sdk/settings/Requests/ServerObject.h"
+#include "sdk/settings/ServiceSettings.h"
 
 namespace ZRVorna {
 
@@ -146,6 +147,14 @@ struct TrafficSettings : ZRServer::Requests::ServerObject<TrafficSettings> {
 struct AudioSettings : ZRServer::Requests::ServerObject<AudioSettings> {
     bool enableMusic = false;
     bool enableSFX = false;
+
+    // The core settings' audio area with these two switches.
+    [[nodiscard]] static ZRGameSettings::Audio GetAudioAdapter(const AudioSettings& audioSettings) {
+        ZRGameSettings::Audio adapter;
+        adapter.SetEnableMusic(audioSettings.enableMusic);
+        adapter.SetEnableSFX(audioSettings.enableSFX);
+        return adapter;
+    }
 
     ZR_SERVER_FIELDS(enableMusic, enableSFX)
 };

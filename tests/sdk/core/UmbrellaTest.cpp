@@ -34,6 +34,7 @@ struct Bank : ZRGameCore::Bank::BaseBank {};
 // A main server component with answers of its own, none among them.
 class AnsweringServer : public ZRCore::ServerInterface {
 public:
+    [[nodiscard]] ZRCore::IServer* GetServer() override { return nullptr; }
     [[nodiscard]] std::string GetBackendName() const override { return "Backend"; }
     [[nodiscard]] std::optional<std::string> GetPlayerID() const override { return std::nullopt; }
     [[nodiscard]] std::optional<std::string> GetGameSegmentId() const override { return "segment_b"; }

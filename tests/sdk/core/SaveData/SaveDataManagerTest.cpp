@@ -125,6 +125,7 @@ public:
     void RegisterBuckets(SaveDataManager& saveDataManager) override {
         (saveDataManager.RegisterBucket<OwnBuckets>(), ...);
     }
+    [[nodiscard]] IServer* GetServer() override { return nullptr; }
     [[nodiscard]] std::string GetBackendName() const override { return "Test"; }
     [[nodiscard]] std::optional<std::string> GetPlayerID() const override { return std::nullopt; }
     [[nodiscard]] std::optional<std::string> GetGameSegmentId() const override { return std::nullopt; }
