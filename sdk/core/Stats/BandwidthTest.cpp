@@ -17,11 +17,11 @@ BandwidthTest::~BandwidthTest() {
 }
 
 void BandwidthTest::DoOnApplicationPause(bool paused) {
-    if (!paused || !IsLowEndDeviceSupportTestEnabled() || Settings().DownloadURL.empty()) return;
+    if (!paused || !IsLowEndDeviceSupportTestEnabled() || s_downloadURL.empty()) return;
     if (m_download != platform::INVALID_HTTP_REQUEST_ID || m_failed) return;
 
     platform::HttpRequest request;
-    request.url = Settings().DownloadURL;
+    request.url = s_downloadURL;
     m_downloadStarted = Clock::now();
     m_download = engine::Http::Send(
         std::move(request), [this](const platform::HttpResponse& response) { HandleDownloadFinished(response); });

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
@@ -17,6 +19,11 @@ class BandwidthTest final : public LowEndDeviceTest {
 public:
     // Bytes of the test file.
     static constexpr std::int32_t FILE_SIZE = 128000;
+
+    // The test file's address: a host setting rather than a built-in host, so that no build
+    // measures against an address nobody configured. Empty, the default: the test does not run.
+    static void SetDownloadURL(std::string url) { s_downloadURL = std::move(url); }
+    [[nodiscard]] static const std::string& DownloadURL() noexcept { return s_downloadURL; }
 
     BandwidthTest() = default;
     // Drops a download still in flight, whose completion would otherwise find the test gone.
@@ -39,6 +46,8 @@ private:
     platform::HttpRequestId m_download = platform::INVALID_HTTP_REQUEST_ID;
     Clock::time_point m_downloadStarted;
     bool m_failed = false;
+
+    static inline std::string s_downloadURL;
 };
 
 }  // namespace ZRCore::LowEndDeviceTests

@@ -14,6 +14,7 @@
 #include "sdk/core/Stats/BandwidthTest.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
+#include "tests/sdk/core/Stats/LowEndSwitch.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalHttpServer.h"
 
@@ -42,8 +43,14 @@ protected:
         ASSERT_TRUE(m_server.Start());
     }
 
+    void TearDown() override {
+        BandwidthTest::SetDownloadURL({});
+        EngineTest::TearDown();
+    }
+
     void SwitchOn(std::string url) {
-        m_test.HandleGameSettingsUpdated({.EnableLowEndDeviceSupportTest = true, .DownloadURL = std::move(url)});
+        BandwidthTest::SetDownloadURL(std::move(url));
+        m_switch.emplace().Set(true);
     }
     // Runs frames until every request has been answered.
     void WaitForDownloads() {
@@ -64,6 +71,7 @@ protected:
     Subscription m_sink =
         Debugging::Debugger::LineWritten().Subscribe([this](const std::string& line) { m_lines.push_back(line); });
     BandwidthTest m_test;
+    std::optional<zrtest::LowEndSwitch> m_switch;
 };
 
 TEST_F(BandwidthTestTest, ADownloadGivesTheSpeedAndTheNextPauseMeasuresAgain) {
@@ -111,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BandwidthFailureTest,
 
 struct IdleCase {
     const char* name;
-    std::optional<LowEndDeviceTestSettings> settings;  // none: no settings update yet
+    std::optional<bool> switchedOn;  // none: no settings update yet
+    const char* path;                // of the download address; empty: none set
     bool pause;
 };
 void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
@@ -119,11 +128,8 @@ void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
 class BandwidthIdleTest : public BandwidthTestTest, public testing::WithParamInterface<IdleCase> {};
 
 TEST_P(BandwidthIdleTest, StartsNoDownload) {
-    if (GetParam().settings) {
-        LowEndDeviceTestSettings settings = *GetParam().settings;
-        if (!settings.DownloadURL.empty()) settings.DownloadURL = m_server.Url(settings.DownloadURL);
-        m_test.HandleGameSettingsUpdated(settings);
-    }
+    if (*GetParam().path != '\0') BandwidthTest::SetDownloadURL(m_server.Url(GetParam().path));
+    if (GetParam().switchedOn) m_switch.emplace().Set(*GetParam().switchedOn);
     m_test.DoOnApplicationPause(GetParam().pause);
     EXPECT_EQ(Http::PendingCount(), 0u);
     EXPECT_EQ(m_test.GetBandWidthTestDownloadSpeed(), 0.0f);
@@ -131,11 +137,9 @@ TEST_P(BandwidthIdleTest, StartsNoDownload) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BandwidthIdleTest,
-    testing::Values(IdleCase{"NoSettingsYet", std::nullopt, true},
-                    IdleCase{"SwitchedOff", LowEndDeviceTestSettings{false, "/file"}, true},
-                    IdleCase{"NoAddressByDefault",
-                             LowEndDeviceTestSettings{.EnableLowEndDeviceSupportTest = true, .DownloadURL = {}}, true},
-                    IdleCase{"Resume", LowEndDeviceTestSettings{true, "/file"}, false}));
+    testing::Values(IdleCase{"NoSettingsYet", std::nullopt, "/file", true},
+                    IdleCase{"SwitchedOff", false, "/file", true}, IdleCase{"NoAddressByDefault", true, "", true},
+                    IdleCase{"Resume", true, "/file", false}));
 
 }  // namespace
 }  // namespace ZRCore::LowEndDeviceTests

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
+#include "tests/sdk/core/Stats/LowEndSwitch.h"
 #include "tests/support/EngineTest.h"
 
 namespace ZRCore::LowEndDeviceTests {
@@ -28,7 +30,7 @@ protected:
         options.frameSeconds = seconds;
         engine::Engine::Start(options);
     }
-    void SwitchOn() { m_test.HandleGameSettingsUpdated({.EnableLowEndDeviceSupportTest = true, .DownloadURL = {}}); }
+    void SwitchOn() { m_switch.emplace().Set(true); }
     void MeasureStage(int frames) {
         m_test.HandleGameStageStarted();
         RunFrames(frames);
@@ -43,6 +45,7 @@ protected:
     Subscription m_sink =
         Debugging::Debugger::LineWritten().Subscribe([this](const std::string& line) { m_lines.push_back(line); });
     FramerateTest m_test;
+    std::optional<zrtest::LowEndSwitch> m_switch;
 };
 
 struct StageCase {

@@ -10,6 +10,8 @@
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Utils/MemoryInfoUtils.h"
+#include "tests/sdk/core/Stats/LowEndSwitch.h"
+#include "tests/support/EngineTest.h"
 
 namespace ZRCore::LowEndDeviceTests {
 namespace {
@@ -20,9 +22,10 @@ using Utils::MemoryInfoUtils;
 constexpr std::uint64_t MEGABYTE = 1024 * 1024;
 
 // The device answers through the figures' seams: 3000 MB of disk, 1000 MB free plus 500 MB cached.
-class MemoryInfoTestTest : public testing::Test {
+class MemoryInfoTestTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         Debugging::Debugger::Init(SharedSystems::NAMES);
         MemoryInfoUtils::SetDiskSpaceQuery([this]() -> std::optional<DiskSpace> {
             ++m_queries;
@@ -36,6 +39,7 @@ protected:
     void TearDown() override {
         MemoryInfoUtils::SetDiskSpaceQuery({});
         MemoryInfoUtils::SetMemInfoQuery({});
+        EngineTest::TearDown();
     }
 
     [[nodiscard]] bool Logged(const std::string& text) const {
@@ -51,10 +55,11 @@ protected:
     Subscription m_sink =
         Debugging::Debugger::LineWritten().Subscribe([this](const std::string& line) { m_lines.push_back(line); });
     MemoryInfoTest m_test;
+    std::optional<zrtest::LowEndSwitch> m_switch;
 };
 
 TEST_F(MemoryInfoTestTest, APauseMeasuresDiskAndMemoryWhileSwitchedOn) {
-    m_test.HandleGameSettingsUpdated({.EnableLowEndDeviceSupportTest = true, .DownloadURL = {}});
+    m_switch.emplace().Set(true);
     m_test.DoOnApplicationPause(true);
 
     EXPECT_EQ(m_test.GetAvailableDiskSpaceInMB(), 3000);
@@ -80,8 +85,7 @@ void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
 class MemoryInfoIdleTest : public MemoryInfoTestTest, public testing::WithParamInterface<IdleCase> {};
 
 TEST_P(MemoryInfoIdleTest, ReadsNothing) {
-    if (GetParam().switchedOn)
-        m_test.HandleGameSettingsUpdated({.EnableLowEndDeviceSupportTest = *GetParam().switchedOn, .DownloadURL = {}});
+    if (GetParam().switchedOn) m_switch.emplace().Set(*GetParam().switchedOn);
     m_test.DoOnApplicationPause(GetParam().pause);
     EXPECT_EQ(m_queries, 0);
     EXPECT_EQ(m_test.GetAvailableDiskSpaceInMB(), 0);
