@@ -1,6 +1,8 @@
 #include "kit/MeshFilterExt.h"
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/VectorMath.h"
@@ -11,16 +13,29 @@ namespace ZRGameplay {
 using engine::Vector3;
 using engine::VectorMath;
 
-std::vector<engine::Vector4> MeshFilterExt::CalculateTangents(const engine::MeshFilter* m) {
-    if (!m || !m->sharedMesh()) return {};
-    const engine::Mesh& mesh = *m->sharedMesh();
+std::shared_ptr<engine::Mesh> MeshFilterExt::PrepareNewShared(engine::MeshFilter* m, const std::string& name) {
+    if (!m) return nullptr;
+    if (const auto& mesh = m->sharedMesh()) {
+        mesh->Clear();
+        mesh->SetName(name);
+        return mesh;
+    }
+    auto mesh = std::make_shared<engine::Mesh>(name);
+    mesh->MarkDynamic();
+    m->SetSharedMesh(mesh);
+    return mesh;
+}
+
+void MeshFilterExt::CalculateTangents(engine::MeshFilter* m) {
+    if (!m || !m->sharedMesh()) return;
+    engine::Mesh& mesh = *m->sharedMesh();
     const std::vector<Vector3>& positions = mesh.vertices();
     const std::vector<Vector3>& normals = mesh.normals();
     const std::vector<engine::Vector4>& uvs = mesh.GetUVs(0);
     if (normals.size() != positions.size() || uvs.size() != positions.size()) {
         engine::Debug::LogError("CalculateTangents: mesh '" + mesh.name() +
                                 "' needs a normal and a first texture coordinate per vertex");
-        return {};
+        return;
     }
 
     std::vector<Vector3> uDirections(positions.size(), Vector3(0.0f));
@@ -56,7 +71,7 @@ std::vector<engine::Vector4> MeshFilterExt::CalculateTangents(const engine::Mesh
         const float handedness = VectorMath::Dot(VectorMath::Cross(normal, u), vDirections[i]) < 0.0f ? -1.0f : 1.0f;
         tangents.emplace_back(tangent, handedness);
     }
-    return tangents;
+    mesh.SetTangents(std::move(tangents));
 }
 
 }  // namespace ZRGameplay

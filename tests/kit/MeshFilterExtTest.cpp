@@ -33,7 +33,9 @@ protected:
 
 TEST_F(MeshFilterExtTest, TangentsFollowTheTextureAcrossAndTheirSignTheMirroring) {
     for (const bool mirrored : {false, true}) {
-        const auto tangents = MeshFilterExt::CalculateTangents(&MakeSquare(mirrored));
+        engine::MeshFilter& filter = MakeSquare(mirrored);
+        MeshFilterExt::CalculateTangents(&filter);
+        const auto& tangents = filter.sharedMesh()->tangents();
         ASSERT_EQ(tangents.size(), 4u);
         // Left-handed: up × +x is -z, so a v running along +z points against it.
         for (const Vector4& tangent : tangents)
@@ -44,9 +46,27 @@ TEST_F(MeshFilterExtTest, TangentsFollowTheTextureAcrossAndTheirSignTheMirroring
 TEST_F(MeshFilterExtTest, AMeshWithoutNormalsOrCoordinatesHasNoTangents) {
     engine::MeshFilter& filter = MakeSquare(false);
     filter.sharedMesh()->SetUVs(0, std::vector<Vector2>{});
-    EXPECT_TRUE(MeshFilterExt::CalculateTangents(&filter).empty());
+    MeshFilterExt::CalculateTangents(&filter);
+    EXPECT_TRUE(filter.sharedMesh()->tangents().empty());
     EXPECT_EQ(m_log.Count(engine::LogType::Error), 1);
-    EXPECT_TRUE(MeshFilterExt::CalculateTangents(nullptr).empty());
+    MeshFilterExt::CalculateTangents(nullptr);
+}
+
+TEST_F(MeshFilterExtTest, PrepareNewSharedClearsTheMeshOrMakesADynamicOne) {
+    engine::MeshFilter& filter = MakeSquare(false);
+    const auto existing = filter.sharedMesh();
+    EXPECT_EQ(MeshFilterExt::PrepareNewShared(&filter, "Road"), existing);
+    EXPECT_EQ(existing->name(), "Road");
+    EXPECT_EQ(existing->vertexCount(), 0);
+    EXPECT_EQ(existing->subMeshCount(), 0);
+
+    auto* empty = engine::GameObject::Create("Empty")->AddComponent<engine::MeshFilter>();
+    const auto made = MeshFilterExt::PrepareNewShared(empty, "Fresh");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(empty->sharedMesh(), made);
+    EXPECT_EQ(made->name(), "Fresh");
+    EXPECT_TRUE(made->isDynamic());
+    EXPECT_EQ(MeshFilterExt::PrepareNewShared(nullptr, "None"), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 const std::vector<Vector3> kNoVectors;
-const std::vector<Vector4> kNoCoordinates;
+const std::vector<Vector4> kNoVector4s;
 const std::vector<int> kNoIndices;
 
 Vector4 Padded(const Vector2& uv) noexcept { return {uv.x, uv.y, 0.0f, 0.0f}; }
@@ -37,6 +37,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     }
     m_vertices = std::move(vertices);
     if (m_normals.size() != m_vertices.size()) m_normals.clear();
+    if (m_tangents.size() != m_vertices.size()) m_tangents.clear();
     for (UvChannel& channel : m_uvs)
         if (channel.values.size() != m_vertices.size()) channel = {};
     RecalculateBounds();
@@ -46,6 +47,22 @@ const std::vector<Vector3>& Mesh::normals() const noexcept { return m_readable ?
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
     if (Readable("set its normals") && FitsVertices(normals.size(), "normals")) m_normals = std::move(normals);
+}
+
+const std::vector<Vector4>& Mesh::tangents() const noexcept { return m_readable ? m_tangents : kNoVector4s; }
+
+void Mesh::SetTangents(std::vector<Vector4> tangents) {
+    if (Readable("set its tangents") && FitsVertices(tangents.size(), "tangents")) m_tangents = std::move(tangents);
+}
+
+void Mesh::Clear() {
+    if (!Readable("be cleared")) return;
+    m_vertices.clear();
+    m_normals.clear();
+    m_tangents.clear();
+    m_uvs = {};
+    m_subMeshes.clear();
+    RecalculateBounds();
 }
 
 void Mesh::RecalculateNormals() {
@@ -66,7 +83,7 @@ void Mesh::RecalculateNormals() {
 }
 
 const std::vector<Vector4>& Mesh::GetUVs(int channel) const {
-    return ValidChannel(channel) && m_readable ? m_uvs[channel].values : kNoCoordinates;
+    return ValidChannel(channel) && m_readable ? m_uvs[channel].values : kNoVector4s;
 }
 
 int Mesh::GetUVDimension(int channel) const {

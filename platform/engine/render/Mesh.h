@@ -29,6 +29,11 @@ public:
     [[nodiscard]] const std::string& name() const noexcept { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     [[nodiscard]] bool isReadable() const noexcept { return m_readable; }
+    // A hint that the mesh is rewritten often; kept, changes nothing here.
+    void MarkDynamic() noexcept { m_dynamic = true; }
+    [[nodiscard]] bool isDynamic() const noexcept { return m_dynamic; }
+    // Drops the vertex data and the submeshes; the name stays.
+    void Clear();
     void UploadMeshData(bool markNoLongerReadable) noexcept;
 
     [[nodiscard]] int vertexCount() const noexcept { return static_cast<int>(m_vertices.size()); }
@@ -38,6 +43,9 @@ public:
     void SetVertices(std::vector<Vector3> vertices);
     [[nodiscard]] const std::vector<Vector3>& normals() const noexcept;
     void SetNormals(std::vector<Vector3> normals);
+    // One per vertex: direction and, in w, the handedness of the bitangent (+1 or -1).
+    [[nodiscard]] const std::vector<Vector4>& tangents() const noexcept;
+    void SetTangents(std::vector<Vector4> tangents);
     // Each vertex gets the normalised sum of the normals of its triangles, weighted by their area.
     void RecalculateNormals();
 
@@ -72,8 +80,10 @@ private:
 
     std::string m_name;
     bool m_readable = true;
+    bool m_dynamic = false;
     std::vector<Vector3> m_vertices;
     std::vector<Vector3> m_normals;
+    std::vector<Vector4> m_tangents;
     std::array<UvChannel, UV_CHANNELS> m_uvs;
     std::vector<std::vector<int>> m_subMeshes;
     Bounds m_bounds;
