@@ -5,7 +5,7 @@
 // a push away from nearby agents scaled by the agent's own personal-space factor, drawn when it
 // starts so that neighbours keep slightly different distances. Main thread only.
 
-#include "kit/IControllable.h"
+#include "kit/InterfaceRef.h"
 #include "kit/IFlockableAgent.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "kit/IControllable.h"
+#include "kit/InterfaceRef.h"
 #include "kit/IFlockLead.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kit/GhostData.h"
-#include "kit/IControllable.h"
+#include "kit/InterfaceRef.h"
 #include "kit/IGhostPlayer.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MathTypes.h"
