@@ -1,12 +1,13 @@
-// The game program. Runs the engine headless: --frames N runs N simulated frames and exits;
-// without it the engine runs on the wall clock until the game quits or the process is asked to
-// stop. --data DIR is the folder for the preferences file and every other file the game writes.
+// The game program. Boots the SDK and the game headless on simulated time, prints an account of
+// the boot and quits through the quit fan-out after --seconds S (30 by default) or --frames N.
+// --data DIR is the folder for the preferences file and every other file the game writes, so a
+// second run on the same folder is the install's next boot.
 
 #include <cstdio>
 #include <exception>
 
-#include "apps/patrol/PatrolOptions.h"
 #include "apps/patrol/PatrolHost.h"
+#include "apps/patrol/PatrolOptions.h"
 
 int main(int argc, char** argv) {
     try {

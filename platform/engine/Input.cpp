@@ -41,6 +41,7 @@ Vector3 s_mousePosition;
 bool s_multiTouchEnabled = true;
 std::array<KeyState, KEY_CODE_COUNT> s_keys;
 std::set<std::string, std::less<>> s_unknownAxes;  // logged once each
+bool s_axesReset = false;                          // until the next frame
 
 [[nodiscard]] bool IsLifted(TouchPhase phase) noexcept {
     return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
@@ -175,9 +176,11 @@ float Input::GetAxis(std::string_view axisName) {
         return 0.0f;
     }
     const Touch* first = FirstTouch();
-    if (!first) return 0.0f;
+    if (!first || s_axesReset) return 0.0f;
     return (horizontal ? first->deltaPosition.x : first->deltaPosition.y) * kPointerAxisPerPixel;
 }
+
+void Input::ResetInputAxes() noexcept { s_axesReset = true; }
 
 void Input::PressFinger(int fingerId, const Vector2& position) {
     if (fingerId < 0) {
@@ -222,6 +225,7 @@ void Input::BeginFrame(float unscaledDeltaTime) {
     }
     if (const Touch* first = FirstTouch()) s_mousePosition = Vector3(first->position, 0.0f);
     AdvanceKeys();
+    s_axesReset = false;
 }
 
 }  // namespace engine

@@ -70,6 +70,9 @@ public:
     [[nodiscard]] static bool GetKeyUp(KeyCode key) noexcept;
     // "Mouse X" or "Mouse Y"; any other name is logged once and reads 0.
     [[nodiscard]] static float GetAxis(std::string_view axisName);
+    // Every axis reads 0 until the next frame, so movement made before an interruption (a
+    // full-screen ad) is not applied after it.
+    static void ResetInputAxes() noexcept;
 
     // Host side. A call that does not fit the finger's state (pressing a finger that is down,
     // moving or lifting one that is not) is logged and ignored.

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
-#include "platform/vendors/remoteconfig/FrameDelay.h"
+#include "platform/vendors/FrameDelay.h"
 
 namespace vendors::remoteconfig {
 namespace {

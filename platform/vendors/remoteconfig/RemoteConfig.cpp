@@ -9,7 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/os/Files.h"
-#include "platform/vendors/remoteconfig/FrameDelay.h"
+#include "platform/vendors/FrameDelay.h"
 
 namespace vendors::remoteconfig {
 namespace {

@@ -1,13 +1,31 @@
 #include "sdk/core/IDFA/ZRIDFAManager.h"
 
+#include "sdk/core/Events/CoreEvents.h"
+#include "sdk/core/SaveData/BucketCore.h"
+#include "sdk/services/Utils/DeviceSettingsManager.h"
+
 namespace ZRCore::IDFA {
 
-bool ZRIDFAManager::IsIDFAAnswered() const { return false; }
+using SaveData::BucketCore;
 
-bool ZRIDFAManager::IsIDFARejected() const { return false; }
+void ZRIDFAManager::Initialise(Utils::DeviceSettingsManager* deviceSettingsManager) {
+    m_deviceSettingsManager = deviceSettingsManager;
+    Events::CoreEvents::SendOnIDFACompleted();
+}
 
-void ZRIDFAManager::TryShowSoftIDFAPopUp(std::function<void()> /*callback*/) {}
+bool ZRIDFAManager::IsIDFAAnswered() const {
+    return m_deviceSettingsManager && m_deviceSettingsManager->Settings()->IsHardIDFAAvailable() &&
+           BucketCore::IdfaHardAnswered();
+}
 
-void ZRIDFAManager::TryShowHardIDFAPopUp(std::function<void()> /*callback*/) {}
+bool ZRIDFAManager::IsIDFARejected() const { return IsIDFAAnswered() && !BucketCore::GetIdfaHardAccepted(true); }
+
+void ZRIDFAManager::TryShowSoftIDFAPopUp(const std::function<void()>& callback) const {
+    if (callback) callback();
+}
+
+void ZRIDFAManager::TryShowHardIDFAPopUp(const std::function<void()>& callback) const {
+    if (callback) callback();
+}
 
 }  // namespace ZRCore::IDFA

@@ -1,9 +1,48 @@
 #include "sdk/core/Network/NetworkSettingsManager.h"
 
+#include <utility>
+
+#include "sdk/core/Stats/UseStatsManager.h"
+#include "sdk/core/UI/PopUpForceConnection.h"
+#include "sdk/core/Umbrella/CoreAccess.h"
+#include "sdk/core/Umbrella/GameSettingsAccess.h"
+
 namespace ZRCore::Network {
 
-bool NetworkSettingsManager::IsInAirplaneMode() const { return false; }
+void NetworkSettingsManager::Initialise(const UI::CoreUI::IDelegate* delegate) {
+    m_delegate = delegate;
+    const auto* object = dynamic_cast<const engine::Object*>(delegate);
+    m_delegateLife = object ? object->Life() : nullptr;
+    m_settings = std::make_unique<NetworkSettings>();
+}
 
-bool NetworkSettingsManager::CheckCanPlay(std::function<void()> /*closedCallback*/) { return false; }
+bool NetworkSettingsManager::IsInAirplaneMode() const { return m_settings && m_settings->IsAirplaneMode(); }
+
+bool NetworkSettingsManager::CheckCanPlay(std::function<void()> closedCallback) {
+    if (!IsInAirplaneMode()) return true;
+    const UI::CoreUI::IDelegate* delegate = Delegate();
+    if (!delegate) return true;
+    const engine::TemplateRef popUpTemplate = delegate->GetForceConnectionPopUp();
+    if (!popUpTemplate || !IsForceConnectionDue()) return true;
+    // A pop-up that cannot be shown could never close and give play back.
+    return !UI::PopUpBase::ShowPopup<UI::PopUpForceConnection>(popUpTemplate, std::move(closedCallback), false);
+}
+
+bool NetworkSettingsManager::IsForceConnectionDue() {
+    const Umbrella::GameSettingsAccess* gameSettings = Umbrella::GameSettings();
+    const auto coreSettings = gameSettings ? gameSettings->GetCoreSettings() : nullptr;
+    const Umbrella::CoreAccess* core = Umbrella::Core();
+    const Stats::UseStatsManager* stats = core ? core->GetUseStats() : nullptr;
+    if (!coreSettings || !stats) return false;
+    const auto& rule = coreSettings->Connectivity().ForceConnectionPopup();
+    return rule.Enabled() && stats->GetTotalNumberOfPlays() >= rule.ShowAfterXGames() &&
+           stats->GetNumberOfBoots() >= rule.ShowAfterXBoots() &&
+           stats->GetNumberOfSessions() >= rule.ShowAfterXSessions();
+}
+
+const UI::CoreUI::IDelegate* NetworkSettingsManager::Delegate() const {
+    if (m_delegateLife && !m_delegateLife->alive) return nullptr;
+    return m_delegate;
+}
 
 }  // namespace ZRCore::Network

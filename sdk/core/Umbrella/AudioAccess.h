@@ -3,15 +3,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/engine/MediaAssets.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/services/AudioChannel.h"
 #include "sdk/services/AudioClipReference.h"
 #include "sdk/services/AudioManager.h"
 #include "sdk/services/AudioSoundList.h"
-
-namespace engine {
-struct AudioClip;
-}
 
 namespace ZRCore {
 

@@ -1,7 +1,92 @@
 #include "sdk/services/Rating/RatingsManager.h"
 
-namespace ZRRating::Rating {
+#include <memory>
+#include <string>
 
-void RatingsManager::TryShowRatingsPopUp() {}
+#include "platform/engine/Format.h"
+#include "platform/vendors/storereview/ReviewManager.h"
+#include "sdk/core/SaveData/BucketRating.h"
+#include "sdk/core/Umbrella.h"
+#include "sdk/core/Umbrella/CoreAccess.h"
+#include "sdk/core/Umbrella/GameSettingsAccess.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/services/UI/RatePopUp.h"
+#include "sdk/services/Utils/CoroutineHelper.h"
+
+namespace ZRRating::Rating {
+namespace {
+
+using vendors::storereview::ReviewErrorCode;
+using vendors::storereview::ReviewErrorCodeName;
+using ZRCore::Debugging::Debugger;
+using ZRCore::SaveData::BucketRating;
+
+void LogRule(std::string_view rule, const auto& value) {
+    Debugger::Log(ZRCore::Format("TryShowRatingsPopUp - {0} = {1}", rule, value), SharedSystems::RATING);
+}
+
+}  // namespace
+
+void RatingsManager::TryShowRatingsPopUp() {
+    const bool shown = BucketRating::RatingShown();
+    LogRule("RATING_SHOWN", shown);
+    if (shown) return;
+
+    const auto* settingsAccess = ZRCore::Umbrella::GameSettings();
+    const auto settings = settingsAccess ? settingsAccess->GetCoreSettings() : nullptr;
+    LogRule("rating enabled", settings && settings->Rating().Enabled());
+    if (!settings || !settings->Rating().Enabled()) return;
+
+    // Without usage statistics neither the version history nor the plays are known: no ask.
+    auto* core = ZRCore::Umbrella::Core();
+    const auto* stats = core ? core->GetUseStats() : nullptr;
+    LogRule("updated install", !stats || stats->GetHasBeenUpdated());
+    if (!stats || stats->GetHasBeenUpdated()) return;
+
+    const int plays = stats->GetTotalNumberOfPlays();
+    LogRule("plays", ZRCore::Format("{0} of {1}", plays, settings->Rating().ShowAfterXGames()));
+    if (plays < settings->Rating().ShowAfterXGames()) return;
+
+    LogRule("native", settings->Rating().Native());
+    if (settings->Rating().Native()) {
+        if (auto* host = ZRCore::Utils::CoroutineHelper::Instance()) host->Run(ShowAndroidReviewPopUp());
+    } else {
+        ShowRatePopUp();
+    }
+}
+
+void RatingsManager::ShowRatePopUp() const {
+    const engine::TemplateRef popupTemplate = m_delegate ? m_delegate->GetRatingPrefabObject() : nullptr;
+    if (!popupTemplate) {
+        Debugger::Error("TryShowRatingsPopUp - the rating interface has no pop-up template");
+        return;
+    }
+    if (ZRCore::UI::PopUpBase::ShowPopup<UI::RatePopUp>(popupTemplate, {}, false)) MarkShown();
+}
+
+engine::Routine RatingsManager::ShowAndroidReviewPopUp() {
+    vendors::storereview::ReviewManager reviewManager;
+    const auto requestFlowOperation = reviewManager.RequestReviewFlow();
+    co_await requestFlowOperation;
+    if (requestFlowOperation->Error() != ReviewErrorCode::NoError) {
+        Debugger::Error("Error at ShowAndroidReviewPopUp.requestFlowOperation() " +
+                        std::string(ReviewErrorCodeName(requestFlowOperation->Error())));
+        co_return;
+    }
+    const auto launchFlowOperation = reviewManager.LaunchReviewFlow(requestFlowOperation->GetResult());
+    co_await launchFlowOperation;
+    if (launchFlowOperation->Error() != ReviewErrorCode::NoError) {
+        Debugger::Error("Error at ShowAndroidReviewPopUp.launchFlowOperation " +
+                        std::string(ReviewErrorCodeName(launchFlowOperation->Error())));
+        co_return;
+    }
+    MarkShown();
+}
+
+void RatingsManager::MarkShown() {
+    BucketRating::SetRatingShown(true);
+    if (auto* core = ZRCore::Umbrella::Core()) core->SaveBucketData();
+}
 
 }  // namespace ZRRating::Rating

@@ -1,10 +1,10 @@
-#include "platform/vendors/remoteconfig/FrameDelay.h"
+#include "platform/vendors/FrameDelay.h"
 
 #include <utility>
 
 #include "platform/engine/MainThread.h"
 
-namespace vendors::remoteconfig {
+namespace vendors {
 
 void FrameDelay::Post(int frames, std::function<void()> job) {
     // A job posted while the main thread runs its batch waits for the next frame, so each repost
@@ -17,4 +17,4 @@ void FrameDelay::Post(int frames, std::function<void()> job) {
     });
 }
 
-}  // namespace vendors::remoteconfig
+}  // namespace vendors

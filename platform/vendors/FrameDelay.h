@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace vendors::remoteconfig {
+namespace vendors {
 
 class FrameDelay {
 public:
@@ -15,4 +15,4 @@ public:
     static void Post(int frames, std::function<void()> job);
 };
 
-}  // namespace vendors::remoteconfig
+}  // namespace vendors

@@ -1,0 +1,79 @@
+#include "apps/patrol/BootReport.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "platform/engine/Time.h"
+#include "sdk/core/Bootstrap.h"
+#include "sdk/core/Events/CoreEvents.h"
+#include "sdk/core/Loading/LoadingManager.h"
+#include "sdk/core/SDKInitAnalyticsUtils.h"
+#include "sdk/core/SaveData/BucketCore.h"
+#include "sdk/core/Stats/UseStatsManager.h"
+#include "sdk/core/Umbrella.h"
+#include "sdk/core/Umbrella/CoreAccess.h"
+
+namespace {
+
+using ZRCore::Events::CoreEvents;
+
+const std::vector<std::string>& RecordedSteps() {
+    static const std::vector<std::string> s_none;
+    const ZRCore::Bootstrap* bootstrap = ZRCore::Bootstrap::Instance();
+    const ZRCore::SDKInitAnalyticsUtils* recorder = bootstrap ? bootstrap->InitAnalyticsUtils() : nullptr;
+    return recorder ? recorder->InitialisedSystems() : s_none;
+}
+
+const ZRCore::Stats::UseStatsManager* UseStats() {
+    const auto* core = ZRCore::Umbrella::Core();
+    return core ? core->GetUseStats() : nullptr;
+}
+
+}  // namespace
+
+BootReport::BootReport()
+    : m_sdkInitialised(CoreEvents::OnSdkInitialised().Subscribe([this] { PrintLateSteps(); })),
+      m_loadingDone(
+          ZRCore::Loading::LoadingManager::OnLoadingCompleted().Subscribe([this] { PrintLoadingCompleted(); })),
+      m_quit(CoreEvents::lowPriorityOnApplicationQuit().Subscribe([] { PrintSaved(); })),
+      m_failed(ZRCore::Bootstrap::InitialisationFailed().Subscribe(
+          [this](std::string_view context, const std::exception& exception) {
+              m_failure = Failure{std::string(context), exception.what()};
+          })) {}
+
+void BootReport::PrintLaunch() {
+    const std::vector<std::string>& steps = RecordedSteps();
+    m_launchStepCount = steps.size();
+    if (const auto* stats = UseStats())
+        fmt::print("boot {} of install {}\n", stats->GetNumberOfBoots(), stats->GetInstallId().value_or("(none)"));
+    fmt::print("start-up steps: {}\n", fmt::join(steps, ", "));
+}
+
+void BootReport::PrintLateSteps() const {
+    const std::vector<std::string>& steps = RecordedSteps();
+    const std::vector<std::string> late(
+        steps.begin() + static_cast<std::ptrdiff_t>(std::min(m_launchStepCount, steps.size())), steps.end());
+    fmt::print("late start-up steps at {:.2f} s: {}\n", engine::Time::unscaledTime(), fmt::join(late, ", "));
+}
+
+void BootReport::PrintLoadingCompleted() {
+    m_loadingCompleted = true;
+    fmt::print("loading completed at {:.2f} s\n", engine::Time::unscaledTime());
+}
+
+void BootReport::PrintSaved() {
+    const auto* stats = UseStats();
+    if (!stats) {
+        fmt::print("quit at {:.2f} s; nothing saved\n", engine::Time::unscaledTime());
+        return;
+    }
+    fmt::print(
+        "quit at {:.2f} s; saved for the next run: boot count {}, session count {}, install {}, terms of use {}\n",
+        engine::Time::unscaledTime(), stats->GetNumberOfBoots(), stats->GetNumberOfSessions(),
+        stats->GetInstallId().value_or("(none)"),
+        ZRCore::SaveData::BucketCore::TermsOfUseAccepted() ? "accepted" : "not accepted");
+}

@@ -1,0 +1,136 @@
+#include "game/boot/BootScene.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "game/boot/GameScene.h"
+#include "game/boot/ProjectSaveDataInterface.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "sdk/core/Bootstrap.h"
+#include "sdk/core/EventsQueue.h"
+#include "sdk/core/Interface/CoreInputInterface.h"
+#include "sdk/core/Interface/CoreUIInterface.h"
+#include "sdk/core/Loading/LoadingInterface.h"
+#include "sdk/core/Loading/StartupTemplates.h"
+#include "sdk/core/UI/CorePopUpTemplates.h"
+#include "sdk/core/UI/ZarrowCanvas.h"
+#include "sdk/economy/Interface/GameCoreInterface.h"
+#include "sdk/services/AudioSoundList.h"
+#include "sdk/services/Interface/AudioInterface.h"
+#include "sdk/services/Interface/RatingInterface.h"
+#include "sdk/services/UserInterface/WidgetTemplates.h"
+#include "sdk/settings/FirebaseServerManager.h"
+#include "sdk/settings/VornaGameSettingsManager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Resources;
+using engine::Template;
+using ZRCore::Loading::StartupTemplates;
+using ZRCore::UI::CorePopUpTemplates;
+
+template <typename T>
+T* CreateWith(std::string name) {
+    return GameObject::Create(std::move(name))->AddComponent<T>();
+}
+
+engine::TemplateRef LoadTemplate(std::string_view path) { return Resources::Load<Template>(path); }
+
+// The core canvas under its interface object, which the launch sequence keeps across scene loads.
+ZRCore::Interface::CoreUIInterface* BuildCoreUI() {
+    auto* coreUI = CreateWith<ZRCore::Interface::CoreUIInterface>("CoreUI");
+    GameObject* canvasObject = GameObject::Create("CoreCanvas");
+    canvasObject->transform()->SetParent(coreUI->transform(), false);
+    canvasObject->AddComponent<engine::ui::RectTransform>();
+    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    canvas->SetSortingOrder(BootScene::CORE_CANVAS_SORTING_ORDER);
+    canvasObject->AddComponent<ZRCore::UI::ZarrowCanvas>()->SetCanvas(canvas);
+
+    coreUI->SetCoreCanvas(canvas);
+    coreUI->SetInfoPopUp(LoadTemplate(CorePopUpTemplates::INFO_POPUP));
+    coreUI->SetForceUpgradePopUp(LoadTemplate(CorePopUpTemplates::FORCE_UPGRADE_POPUP));
+    coreUI->SetForceConnectionPopUp(LoadTemplate(CorePopUpTemplates::FORCE_CONNECTION_POPUP));
+    coreUI->SetTermsOfUsePopup(LoadTemplate(StartupTemplates::TERMS_OF_USE_POPUP));
+    if (const auto order = Resources::Load<ZRCore::EventsQueueOrder>(ZRCore::EventsQueueOrder::PATH))
+        coreUI->SetQueuePriorityOrder(order->queuePriorityOrder);
+    return coreUI;
+}
+
+// The sound catalogue with the mixer it plays through, and the mixer's four snapshots.
+ZRAudio::Interface::AudioInterface* BuildAudio() {
+    auto* audio = CreateWith<ZRAudio::Interface::AudioInterface>("AudioInterface");
+    const auto soundList = Resources::Load<ZRAudio::AudioSoundList>(BootScene::AUDIO_SOUND_LIST);
+    if (!soundList) return audio;
+    audio->SetAudioSoundList(soundList);
+    if (const auto mixer = soundList->audioMixer.Get()) {
+        audio->SetAudioMixer(mixer);
+        audio->SetAllSnapshot(mixer->FindSnapshot("All"));
+        audio->SetNoneSnapshot(mixer->FindSnapshot("None"));
+        audio->SetMusicSnapshot(mixer->FindSnapshot("Music"));
+        audio->SetSFXSnapshot(mixer->FindSnapshot("SFX"));
+    }
+    return audio;
+}
+
+ZRCore::Loading::LoadingInterface* BuildLoading() {
+    auto* loading = CreateWith<ZRCore::Loading::LoadingInterface>("Loading");
+    loading->sceneToLoad = std::string(GameScene::NAME);
+    loading->loadingScreenPrefab = LoadTemplate(StartupTemplates::LOADING_SCREEN);
+    loading->splashScreenPrefab = LoadTemplate(StartupTemplates::SPLASH_SCREEN);
+    return loading;
+}
+
+void BuildBootScene() {
+    auto* coreUI = BuildCoreUI();
+    auto* loading = BuildLoading();
+    // The interface objects are made before the start-up component, so they have woken when it reads
+    // them; they then move under it, which keeps them for the whole run.
+    auto* saveData = CreateWith<ProjectSaveDataInterface>("SaveDataInterface");
+    auto* gameSettings = CreateWith<ZRVorna::VornaGameSettingsManager>("GameSettings");
+    auto* server = CreateWith<ZRFirebase::FirebaseServerManager>("FirebaseServer");
+    server->SetIsMainServer(true);
+    auto* gameCore = CreateWith<ZRGameCore::Interface::GameCoreInterface>("GameCoreInterface");
+    gameCore->SetBankType(std::string(BootScene::BANK_TYPE));
+    auto* input = CreateWith<ZRCore::Interface::CoreInputInterface>("InputInterface");
+    auto* audio = BuildAudio();
+    auto* rating = CreateWith<ZRRating::Interface::RatingInterface>("RatingInterface");
+    rating->SetPrefabRatingPopUp(LoadTemplate(ZRUserInterface::WidgetTemplates::RATING_POPUP));
+    // The player's touches reach the UI once the SDK has started.
+    GameObject* eventSystem = GameObject::Create("EventSystem");
+    eventSystem->AddComponent<engine::ui::EventSystem>();
+    eventSystem->SetActive(false);
+
+    GameObject* boot = GameObject::Create("Bootstrap");
+    for (GameObject* child : std::initializer_list<GameObject*>{
+             saveData->gameObject(), gameSettings->gameObject(), server->gameObject(), gameCore->gameObject(),
+             input->gameObject(), audio->gameObject(), rating->gameObject(), eventSystem})
+        child->transform()->SetParent(boot->transform(), false);
+    auto* bootstrap = boot->AddComponent<ZRCore::Bootstrap>();
+    bootstrap->SetCoreUIInterface(coreUI);
+    bootstrap->SetInputInterface(input);
+    bootstrap->SetServerInterfaces({server});
+    bootstrap->SetGameSettingsInterface(gameSettings);
+    bootstrap->SetSaveDataInterface(saveData);
+    bootstrap->SetGameCoreInterface(gameCore);
+    bootstrap->SetLoadingInterface(loading);
+    bootstrap->SetAudioInterface(audio);
+    bootstrap->SetRatingInterface(rating);
+    bootstrap->SetSceneExecutionOrder({eventSystem});
+}
+
+}  // namespace
+
+void BootScene::Register() {
+    StartupTemplates::Register();
+    CorePopUpTemplates::Register();
+    ZRUserInterface::WidgetTemplates::Register();
+    engine::SceneRegistry::Register(std::string(NAME), BuildBootScene);
+}

@@ -1,0 +1,24 @@
+#include "game/boot/GameScene.h"
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "sdk/core/UI/ZarrowCanvas.h"
+
+namespace {
+
+void BuildGameScene() {
+    engine::GameObject* canvasObject = engine::GameObject::Create(std::string(GameScene::GAMEPLAY_CANVAS));
+    canvasObject->AddComponent<engine::ui::RectTransform>();
+    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    auto* zarrowCanvas = canvasObject->AddComponent<ZRCore::UI::ZarrowCanvas>();
+    zarrowCanvas->SetCanvas(canvas);
+    zarrowCanvas->SetIsGameplayCanvas(true);
+}
+
+}  // namespace
+
+void GameScene::Register() { engine::SceneRegistry::Register(std::string(NAME), BuildGameScene); }

@@ -1,0 +1,66 @@
+#pragma once
+// The platform's consent SDK: the player's consent status and whether a consent form is available,
+// refreshed by an information update. The host decides whether consent is required, whether a form
+// is available and whether the update fails; the answer arrives on the main thread a chosen number
+// of frames after it was asked. Every call the SDK receives is recorded. Main thread only.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vendors::consent {
+
+struct FormError {
+    int errorCode = 0;
+    std::string message;
+
+    friend bool operator==(const FormError&, const FormError&) = default;
+};
+
+// Unknown until the first update has answered; Obtained once the player has answered a form.
+enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
+
+struct ConsentRequestParameters {
+    bool tagForUnderAgeOfConsent = false;
+};
+
+// What the SDK was asked, in order.
+enum class ConsentCall { RaiseCallbacksOnMainThread, RequestInfoUpdate, LoadForm, ShowForm };
+
+class ConsentInformation {
+public:
+    static constexpr int DEFAULT_ANSWER_DELAY_FRAMES = 1;
+
+    // No error when the information is up to date.
+    using UpdateCallback = std::function<void(std::optional<FormError>)>;
+
+    ConsentInformation() = delete;
+
+    // Recorded only: this SDK raises every callback but the form's dismissal on the main thread.
+    static void SetRaiseCallbacksOnMainThread(bool onMainThread);
+    static void Update(const ConsentRequestParameters& parameters, UpdateCallback onUpdated);
+    [[nodiscard]] static ConsentStatus GetConsentStatus() noexcept;
+    // False until the first update has answered.
+    [[nodiscard]] static bool IsConsentFormAvailable() noexcept;
+
+    // Host side, for the updates asked from then on. Consent is not required and a form is
+    // available unless the host chooses otherwise; an answered form stays Obtained. A negative
+    // delay is logged and ignored.
+    static void SetConsentRequired(bool required) noexcept;
+    static void SetFormAvailable(bool available) noexcept;
+    static void SetUpdateError(std::optional<FormError> error);
+    static void SetAnswerDelayFrames(int frames);
+    [[nodiscard]] static int AnswerDelayFrames() noexcept;
+    [[nodiscard]] static const std::vector<ConsentCall>& Calls() noexcept;
+    [[nodiscard]] static const std::optional<ConsentRequestParameters>& LastRequestParameters() noexcept;
+
+private:
+    friend class ConsentForm;
+
+    static void RecordCall(ConsentCall call);
+    // The player has answered a form.
+    static void MarkObtained() noexcept;
+};
+
+}  // namespace vendors::consent

@@ -1,0 +1,71 @@
+#include "platform/vendors/social/SocialSdk.h"
+
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Debug.h"
+#include "platform/vendors/FrameDelay.h"
+
+namespace vendors::social {
+namespace {
+
+struct Record {
+    bool initialized = false;
+    bool initSucceeds = true;
+    int initDelayFrames = SocialSdk::DEFAULT_INIT_DELAY_FRAMES;
+    int activationCount = 0;
+    std::vector<AppEvent> appEvents;
+};
+
+Record& TheRecord() {
+    static Record s_record;
+    return s_record;
+}
+
+// Logs the refusal of a call made before initialisation.
+[[nodiscard]] bool RefusedBeforeInit(std::string_view call) {
+    if (TheRecord().initialized) return false;
+    engine::Debug::LogError(fmt::format("SocialSdk: {} before initialisation is dropped.", call));
+    return true;
+}
+
+}  // namespace
+
+void SocialSdk::Init(std::function<void()> onInitComplete) {
+    const Record& record = TheRecord();
+    FrameDelay::Post(record.initDelayFrames,
+                                   [succeeds = record.initSucceeds, onInitComplete = std::move(onInitComplete)] {
+                                       TheRecord().initialized = TheRecord().initialized || succeeds;
+                                       if (onInitComplete) onInitComplete();
+                                   });
+}
+
+bool SocialSdk::IsInitialized() noexcept { return TheRecord().initialized; }
+
+void SocialSdk::ActivateApp() {
+    if (RefusedBeforeInit("ActivateApp")) return;
+    ++TheRecord().activationCount;
+}
+
+void SocialSdk::LogAppEvent(std::string name, std::optional<float> valueToSum, Parameters parameters) {
+    if (RefusedBeforeInit("LogAppEvent")) return;
+    TheRecord().appEvents.push_back({std::move(name), valueToSum, std::move(parameters)});
+}
+
+void SocialSdk::SetInitSucceeds(bool succeeds) noexcept { TheRecord().initSucceeds = succeeds; }
+
+void SocialSdk::SetInitDelayFrames(int frames) {
+    if (frames < 0) {
+        engine::Debug::LogError(fmt::format("SocialSdk: an init delay of {} frames is impossible; ignored.", frames));
+        return;
+    }
+    TheRecord().initDelayFrames = frames;
+}
+
+int SocialSdk::ActivationCount() noexcept { return TheRecord().activationCount; }
+
+const std::vector<AppEvent>& SocialSdk::AppEvents() noexcept { return TheRecord().appEvents; }
+
+}  // namespace vendors::social

@@ -1,0 +1,137 @@
+#include "sdk/core/UI/PopUpBase.h"
+
+#include "kit/AnimatorHelper.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/TypeName.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "sdk/core/Events/CoreEvents.h"
+#include "sdk/core/Events/UIEvents.h"
+#include "sdk/core/UI/UIAnimator.h"
+#include "sdk/core/Umbrella/AudioAccess.h"
+#include "sdk/core/Umbrella/CoreAccess.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Debugging/SharedSystems.h"
+
+namespace ZRCore::UI {
+
+using Debugging::Debugger;
+
+int PopUpBase::s_popupsActive = 0;
+
+engine::TemplateRef PopUpBase::LoadTemplate(std::string_view resourceName) {
+    return engine::Resources::Load<engine::Template>(resourceName);
+}
+
+engine::GameObject* PopUpBase::CreateOnCanvas(const engine::TemplateRef& popupTemplate, bool useCoreCanvas) {
+    Umbrella::CoreAccess* core = Umbrella::Core();
+    engine::ui::Canvas* canvas = nullptr;
+    if (core) canvas = useCoreCanvas ? core->GetCoreCanvas() : core->GetGameplayCanvas();
+    // The canvas is looked for before the copy is made, so a refused pop-up leaves no stray copy.
+    if (!popupTemplate || !canvas) {
+        Debugger::Warning(
+            std::string("ShowPopup - no ") + (popupTemplate ? "canvas" : "template") + " to show a pop-up",
+            SharedSystems::CORE);
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::Object::Instantiate(popupTemplate, canvas->transform());
+    copy->transform()->SetAsLastSibling();
+    return copy;
+}
+
+void PopUpBase::Open(PopUpBase* popUp, engine::GameObject& copy, const std::type_info& type,
+                     std::function<void()> closedCallback) {
+    if (!popUp) {
+        Debugger::Error("ShowPopup - " + copy.name() + " has no " + engine::FullTypeName(type) +
+                        "; the copy is removed");
+        engine::Object::DestroyImmediate(&copy);
+        return;
+    }
+    Events::CoreEvents::SendPopupShownEvent(popUp);
+    popUp->InitialiseBase(std::move(closedCallback));
+}
+
+void PopUpBase::InitialiseBase(std::function<void()> closedCallback) {
+    if (m_isCounted) return;
+    m_closedcallback = std::move(closedCallback);
+    m_isCounted = true;
+    ++s_popupsActive;
+    m_uiAnimator = GetComponent<UIAnimator>();
+    m_animatorHelper = GetComponent<AnimatorHelper>();
+    Events::UIEvents::SendPopUpShownEvent(s_popupsActive);
+    m_backPressed = Events::CoreEvents::SystemBackPressed().Subscribe([this] { HandleBackPressed(); });
+    PlayAnimation(ANIM_INTRO, [self = engine::Ref<PopUpBase>(this)] {
+        if (self) self->FinishedIntroAnimation();
+    });
+}
+
+void PopUpBase::Close(bool playAudio) {
+    if (m_isClosing) return;
+    m_isClosing = true;
+    DisableAllButtons();
+    if (playAudio) PlayCloseSound();
+    PlayAnimation(ANIM_OUTRO, [self = engine::Ref<PopUpBase>(this)] {
+        if (self) self->FinishClose();
+    });
+}
+
+void PopUpBase::PlayCloseSound() {
+    auto* audio = Umbrella::Audio();
+    if (!audio) return;
+    if (const auto* sounds = audio->AudioSoundList())
+        audio->PlaySFX(&sounds->ButtonNegative, 0, true, false, nullptr, ZRAudio::AudioManager::CHANNEL_SFX, 1.0f);
+}
+
+void PopUpBase::FinishClose() {
+    // Destruction is due before the callback runs, so a callback that throws cannot keep the
+    // pop-up alive.
+    Destroy(gameObject());
+    if (auto callback = std::exchange(m_closedcallback, nullptr)) callback();
+}
+
+void PopUpBase::PlayAnimation(std::string_view animation, std::function<void()> callback) {
+    if (m_animatorHelper) {
+        if (m_animatorHelper->HasAnimationStateWithName(animation)) {
+            m_animatorHelper->Play(animation, std::move(callback), 0.0f, false, 0.0f, 0);
+            return;
+        }
+    } else if (m_uiAnimator && m_uiAnimator->HasAnimationStateWithName(animation)) {
+        m_uiAnimator->PlayAnimation(animation, std::move(callback), 0.0f, false, 0.0f, 0);
+        return;
+    }
+    if (callback) callback();
+}
+
+void PopUpBase::OnClosedPopUpPressed() { Close(true); }
+
+void PopUpBase::BindCloseButton(engine::ui::Button& button) {
+    Bind(button, [this] { OnClosedPopUpPressed(); });
+}
+
+void PopUpBase::Bind(engine::ui::Button& button, std::function<void()> action) {
+    m_buttonClicks.push_back(button.onClick().Subscribe(std::move(action)));
+}
+
+void PopUpBase::HandleBackPressed() {
+    if (s_popupsActive == 1 && AllowHardBackButtonPress()) Close(true);
+}
+
+void PopUpBase::DisableAllButtons() {
+    for (engine::ui::Button* button : gameObject()->GetComponentsInChildren<engine::ui::Button>(true))
+        button->SetInteractable(false);
+}
+
+void PopUpBase::OnDestroy() {
+    m_backPressed.Reset();
+    m_buttonClicks.clear();
+    if (m_isCounted) {
+        m_isCounted = false;
+        Events::CoreEvents::SendPopupClosedEvent(this);
+        --s_popupsActive;
+        Events::UIEvents::SendPopUpClosedEvent(s_popupsActive);
+    }
+    BaseBehaviour::OnDestroy();
+}
+
+}  // namespace ZRCore::UI

@@ -1,0 +1,88 @@
+#pragma once
+// Plays the registered states of an engine Animator and reports, once, when the active state has
+// finished: when its clip has no length, its normalised time has reached 1, or the animator has
+// moved on to another state. A played state counts as active from the frame the animator first
+// reports it, so the request the animator applies a frame later is never mistaken for a finish.
+//
+// Main thread only.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/Ref.h"
+#include "sdk/core/Utils/BaseBehaviour.h"
+
+namespace ZRCore::UI {
+
+class UIAnimator : public Utils::BaseBehaviour {
+public:
+    struct UIAnimState {
+        std::string animationName;
+        int animationNameHash = -1;  // -1 until first computed from the name
+
+        // The engine's state-name hash of the name, computed on first use.
+        [[nodiscard]] int NameHash();
+    };
+
+    // Refused with a logged error when the animator is missing or disabled, when checkIsPlayingFirst
+    // and the layer already plays the state, or when the object is inactive; a name without a
+    // registered state does nothing. crossFade: seconds, or 0 to play from startTime (normalised).
+    void PlayAnimation(std::string_view animationName, std::function<void()> onFinished, float startTime,
+                       bool checkIsPlayingFirst, float crossFade, int layer);
+    [[nodiscard]] bool HasAnimationStateWithName(std::string_view stateName) const;
+    // Null when there is none.
+    [[nodiscard]] UIAnimState* GetAnimStateFromAnimationName(std::string_view name);
+    [[nodiscard]] UIAnimState* GetAnimStateFromAnimationNameHash(int hash);
+    // Unless a state of that name exists.
+    void AddState(std::string name);
+    // Renames the state at the index; an index out of range is logged and changes nothing.
+    void ChangeAnimaState(int index, std::string animationName);
+    [[nodiscard]] const std::vector<UIAnimState>& GetAnimationList() const noexcept { return m_animStates; }
+    // The active state's name, "" when none.
+    [[nodiscard]] std::string GetCurrentAnim() const;
+    void SetAnimator(engine::Animator* animator) { m_animator = animator; }
+    [[nodiscard]] engine::Animator* GetAnimator() const noexcept { return m_animator.Get(); }
+    void SetAnimatorSpeed(float speed);
+    // Disables the animator.
+    void StopAnimator();
+    // Runs and clears the finished callback.
+    void AnimationFinished();
+
+    void SetContinueAnimationOnEnable(bool continueAnimation) noexcept {
+        m_continueAnimationOnEnable = continueAnimation;
+    }
+    void SetTurnOnAnimatorOnEnable(bool turnOn) noexcept { m_turnOnAnimatorOnEnable = turnOn; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    [[nodiscard]] bool Refuses(std::string_view animationName, bool checkIsPlayingFirst, int layer) const;
+    [[nodiscard]] std::optional<std::size_t> IndexOf(std::string_view name) const;
+    [[nodiscard]] bool Reports(const engine::AnimatorStateInfo& state, std::size_t stateIndex);
+    void FinishActiveState(const engine::AnimatorStateInfo& state);
+    void FollowAnimator(const engine::AnimatorStateInfo& state);
+
+    std::vector<UIAnimState> m_animStates;
+    engine::Ref<engine::Animator> m_animator;
+    int m_layer = 0;
+    bool m_continueAnimationOnEnable = true;
+    bool m_turnOnAnimatorOnEnable = true;
+
+    std::function<void()> m_animFinishedCallback;
+    // Indices into m_animStates: adding a state may move the others.
+    std::optional<std::size_t> m_activeUIAnimState;
+    std::optional<std::size_t> m_incomingUIAnimState;
+    bool m_activeAnimHasFinished = true;
+    float m_currentClipTime = 0.0f;  // the current state's normalised time
+};
+
+}  // namespace ZRCore::UI

@@ -1,0 +1,23 @@
+#pragma once
+// The feedback e-mail of the rating and settings pop-ups: a "mailto:" link with a subject and a
+// body, opened with the platform's URL opener. Subject and body are percent-encoded UTF-8 with
+// every space as "%20": mail programs show a "+" as it stands. The recipient is taken as it is.
+
+#include <string>
+#include <string_view>
+
+namespace ZRUserInterface {
+
+class FeedbackEmail {
+public:
+    FeedbackEmail() = delete;
+
+    // Every byte but the unreserved characters of RFC 3986 as "%" and two upper-case hex digits.
+    [[nodiscard]] static std::string Escape(std::string_view text);
+    // "mailto:" + recipient + "?subject=" + escaped subject + "&body=" + escaped body.
+    [[nodiscard]] static std::string BuildLink(std::string_view recipient, std::string_view subject,
+                                               std::string_view body);
+    static void Open(std::string_view recipient, std::string_view subject, std::string_view body);
+};
+
+}  // namespace ZRUserInterface

@@ -1,0 +1,76 @@
+// The boot scene's configuration as the launch sequence uses it: once loading has completed in the
+// game scene, what the run needs has survived the boot scene, and the boot scene's own settings
+// are gone with it.
+
+#include <gtest/gtest.h>
+
+#include "game/boot/BootScene.h"
+#include "game/boot/GameScene.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
+#include "sdk/core/Loading/LoadingManager.h"
+#include "sdk/core/SaveData/PushNotificationsBucket.h"
+#include "sdk/core/Umbrella.h"
+#include "sdk/core/Umbrella/CoreAccess.h"
+#include "sdk/core/Umbrella/GameCoreAccess.h"
+#include "sdk/core/Utils/ActionsDispatcher.h"
+#include "sdk/economy/Bank/LocalBank.h"
+#include "sdk/services/Utils/NTPServerTimeManager.h"
+#include "tests/game/boot/AcceptTermsOfUse.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/RunUntil.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class BootSceneTest : public zrtest::EngineTest {
+protected:
+    void SetUp() override {
+        engine::Engine::AddStartupHook(&ZRCore::Utils::ActionsDispatcher::Initialize);
+        EngineTest::SetUp();
+        engine::Application::SetPersistentDataPath(m_folder.Path().string());
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        ZRCore::Utils::NTPServerTimeManager::SetServer({"127.0.0.1", 9});
+        engine::PlayerPrefs::Open(m_folder.Path() / "preferences.db");
+        BootScene::Register();
+        GameScene::Register();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::PlayerPrefs::Close();
+    }
+
+    // Boots into the game scene, accepting the terms of use as the player would.
+    static bool BootIntoTheGame() {
+        engine::SceneManager::LoadScene(BootScene::NAME);
+        return zrtest::RunFramesUntil([] {
+            zrtest::AcceptTermsOfUse();
+            return ZRCore::Umbrella::Loading() && ZRCore::Umbrella::Loading()->IsLoaded();
+        });
+    }
+
+    zrtest::TempFolder m_folder;
+};
+
+TEST_F(BootSceneTest, WhatTheRunNeedsOutlivesTheBootScene) {
+    ASSERT_TRUE(BootIntoTheGame());
+
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GameScene::NAME);
+    EXPECT_EQ(engine::GameObject::Find("Loading"), nullptr);
+    const ZRCore::Umbrella::CoreAccess* core = ZRCore::Umbrella::Core();
+    EXPECT_NE(core->GetCoreCanvas(), nullptr);
+    EXPECT_NE(core->GetGameplayCanvas(), nullptr);
+    EXPECT_EQ(core->GetBackendName(), "Firebase");
+    // The services keep using these interfaces after the boot scene has gone.
+    for (const char* path : {"Bootstrap/GameSettings", "Bootstrap/GameCoreInterface", "Bootstrap/RatingInterface"})
+        EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
+    // Switched on by the late step.
+    EXPECT_NE(engine::GameObject::Find("Bootstrap/EventSystem"), nullptr);
+    EXPECT_NE(core->GetBucket<ZRCore::SaveData::PushNotificationsBucket>(), nullptr);
+    EXPECT_NE(dynamic_cast<ZRGameCore::Bank::LocalBank*>(ZRCore::Umbrella::GameCore()->Bank()->BaseBank()), nullptr);
+}
+
+}  // namespace
