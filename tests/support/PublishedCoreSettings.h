@@ -2,7 +2,7 @@
 // Core settings of a test's own, published through the facade as the boot scene's settings source
 // would publish them (header-only: only the SDK's test programs link the settings). Needs a running
 // engine: the source is a component. Change Settings() and call Update() to raise the
-// settings-updated event.
+// settings-updated event. The facade keeps the first publication of its run, so make one per test.
 
 #include <memory>
 
@@ -22,7 +22,6 @@ public:
         m_manager.Initialise(*engine::GameObject::Create("Settings Source")->AddComponent<Source>(m_settings));
         ZRCore::Umbrella::InitialiseGameSettingsUmbrella(&m_manager);
     }
-    ~PublishedCoreSettings() { ZRCore::Umbrella::InitialiseGameSettingsUmbrella(nullptr); }
     PublishedCoreSettings(const PublishedCoreSettings&) = delete;
     PublishedCoreSettings& operator=(const PublishedCoreSettings&) = delete;
 

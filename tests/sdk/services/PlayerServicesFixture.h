@@ -26,13 +26,12 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/services/AudioManager.h"
-#include "sdk/services/AudioSoundList.h"
-#include "sdk/services/Interface/AudioInterface.h"
 #include "sdk/services/Localisation/TextManager.h"
 #include "sdk/services/UserInterface/WidgetTemplates.h"
 #include "sdk/services/Utils/TimeUtils.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 #include "tests/support/PublishedCoreSettings.h"
+#include "tests/support/ShippedAudio.h"
 
 namespace zrtest {
 
@@ -63,26 +62,10 @@ protected:
     [[nodiscard]] ZRFirebase::FirebaseGameSettings& CoreSettings() { return m_coreSettings->Settings(); }
 
     // The audio service of the late start-up step; the effects channel is then readable.
-    void PublishAudio() {
-        auto soundList = engine::Resources::Load<ZRAudio::AudioSoundList>("Audio/AudioSoundList");
-        const auto mixer = soundList->audioMixer.Get();
-        auto* audio = engine::GameObject::Create("Audio")->AddComponent<ZRAudio::Interface::AudioInterface>();
-        audio->SetAudioMixer(mixer);
-        audio->SetAllSnapshot(mixer->FindSnapshot("All"));
-        audio->SetNoneSnapshot(mixer->FindSnapshot("None"));
-        audio->SetMusicSnapshot(mixer->FindSnapshot("Music"));
-        audio->SetSFXSnapshot(mixer->FindSnapshot("SFX"));
-        audio->SetAudioSoundList(soundList);
-        m_audio.Initialise(audio);
-        ZRCore::Umbrella::InitialiseAudioUmbrella(&m_audio);
-        m_soundList = std::move(soundList);
-    }
-    // The clip the effects channel holds and whether it plays.
-    [[nodiscard]] engine::AudioSource& EffectsChannel() const {
-        return *m_audio.GetAudioSourceForChannel(ZRAudio::AudioManager::CHANNEL_SFX);
-    }
+    void PublishAudio() { m_audio.emplace(); }
+    [[nodiscard]] engine::AudioSource& EffectsChannel() const { return m_audio->EffectsChannel(); }
     [[nodiscard]] const engine::AudioClip* Clip(ZRAudio::AudioClipReference ZRAudio::AudioSoundList::*clip) const {
-        return (m_soundList.get()->*clip).audioClip.Get().get();
+        return m_audio->Clip(clip);
     }
 
     static void Advance(std::int64_t ms) noexcept { s_now += ms; }
@@ -94,8 +77,7 @@ protected:
     engine::ui::Canvas* m_gameplayCanvas = nullptr;
     ZRLocalisation::Localisation::TextManager m_textManager;
     std::optional<PublishedCoreSettings> m_coreSettings;
-    ZRAudio::AudioManager m_audio;
-    std::shared_ptr<ZRAudio::AudioSoundList> m_soundList;
+    std::optional<ShippedAudio> m_audio;
 
 private:
     static inline std::int64_t s_now = T0;

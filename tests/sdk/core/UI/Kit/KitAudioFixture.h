@@ -2,18 +2,12 @@
 // The shipped sound catalogue and mixer behind the facade's audio part, over a real preferences
 // file, for the kit components that play sounds or flip the switches.
 
-#include <memory>
+#include <optional>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/audio/AudioMixer.h"
-#include "platform/engine/audio/AudioSource.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/services/AudioManager.h"
-#include "sdk/services/AudioSoundList.h"
-#include "sdk/services/Interface/AudioInterface.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
+#include "tests/support/ShippedAudio.h"
 
 namespace zrtest {
 
@@ -24,28 +18,15 @@ protected:
         m_saveData.Initialise(nullptr, {}, nullptr);
         ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &m_saveData, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                  nullptr, nullptr, nullptr, nullptr);
-        m_sounds = engine::Resources::Load<ZRAudio::AudioSoundList>("Audio/AudioSoundList");
-        ASSERT_NE(m_sounds, nullptr);
-        const std::shared_ptr<engine::AudioMixer> mixer = m_sounds->audioMixer.Get();
-        ASSERT_NE(mixer, nullptr);
-        auto* audio = engine::GameObject::Create("Audio")->AddComponent<ZRAudio::Interface::AudioInterface>();
-        audio->SetAudioMixer(mixer);
-        audio->SetAllSnapshot(mixer->FindSnapshot("All"));
-        audio->SetNoneSnapshot(mixer->FindSnapshot("None"));
-        audio->SetMusicSnapshot(mixer->FindSnapshot("Music"));
-        audio->SetSFXSnapshot(mixer->FindSnapshot("SFX"));
-        audio->SetAudioSoundList(m_sounds);
-        m_audio.Initialise(audio);
-        ZRCore::Umbrella::InitialiseAudioUmbrella(&m_audio);
+        m_shipped.emplace();
     }
 
-    [[nodiscard]] engine::AudioSource& SfxSource() const {
-        return *m_audio.GetAudioSourceForChannel(ZRAudio::AudioManager::CHANNEL_SFX);
-    }
+    [[nodiscard]] engine::AudioSource& SfxSource() const { return m_shipped->EffectsChannel(); }
+    [[nodiscard]] ZRAudio::AudioManager& Audio() { return m_shipped->Manager(); }
+    [[nodiscard]] const ZRAudio::AudioSoundList& Sounds() const { return m_shipped->Sounds(); }
 
     ZRCore::SaveData::SaveDataManager m_saveData;
-    std::shared_ptr<ZRAudio::AudioSoundList> m_sounds;
-    ZRAudio::AudioManager m_audio;
+    std::optional<ShippedAudio> m_shipped;
 };
 
 }  // namespace zrtest

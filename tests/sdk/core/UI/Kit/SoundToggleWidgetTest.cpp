@@ -30,18 +30,18 @@ protected:
 };
 
 TEST_F(SoundToggleWidgetTest, ShowsTheMusicSwitchAndFlipsBothSwitchesToItsOpposite) {
-    m_audio.SetSFXEnabled(false);
+    Audio().SetSFXEnabled(false);
     RunFrames(1);
     EXPECT_TRUE(ShowsOn()) << "music decides, not the effects";
 
     m_widget->OnMusicTooglePressed();
-    EXPECT_FALSE(m_audio.MusicEnabled());
-    EXPECT_FALSE(m_audio.SFXEnabled());
+    EXPECT_FALSE(Audio().MusicEnabled());
+    EXPECT_FALSE(Audio().SFXEnabled());
     EXPECT_FALSE(ShowsOn());
 
     m_widget->OnMusicTooglePressed();
-    EXPECT_TRUE(m_audio.MusicEnabled());
-    EXPECT_TRUE(m_audio.SFXEnabled());
+    EXPECT_TRUE(Audio().MusicEnabled());
+    EXPECT_TRUE(Audio().SFXEnabled());
     EXPECT_TRUE(ShowsOn());
 }
 

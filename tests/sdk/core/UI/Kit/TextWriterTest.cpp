@@ -42,7 +42,7 @@ protected:
         for (; frame < static_cast<int>(message.size()) + 3; ++frame) {
             if (typed.steps.empty() || typed.steps.back() != m_text->text()) {
                 typed.steps.push_back(m_text->text());
-                typed.talked.push_back(SfxSource().clip() == m_sounds->Talk.audioClip.Get() &&
+                typed.talked.push_back(SfxSource().clip() == Sounds().Talk.audioClip.Get() &&
                                        SfxSource().time() == 0.0f);
                 lastStepFrame = frame;
             }
