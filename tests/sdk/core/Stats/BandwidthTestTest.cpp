@@ -16,6 +16,7 @@
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "tests/sdk/core/Stats/LowEndSwitch.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SdkLogCapture.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace ZRCore::LowEndDeviceTests {
@@ -60,16 +61,11 @@ protected:
         }
         ASSERT_EQ(Http::PendingCount(), 0u);
     }
-    [[nodiscard]] bool Logged(const std::string& text) const {
-        return std::ranges::any_of(m_lines,
-                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    [[nodiscard]] bool Logged(const std::string& text) const { return m_sdkLog.Contains(text); }
 
     zrtest::LocalHttpServer m_server;
     std::atomic<int> m_downloads = 0;
-    std::vector<std::string> m_lines;
-    Subscription m_sink =
-        Debugging::Debugger::LineWritten().Subscribe([this](const std::string& line) { m_lines.push_back(line); });
+    zrtest::SdkLogCapture m_sdkLog;
     BandwidthTest m_test;
     std::optional<zrtest::LowEndSwitch> m_switch;
 };

@@ -13,6 +13,7 @@
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "tests/sdk/core/Stats/LowEndSwitch.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SdkLogCapture.h"
 
 namespace ZRCore::LowEndDeviceTests {
 namespace {
@@ -36,14 +37,9 @@ protected:
         RunFrames(frames);
         m_test.HandleGameStageEnded();
     }
-    [[nodiscard]] bool Logged(const std::string& text) const {
-        return std::ranges::any_of(m_lines,
-                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    [[nodiscard]] bool Logged(const std::string& text) const { return m_sdkLog.Contains(text); }
 
-    std::vector<std::string> m_lines;
-    Subscription m_sink =
-        Debugging::Debugger::LineWritten().Subscribe([this](const std::string& line) { m_lines.push_back(line); });
+    zrtest::SdkLogCapture m_sdkLog;
     FramerateTest m_test;
     std::optional<zrtest::LowEndSwitch> m_switch;
 };

@@ -12,6 +12,7 @@
 #include "sdk/services/Utils/MemoryInfoUtils.h"
 #include "tests/sdk/core/Stats/LowEndSwitch.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SdkLogCapture.h"
 
 namespace ZRCore::LowEndDeviceTests {
 namespace {
@@ -42,18 +43,13 @@ protected:
         EngineTest::TearDown();
     }
 
-    [[nodiscard]] bool Logged(const std::string& text) const {
-        return std::ranges::any_of(m_lines,
-                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    [[nodiscard]] bool Logged(const std::string& text) const { return m_sdkLog.Contains(text); }
 
     std::optional<std::string> m_memInfo =
         "MemTotal: 4096000 kB\nMemFree: 1024000 kB\nCached: 512000 kB\n"
         "SwapCached: 2048 kB\n";
     int m_queries = 0;
-    std::vector<std::string> m_lines;
-    Subscription m_sink =
-        Debugging::Debugger::LineWritten().Subscribe([this](const std::string& line) { m_lines.push_back(line); });
+    zrtest::SdkLogCapture m_sdkLog;
     MemoryInfoTest m_test;
     std::optional<zrtest::LowEndSwitch> m_switch;
 };
