@@ -1,5 +1,6 @@
 #include "platform/engine/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,20 @@ void Camera::SetFieldOfView(float degrees) {
     m_fieldOfView = degrees;
 }
 
+void Camera::SetRect(const Rect& rect) {
+    const float left = std::clamp(rect.xMin(), 0.0f, 1.0f);
+    const float bottom = std::clamp(rect.yMin(), 0.0f, 1.0f);
+    const float right = std::clamp(rect.xMax(), 0.0f, 1.0f);
+    const float top = std::clamp(rect.yMax(), 0.0f, 1.0f);
+    if (!(right > left && top > bottom)) {
+        Debug::LogError("The camera of '" + name() + "' refused a viewport rectangle of width " +
+                        std::to_string(rect.width) + " and height " + std::to_string(rect.height) + " at (" +
+                        std::to_string(rect.x) + ", " + std::to_string(rect.y) + "): none of it lies on the screen.");
+        return;
+    }
+    m_rect = {left, bottom, right - left, top - bottom};
+}
+
 float Camera::aspect() const noexcept {
     return m_aspect > 0.0f ? m_aspect : static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
@@ -45,8 +60,17 @@ void Camera::SetAspect(float aspect) {
     m_aspect = aspect;
 }
 
-int Camera::pixelWidth() const noexcept { return Screen::width(); }
-int Camera::pixelHeight() const noexcept { return Screen::height(); }
+// At least a pixel, so that the projections stay finite on the smallest screens.
+int Camera::pixelWidth() const noexcept {
+    return std::max(1, static_cast<int>(std::lround(m_rect.width * static_cast<float>(Screen::width()))));
+}
+int Camera::pixelHeight() const noexcept {
+    return std::max(1, static_cast<int>(std::lround(m_rect.height * static_cast<float>(Screen::height()))));
+}
+
+Vector2 Camera::PixelOrigin() const noexcept {
+    return {m_rect.x * static_cast<float>(Screen::width()), m_rect.y * static_cast<float>(Screen::height())};
+}
 
 Vector2 Camera::HalfViewAt(float depth) const noexcept {
     const float halfHeight =
@@ -77,11 +101,15 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const noexcept {
-    return {position.x / static_cast<float>(pixelWidth()), position.y / static_cast<float>(pixelHeight()), position.z};
+    const Vector2 origin = PixelOrigin();
+    return {(position.x - origin.x) / static_cast<float>(pixelWidth()),
+            (position.y - origin.y) / static_cast<float>(pixelHeight()), position.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const noexcept {
-    return {position.x * static_cast<float>(pixelWidth()), position.y * static_cast<float>(pixelHeight()), position.z};
+    const Vector2 origin = PixelOrigin();
+    return {origin.x + position.x * static_cast<float>(pixelWidth()),
+            origin.y + position.y * static_cast<float>(pixelHeight()), position.z};
 }
 
 // The pixel's line through the view, from its point at depth 0 to its point at depth 1: through

@@ -1,9 +1,10 @@
 #pragma once
 // A camera, for the maths between the world, the viewport and the screen; nothing is drawn.
 //
-// The camera looks down its transform's +z with its +y up (left-handed) and fills the screen.
-// Viewport points run from (0, 0) at the bottom left to (1, 1) at the top right; screen points
-// are pixels, y up. The z of a viewport or screen point is its depth: the distance in world
+// The camera looks down its transform's +z with its +y up (left-handed) and draws into its
+// viewport rectangle, the whole screen by default. Viewport points run from (0, 0) at the
+// bottom left to (1, 1) at the top right of that rectangle; screen points are pixels of the
+// whole screen, y up. The z of a viewport or screen point is its depth: the distance in world
 // units in front of the camera along its view axis. A perspective camera has no projection for
 // a point at depth 0 (its viewport x and y are not finite). The transform's scale is ignored.
 
@@ -11,6 +12,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/MathTypes.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/physics/Ray.h"
 
 namespace engine {
@@ -37,7 +39,12 @@ public:
     void SetNearClipPlane(float distance) noexcept { m_nearClipPlane = distance; }
     [[nodiscard]] float farClipPlane() const noexcept { return m_farClipPlane; }
     void SetFarClipPlane(float distance) noexcept { m_farClipPlane = distance; }
-    // Width over height: the screen's, unless set; ResetAspect returns to the screen's. A value
+    // The part of the screen drawn into, in screen fractions from the bottom left: (0, 0, 1, 1)
+    // by default. The part of a rectangle that lies off the screen is cut away; one with
+    // nothing left on the screen is logged and refused.
+    [[nodiscard]] const Rect& rect() const noexcept { return m_rect; }
+    void SetRect(const Rect& rect);
+    // Width over height: the viewport rectangle's in pixels, unless set; ResetAspect returns to the screen's. A value
     // that is not above zero is logged and refused.
     [[nodiscard]] float aspect() const noexcept;
     void SetAspect(float aspect);
@@ -48,6 +55,7 @@ public:
     // The layers the camera sees (bit n: layer n); all of them by default.
     [[nodiscard]] int cullingMask() const noexcept { return m_cullingMask; }
     void SetCullingMask(int mask) noexcept { m_cullingMask = mask; }
+    // The viewport rectangle's size in pixels.
     [[nodiscard]] int pixelWidth() const noexcept;
     [[nodiscard]] int pixelHeight() const noexcept;
 
@@ -62,6 +70,8 @@ public:
     [[nodiscard]] Ray ScreenPointToRay(const Vector3& position) const;
 
 private:
+    // The viewport rectangle's bottom left corner in screen pixels.
+    [[nodiscard]] Vector2 PixelOrigin() const noexcept;
     // Half the width and height of the view at that depth.
     [[nodiscard]] Vector2 HalfViewAt(float depth) const noexcept;
 
@@ -70,7 +80,8 @@ private:
     float m_orthographicSize = 5.0f;
     float m_nearClipPlane = 0.3f;
     float m_farClipPlane = 1000.0f;
-    float m_aspect = 0.0f;  // 0: the screen's
+    Rect m_rect{0.0f, 0.0f, 1.0f, 1.0f};
+    float m_aspect = 0.0f;  // 0: the viewport rectangle's
     float m_depth = 0.0f;
     int m_cullingMask = ~0;
 };

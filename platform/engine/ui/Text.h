@@ -33,12 +33,17 @@ public:
     void SetAlignment(TextAnchor alignment) noexcept { m_alignment = alignment; }
     [[nodiscard]] const std::string& font() const noexcept { return m_font; }
     void SetFont(std::string fontName) { m_font = std::move(fontName); }
+    // Whether markup tags in the text ("<b>", "<color=...>") style it rather than show as
+    // letters; on by default.
+    [[nodiscard]] bool supportRichText() const noexcept { return m_supportRichText; }
+    void SetSupportRichText(bool support) noexcept { m_supportRichText = support; }
 
 private:
     std::string m_text;
     int m_fontSize = 14;
     TextAnchor m_alignment = TextAnchor::UpperLeft;
     std::string m_font;
+    bool m_supportRichText = true;
 };
 
 }  // namespace engine::ui

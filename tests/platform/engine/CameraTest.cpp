@@ -35,7 +35,8 @@ protected:
         const Transform& view = *camera.transform();
         const Vector3 world = view.position() + view.rotation() * local;
         EXPECT_TRUE(zrtest::Near(camera.WorldToScreenPoint(world), screen, kTolerance));
-        EXPECT_TRUE(zrtest::Near(camera.WorldToViewportPoint(world), {screen.x / 1000.0f, screen.y / 2000.0f, screen.z}, kTolerance));
+        EXPECT_TRUE(zrtest::Near(camera.WorldToViewportPoint(world), {screen.x / 1000.0f, screen.y / 2000.0f, screen.z},
+                                 kTolerance));
         EXPECT_TRUE(zrtest::Near(camera.ScreenToWorldPoint(screen), world, kTolerance));
         const Ray ray = camera.ScreenPointToRay(screen);
         EXPECT_NEAR(glm::dot(ray.origin - view.position(), view.forward()), camera.nearClipPlane(), kTolerance);
@@ -91,6 +92,42 @@ TEST_F(CameraTest, AnAspectOrFieldOfViewOutOfRangeIsRefused) {
     EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
     camera->ResetAspect();
     EXPECT_FLOAT_EQ(camera->aspect(), 0.5f);
+}
+
+TEST_F(CameraTest, AViewportRectangleNarrowsTheProjectionsAndTheAspectToItsBand) {
+    Camera* camera = AddCamera("Camera", {}, 0.0f);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->SetRect({0.0f, 0.25f, 1.0f, 0.5f});  // 1000 x 1000 pixels from y 500
+    EXPECT_EQ(camera->pixelWidth(), 1000);
+    EXPECT_EQ(camera->pixelHeight(), 1000);
+    EXPECT_FLOAT_EQ(camera->aspect(), 1.0f);
+    // The band's centre is the screen's centre; its top edge is pixel row 1500.
+    EXPECT_TRUE(zrtest::Near(camera->WorldToScreenPoint({0, 0, 3}), {500, 1000, 3}, kTolerance));
+    EXPECT_TRUE(zrtest::Near(camera->WorldToScreenPoint({5, 5, 3}), {1000, 1500, 3}, kTolerance));
+    EXPECT_TRUE(zrtest::Near(camera->ScreenToViewportPoint({250, 500, 0}), {0.25f, 0.0f, 0.0f}, kTolerance));
+    EXPECT_TRUE(zrtest::Near(camera->ScreenToWorldPoint({1000, 1500, 3}), {5, 5, 3}, kTolerance));
+}
+
+TEST_F(CameraTest, AViewportRectangleIsCutToTheScreenAndRefusedWhenNothingIsLeft) {
+    struct Case {
+        Rect asked;
+        Rect kept;
+        int errors;
+    };
+    const Case cases[] = {
+        {{0.5f, -0.5f, 1.0f, 1.0f}, {0.5f, 0.0f, 0.5f, 0.5f}, 0},
+        {{1.0f, 0.0f, 0.5f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, 1},
+        {{0.2f, 0.2f, 0.0f, 0.5f}, {0.0f, 0.0f, 1.0f, 1.0f}, 1},
+        {{0.2f, 0.2f, -0.1f, 0.5f}, {0.0f, 0.0f, 1.0f, 1.0f}, 1},
+    };
+    for (const Case& c : cases) {
+        Camera* camera = AddCamera("Camera", {}, 0.0f);
+        m_log.Clear();
+        camera->SetRect(c.asked);
+        EXPECT_EQ(camera->rect(), c.kept) << c.asked.x << ", " << c.asked.y;
+        EXPECT_EQ(m_log.Count(LogType::Error), c.errors);
+    }
 }
 
 }  // namespace

@@ -23,11 +23,11 @@ std::size_t CharacterLength(unsigned char lead) noexcept {
     return 1;
 }
 
-// Where the step that begins at `start` ends: after the closing tag when a one-letter tag opens
-// there and is closed further on, else after the character.
-std::size_t StepEnd(const std::string& message, std::size_t start) noexcept {
+// Where the step that begins at `start` ends: with rich text, after the closing tag when a
+// one-letter tag opens there and is closed further on; else after the character.
+std::size_t StepEnd(const std::string& message, std::size_t start, bool richText) noexcept {
     const std::size_t length = message.size();
-    if (message[start] == '<' && start + 2 < length && message[start + 2] == '>') {
+    if (richText && message[start] == '<' && start + 2 < length && message[start + 2] == '>') {
         const char tag = message[start + 1];
         for (std::size_t k = start + 2; k + 3 < length; ++k)
             if (message[k] == '<' && message[k + 1] == '/' && message[k + 2] == tag) return k + 4;
@@ -65,7 +65,7 @@ void TextWriter::ClearMessage() {
 
 engine::Routine TextWriter::TypeMessage(Callback callback) {
     for (std::size_t start = 0; start < m_message.size();) {
-        const std::size_t end = StepEnd(m_message, start);
+        const std::size_t end = StepEnd(m_message, start, m_textComp->supportRichText());
         m_textComp->SetText(m_textComp->text() + m_message.substr(start, end - start));
         start = end;
         if (m_sound) PlayTalk();

@@ -1,9 +1,9 @@
 #pragma once
 // A typewriter effect: types a message into its text one letter per step, a step every so many
-// seconds of scaled time, with a talk sound on every second step. A span in a one-letter tag
-// ("<b>you</b>") appears whole in one step, so that a half-typed tag never shows; longer tags
-// are typed letter by letter. A letter is a whole UTF-8 character. One message types at a
-// time. Main thread only.
+// seconds of scaled time, with a talk sound on every second step. When the text shows rich
+// text, a span in a one-letter tag ("<b>you</b>") appears whole in one step, so that a
+// half-typed tag never shows; longer tags are typed letter by letter. A letter is a whole
+// UTF-8 character. One message types at a time. Main thread only.
 
 #include <functional>
 #include <string>

@@ -1,5 +1,6 @@
-// The typewriter at one step a frame: what each step adds, one-letter tagged spans, the talk
-// sound on every second step, and the callbacks of finished and interrupted messages.
+// The typewriter at one step a frame: what each step adds, one-letter tagged spans with and
+// without rich text, the talk sound on every second step, and the callbacks of finished and
+// interrupted messages.
 
 #include <string>
 #include <vector>
@@ -81,6 +82,13 @@ TEST_F(TextWriterTest, TypesALetterAStepAndAOneLetterTaggedSpanInOne) {
         EXPECT_EQ(typed.steps, each.steps);
         EXPECT_EQ(typed.callbackAfterFrames, 1) << "after the last step's wait";
     }
+}
+
+TEST_F(TextWriterTest, WithoutRichTextATaggedSpanIsTypedLetterByLetter) {
+    m_text->SetSupportRichText(false);
+    const Typed typed = Type("i<b>u</b>");
+    EXPECT_EQ(typed.steps, (std::vector<std::string>{"i", "i<", "i<b", "i<b>", "i<b>u", "i<b>u<", "i<b>u</", "i<b>u</b",
+                                                     "i<b>u</b>"}));
 }
 
 TEST_F(TextWriterTest, TalksOnEverySecondStep) {
