@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/LoopedLevel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -60,7 +61,8 @@ public:
             if (m_loopLastX != -1 && (m_loopLastX < 1 || m_loopLastX > count))
                 return Refuse("loopLastX " + std::to_string(m_loopLastX) + " is neither -1 nor within 1.." +
                               std::to_string(count));
-            index = WrapInLoop(index, count);
+            // The level lists' wrap rule; a negative index reads the first element.
+            index = std::max(LoopedLevelIndex(index, count, m_loopLastX), 0);
         } else if (m_clamp) {
             index = std::min(index, count - 1);
         }
@@ -113,18 +115,6 @@ protected:
     [[nodiscard]] const std::vector<U>& GetList() const noexcept { return m_list; }
 
 private:
-    // Whole list: the remainder, which keeps the index's sign. Last X: indexes past the end step
-    // back by X until they fall among the last X elements. A negative result reads the first element.
-    [[nodiscard]] std::int32_t WrapInLoop(std::int32_t index, std::int32_t count) const noexcept {
-        if (m_loopLastX == -1) {
-            index %= count;
-        } else if (index > count - 1) {
-            const std::int32_t firstRepeated = count - m_loopLastX;
-            index = firstRepeated + (index - firstRepeated) % m_loopLastX;
-        }
-        return std::max(index, 0);
-    }
-
     // An accessor that asks for a bucket and has none keeps its index in the preferences store,
     // so that nothing written is lost.
     [[nodiscard]] IIndexBucket* SavedIndexBucket() const {

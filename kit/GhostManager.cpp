@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "kit/Shuffle.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/ResourcePath.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TextAsset.h"
@@ -190,9 +190,7 @@ void GhostManager::Order(CompareType compareType) {
                              [](const auto& a, const auto& b) { return a->m_frames.size() > b->m_frames.size(); });
             break;
         case CompareType::RANDOM:
-            for (int i = GetNumLoadedRecordings() - 1; i > 0; --i)
-                std::swap(ghosts[static_cast<std::size_t>(i)],
-                          ghosts[static_cast<std::size_t>(ZRCore::Random::Range(0, i + 1))]);
+            Shuffle(ghosts);
             break;
     }
 }

@@ -3,11 +3,10 @@
 // TRoad is the component every road piece carries; GetElement asks for a kind of piece. Main
 // thread only.
 
-#include <utility>
 #include <vector>
 
 #include "kit/CopyQueue.h"
-#include "platform/engine/Random.h"
+#include "kit/Shuffle.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 
@@ -52,12 +51,6 @@ public:
     void Clear() { m_elements.Clear(); }
 
 private:
-    // Fisher-Yates from the last index down, on the engine's random generator.
-    static void Shuffle(std::vector<engine::TemplateRef>& templates) {
-        for (int i = static_cast<int>(templates.size()) - 1; i >= 1; --i)
-            std::swap(templates[i], templates[ZRCore::Random::Range(0, i + 1)]);
-    }
-
     ZRGameCore::CopyQueue<TRoad> m_elements;
 };
 

@@ -1,9 +1,9 @@
 #include "kit/Vector2Ext.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Mathf.h"
+#include "platform/engine/VectorMath.h"
 
 namespace ZRGameplay {
 namespace {
@@ -15,11 +15,7 @@ engine::Vector2 Vector2Ext::Snap(const engine::Vector2& v, float snapX, float sn
 }
 
 float Vector2Ext::AngleSigned(const engine::Vector2& a, const engine::Vector2& b) noexcept {
-    const double lengths = std::sqrt(static_cast<double>(glm::dot(a, a)) * glm::dot(b, b));
-    if (lengths < 1e-15) return 0.0f;
-    const double cosine = std::clamp(static_cast<double>(glm::dot(a, b)) / lengths, -1.0, 1.0);
-    const auto angle = static_cast<float>(std::acos(cosine)) * engine::Mathf::Rad2Deg;
-    return a.x * b.y - a.y * b.x < 0.0f ? -angle : angle;
+    return engine::VectorMath::SignedAngle(a, b);
 }
 
 engine::Vector2 Vector2Ext::Rotate(const engine::Vector2& v, float degree) noexcept {

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Mathf.h"
 
 namespace ZRGameplay {
 namespace {
-constexpr float PI = 3.1415927f;
-constexpr float ELASTIC_C4 = 2.0f * PI / 3.0f;
-constexpr float ELASTIC_C5 = 2.0f * PI / 4.5f;
+using engine::Mathf;
+
+constexpr float ELASTIC_C4 = 2.0f * Mathf::PI / 3.0f;
+constexpr float ELASTIC_C5 = 2.0f * Mathf::PI / 4.5f;
 
 constexpr float Power(float x, int exponent) noexcept {
     float result = 1.0f;
@@ -50,9 +52,9 @@ ZREase::EaseFunction ZREase::GetEase(const engine::AnimationCurve* curve) {
 
 float ZREase::Linear(float x) noexcept { return x; }
 
-float ZREase::EaseInSine(float x) noexcept { return 1.0f - std::cos(x * PI / 2.0f); }
-float ZREase::EaseOutSine(float x) noexcept { return std::sin(x * PI / 2.0f); }
-float ZREase::EaseInOutSine(float x) noexcept { return -(std::cos(PI * x) - 1.0f) / 2.0f; }
+float ZREase::EaseInSine(float x) noexcept { return 1.0f - std::cos(x * Mathf::PI / 2.0f); }
+float ZREase::EaseOutSine(float x) noexcept { return std::sin(x * Mathf::PI / 2.0f); }
+float ZREase::EaseInOutSine(float x) noexcept { return -(std::cos(Mathf::PI * x) - 1.0f) / 2.0f; }
 
 float ZREase::EaseInBack(float x) noexcept { return IN_BACK_C3 * x * x * x - IN_BACK_C1 * x * x; }
 float ZREase::EaseOutBack(float x) noexcept {

@@ -44,8 +44,8 @@ public:
     // nothing left on the screen is logged and refused.
     [[nodiscard]] const Rect& rect() const noexcept { return m_rect; }
     void SetRect(const Rect& rect);
-    // Width over height: the viewport rectangle's in pixels, unless set; ResetAspect returns to the screen's. A value
-    // that is not above zero is logged and refused.
+    // Width over height: the viewport rectangle's in pixels, unless set; ResetAspect returns to
+    // the rectangle's. A value that is not above zero is logged and refused.
     [[nodiscard]] float aspect() const noexcept;
     void SetAspect(float aspect);
     void ResetAspect() noexcept { m_aspect = 0.0f; }

@@ -1,19 +1,11 @@
 #include "platform/engine/RecordTypes.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
+
+#include "platform/engine/TypeName.h"
 
 namespace engine {
 namespace {
-std::string Demangled(std::type_index type) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                           &std::free);
-    return status == 0 ? std::string(name.get()) : std::string(type.name());
-}
-
 // Quoted and escaped as the files spell it.
 std::string Quoted(const nlohmann::json& text) { return text.dump(); }
 }  // namespace
@@ -43,7 +35,8 @@ RecordTypes::Factory RecordTypes::FindFactory(const nlohmann::json& typeName, st
     const auto requested = std::find_if(Registry().begin(), Registry().end(),
                                         [as](const auto& registered) { return registered.second.front().first == as; });
     error = "record type " + Quoted(name) + " is not " +
-            (requested != Registry().end() ? Quoted(requested->first) : Demangled(as)) + " or derived from it";
+            (requested != Registry().end() ? Quoted(requested->first) : DemangledName(as.name())) +
+            " or derived from it";
     return nullptr;
 }
 

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "platform/engine/Debug.h"
 #include "platform/engine/MainThread.h"
 
 namespace vendors {
@@ -15,6 +18,12 @@ void FrameDelay::Post(int frames, std::function<void()> job) {
         else
             job();
     });
+}
+
+bool FrameDelay::IsPossibleDelay(std::string_view owner, std::string_view delay, int frames) {
+    if (frames >= 0) return true;
+    engine::Debug::LogError(fmt::format("{}: {} of {} frames is impossible; ignored.", owner, delay, frames));
+    return false;
 }
 
 }  // namespace vendors

@@ -62,7 +62,7 @@ public:
         std::chrono::system_clock::time_point startTime;
         std::vector<std::string> queueIds;
     };
-    // The start-up recorder and its "sdk_init" event plug in here until they exist: called once,
+    // The launch sequence plugs its start-up recorder (the "sdk_init" event) in here: called once,
     // when a callback first fails (false, the last id being the one that failed) or else when the
     // queue first runs empty (true), with the context "events_queue". Without a reporter nothing is
     // sent.

@@ -45,8 +45,7 @@ void FirebaseServerManager::Initialise(ZRCore::ServerInterface* /*serverInterfac
 }
 
 void FirebaseServerManager::DoOnApplicationPause(bool paused) {
-    if (!paused && m_remoteConfigManager && m_remoteConfigManager->IsInitialized())
-        m_remoteConfigManager->TryRefetchFromRemote();
+    if (m_remoteConfigManager) m_remoteConfigManager->DoOnApplicationPause(paused);
 }
 
 void FirebaseServerManager::DoOnApplicationQuit() { m_remoteConfigUpdated.Reset(); }

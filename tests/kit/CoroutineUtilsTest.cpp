@@ -10,7 +10,6 @@
 
 #include "kit/CoroutineUtils.h"
 #include "kit/GameCoreAliases.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/QuaternionMath.h"
@@ -18,7 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
-#include "tests/support/EngineTest.h"
+#include "tests/kit/FixedFrameEngineTest.h"
 
 namespace {
 using engine::Color;
@@ -34,15 +33,12 @@ constexpr float TOLERANCE = 1e-4f;
 class Host : public engine::MonoBehaviour {};
 
 // Frames of a fixed length; advance 1 is the start, each frame after it one more advance.
-class CoroutineUtilsTest : public zrtest::EngineTest {
+class CoroutineUtilsTest : public zrtest::FixedFrameEngineTest {
 protected:
-    void SetUp() override { StartEngine(0.25f); }
+    void SetUp() override { StartEngine(QUARTER_SECOND); }
 
     void StartEngine(float frameSeconds) {
-        if (engine::Engine::IsRunning()) engine::Engine::Stop();
-        engine::EngineOptions options;
-        options.frameSeconds = frameSeconds;
-        engine::Engine::Start(options);
+        StartWithFrames(frameSeconds);
         m_host = engine::GameObject::Create("Host")->AddComponent<Host>();
         // The frame time the first step reads.
         RunFrames(1);
@@ -214,7 +210,7 @@ TEST_F(CoroutineUtilsTest, StoppedHostNeverCallsBack) {
     };
     for (const auto& [name, stop] : stops) {
         SCOPED_TRACE(name);
-        StartEngine(0.25f);
+        StartEngine(QUARTER_SECOND);
         std::vector<float> values;
         const auto routine = Run(CoroutineUtils::LerpFloat(0.0f, 10.0f, 1.0f, Collect(values), Finished()), 1);
         stop(*m_host, routine);
@@ -264,7 +260,7 @@ TEST_F(CoroutineUtilsTest, AtTimeScaleZeroOnlyUnscaledWaitsAndTweensGoOn) {
     };
     for (const auto& wait : cases) {
         SCOPED_TRACE(wait.name);
-        StartEngine(0.25f);
+        StartEngine(QUARTER_SECOND);
         engine::Time::SetTimeScale(0.0f);
         RunFrames(1);
         Run(wait.make(Finished()), 20);

@@ -7,12 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "kit/FadeWidget.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
-#include "tests/support/EngineTest.h"
+#include "tests/kit/FixedFrameEngineTest.h"
 
 namespace {
 
@@ -25,16 +24,8 @@ constexpr float TOLERANCE = 1e-5f;
 const Color OPAQUE{1.0f, 0.0f, 0.0f, 1.0f};
 const Color TRANSPARENT{1.0f, 0.0f, 0.0f, 0.0f};
 
-class FadeWidgetTest : public zrtest::EngineTest {
+class FadeWidgetTest : public zrtest::FixedFrameEngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Engine::Stop();
-        engine::EngineOptions options;
-        options.frameSeconds = 0.25f;
-        engine::Engine::Start(options);
-    }
-
     // A widget of one second, eased linearly, whose first frame runs its start action.
     FadeWidget& MakeWidget(Action onStart, Type fadeType = Type::LINEAR) {
         engine::GameObject* object = engine::GameObject::Create("Fade");

@@ -6,27 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "kit/KillMePlease.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
-#include "tests/support/EngineTest.h"
+#include "tests/kit/FixedFrameEngineTest.h"
 
 namespace {
 
 using ZRGameplay::KillMePlease;
 
-class KillMePleaseTest : public zrtest::EngineTest {
+class KillMePleaseTest : public zrtest::FixedFrameEngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Engine::Stop();
-        engine::EngineOptions options;
-        options.frameSeconds = 0.25f;
-        engine::Engine::Start(options);
-    }
-
     // Made from a template, so that its fields are set before it wakes.
     static engine::Ref<engine::GameObject> Make(bool onAwake, float killTime) {
         const auto doomed =

@@ -8,12 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "kit/StateMachine.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Time.h"
-#include "tests/support/EngineTest.h"
+#include "tests/kit/FixedFrameEngineTest.h"
 
 namespace {
 using ZRGameplay::StateMachine;
@@ -64,12 +63,10 @@ private:
 };
 
 // Quarter-second frames with two fixed steps each, so every timer reads exactly.
-class StateMachineTest : public zrtest::EngineTest {
+class StateMachineTest : public zrtest::FixedFrameEngineTest {
 protected:
     void SetUp() override {
-        engine::EngineOptions options;
-        options.frameSeconds = 0.25f;
-        engine::Engine::Start(options);
+        FixedFrameEngineTest::SetUp();
         engine::Time::SetFixedDeltaTime(0.125f);
         m_light = engine::GameObject::Create("Light")->AddComponent<TrafficLight>();
     }

@@ -7,24 +7,19 @@
 #include <gtest/gtest.h>
 
 #include "kit/TimerWidget.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Text.h"
-#include "tests/support/EngineTest.h"
+#include "tests/kit/FixedFrameEngineTest.h"
 
 namespace {
 
 using ZRGameplay::TimerWidget;
 using Format = TimerWidget::Format;
 
-class TimerWidgetTest : public zrtest::EngineTest {
+class TimerWidgetTest : public zrtest::FixedFrameEngineTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Engine::Stop();
-        engine::EngineOptions options;
-        options.frameSeconds = 0.25f;
-        engine::Engine::Start(options);
+        FixedFrameEngineTest::SetUp();
         engine::GameObject* object = engine::GameObject::Create("Timer");
         m_text = object->AddComponent<engine::ui::Text>();
         m_timer = object->AddComponent<TimerWidget>();

@@ -2,7 +2,11 @@
 // An axis-aligned box in world space: a centre and the half sizes along x, y and z. Faces count
 // as inside, so boxes that share a face intersect and a point on a face is contained.
 
+#include <functional>
+#include <iterator>
+
 #include "platform/engine/MathTypes.h"
+#include "platform/engine/VectorMath.h"
 
 namespace engine {
 
@@ -12,6 +16,23 @@ struct Bounds {
 
     Bounds() = default;
     Bounds(const Vector3& center, const Vector3& size) : center(center), extents(size * 0.5f) {}
+
+    // The smallest box holding the points, each taken through `place` first (a change of space);
+    // an empty box at the origin when there are none.
+    template <typename Points, typename Place = std::identity>
+    [[nodiscard]] static Bounds Enclosing(const Points& points, Place place = {}) {
+        auto at = std::begin(points);
+        const auto end = std::end(points);
+        if (at == end) return {};
+        Vector3 low = place(*at);
+        Vector3 high = low;
+        for (++at; at != end; ++at) {
+            const Vector3 point = place(*at);
+            low = VectorMath::Min(low, point);
+            high = VectorMath::Max(high, point);
+        }
+        return Bounds((low + high) * 0.5f, high - low);
+    }
 
     [[nodiscard]] Vector3 size() const noexcept { return extents * 2.0f; }
     [[nodiscard]] Vector3 min() const noexcept { return center - extents; }

@@ -4,7 +4,6 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
 
 namespace engine {
 
@@ -26,16 +25,9 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
 
 Bounds LineRenderer::bounds() const {
     if (m_positions.empty()) return Renderer::bounds();
-    const auto world = [this](const Vector3& point) {
+    return Bounds::Enclosing(m_positions, [this](const Vector3& point) {
         return m_useWorldSpace ? point : transform()->TransformPoint(point);
-    };
-    Vector3 low = world(m_positions.front());
-    Vector3 high = low;
-    for (const Vector3& point : m_positions) {
-        low = VectorMath::Min(low, world(point));
-        high = VectorMath::Max(high, world(point));
-    }
-    return Bounds((low + high) * 0.5f, high - low);
+    });
 }
 
 bool LineRenderer::HasPosition(const char* operation, int index) const {

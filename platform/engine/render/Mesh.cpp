@@ -147,17 +147,6 @@ bool Mesh::ValidChannel(int channel) const {
     return false;
 }
 
-void Mesh::RecalculateBounds() noexcept {
-    if (m_vertices.empty()) {
-        m_bounds = {};
-        return;
-    }
-    Vector3 low = m_vertices.front(), high = m_vertices.front();
-    for (const Vector3& vertex : m_vertices) {
-        low = VectorMath::Min(low, vertex);
-        high = VectorMath::Max(high, vertex);
-    }
-    m_bounds = Bounds((low + high) * 0.5f, high - low);
-}
+void Mesh::RecalculateBounds() noexcept { m_bounds = Bounds::Enclosing(m_vertices); }
 
 }  // namespace engine

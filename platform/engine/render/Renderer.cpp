@@ -1,11 +1,11 @@
 #include "platform/engine/render/Renderer.h"
 
+#include <ranges>
 #include <utility>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
 #include "platform/engine/render/GeometryUtility.h"
 #include "platform/engine/render/MeshFilter.h"
 
@@ -64,14 +64,10 @@ bool Renderer::isVisible() const {
 
 Bounds Renderer::WorldBounds(const Bounds& local) const {
     const Matrix4x4 toWorld = localToWorldMatrix();
-    Vector3 low(0.0f), high(0.0f);
-    for (int corner = 0; corner < 8; ++corner) {
+    return Bounds::Enclosing(std::views::iota(0, 8), [&toWorld, &local](int corner) {
         const Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
-        const Vector3 world = Vector3(toWorld * Vector4(local.center + sign * local.extents, 1.0f));
-        low = corner == 0 ? world : VectorMath::Min(low, world);
-        high = corner == 0 ? world : VectorMath::Max(high, world);
-    }
-    return Bounds((low + high) * 0.5f, high - low);
+        return Vector3(toWorld * Vector4(local.center + sign * local.extents, 1.0f));
+    });
 }
 
 Bounds MeshRenderer::bounds() const {

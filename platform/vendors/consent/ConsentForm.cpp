@@ -14,8 +14,8 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/vendors/consent/DefaultSharedPreferences.h"
 #include "platform/vendors/FrameDelay.h"
+#include "platform/vendors/consent/DefaultSharedPreferences.h"
 
 namespace vendors::consent {
 namespace {
@@ -63,14 +63,13 @@ OnScreen BuildOnScreen(ConsentForm::DismissedCallback onDismissed) {
 
 void ConsentForm::Load(LoadCallback onLoaded) {
     ConsentInformation::RecordCall(ConsentCall::LoadForm);
-    FrameDelay::Post(ConsentInformation::AnswerDelayFrames(),
-                                   [error = s_loadError, onLoaded = std::move(onLoaded)] {
-                                       if (!onLoaded) return;
-                                       if (error)
-                                           onLoaded(nullptr, error);
-                                       else
-                                           onLoaded(std::shared_ptr<ConsentForm>(new ConsentForm), std::nullopt);
-                                   });
+    FrameDelay::Post(ConsentInformation::AnswerDelayFrames(), [error = s_loadError, onLoaded = std::move(onLoaded)] {
+        if (!onLoaded) return;
+        if (error)
+            onLoaded(nullptr, error);
+        else
+            onLoaded(std::shared_ptr<ConsentForm>(new ConsentForm), std::nullopt);
+    });
 }
 
 void ConsentForm::Show(DismissedCallback onDismissed) {

@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include <fmt/format.h>
-
-#include "platform/engine/Debug.h"
 #include "platform/vendors/FrameDelay.h"
 
 namespace vendors::consent {
@@ -58,12 +55,7 @@ void ConsentInformation::SetFormAvailable(bool available) noexcept { s_host.form
 void ConsentInformation::SetUpdateError(std::optional<FormError> error) { s_host.updateError = std::move(error); }
 
 void ConsentInformation::SetAnswerDelayFrames(int frames) {
-    if (frames < 0) {
-        engine::Debug::LogError(
-            fmt::format("ConsentInformation: an answer delay of {} frames is impossible; ignored.", frames));
-        return;
-    }
-    s_host.answerDelayFrames = frames;
+    if (FrameDelay::IsPossibleDelay("ConsentInformation", "an answer delay", frames)) s_host.answerDelayFrames = frames;
 }
 
 int ConsentInformation::AnswerDelayFrames() noexcept { return s_host.answerDelayFrames; }

@@ -1,9 +1,6 @@
 #include "platform/vendors/notifications/PermissionRequest.h"
 
-#include <fmt/format.h>
-
 #include "platform/android/PushNotificationManager.h"
-#include "platform/engine/Debug.h"
 #include "platform/vendors/FrameDelay.h"
 
 namespace vendors::notifications {
@@ -27,12 +24,7 @@ PermissionRequest::PermissionRequest() {
 void PermissionRequest::SetAnswer(PermissionStatus answer) noexcept { s_answer = answer; }
 
 void PermissionRequest::SetAnswerDelayFrames(int frames) {
-    if (frames < 0) {
-        engine::Debug::LogError(
-            fmt::format("PermissionRequest: an answer delay of {} frames is impossible; ignored.", frames));
-        return;
-    }
-    s_answerDelayFrames = frames;
+    if (FrameDelay::IsPossibleDelay("PermissionRequest", "an answer delay", frames)) s_answerDelayFrames = frames;
 }
 
 int PermissionRequest::RequestCount() noexcept { return s_requestCount; }

@@ -1,8 +1,5 @@
 #include "platform/vendors/remoteconfig/App.h"
 
-#include <fmt/format.h>
-
-#include "platform/engine/Debug.h"
 #include "platform/vendors/FrameDelay.h"
 
 namespace vendors::remoteconfig {
@@ -43,11 +40,7 @@ Task<DependencyStatus> App::CheckDependenciesAsync() {
 void App::SetDependencyStatus(DependencyStatus status) noexcept { s_status = status; }
 
 void App::SetCheckDelayFrames(int frames) {
-    if (frames < 0) {
-        engine::Debug::LogError(fmt::format("App: a check delay of {} frames is impossible; ignored.", frames));
-        return;
-    }
-    s_checkDelayFrames = frames;
+    if (FrameDelay::IsPossibleDelay("App", "a check delay", frames)) s_checkDelayFrames = frames;
 }
 
 }  // namespace vendors::remoteconfig

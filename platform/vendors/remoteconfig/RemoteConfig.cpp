@@ -133,12 +133,7 @@ void RemoteConfig::SetServerValue(std::string key, std::string text) {
 }
 
 void RemoteConfig::SetFetchLatencyFrames(int frames) {
-    if (frames < 0) {
-        engine::Debug::LogError(
-            fmt::format("RemoteConfig: a fetch latency of {} frames is impossible; ignored.", frames));
-        return;
-    }
-    m_fetchLatencyFrames = frames;
+    if (FrameDelay::IsPossibleDelay("RemoteConfig", "a fetch latency", frames)) m_fetchLatencyFrames = frames;
 }
 
 void RemoteConfig::SetStorageFile(std::filesystem::path file) {

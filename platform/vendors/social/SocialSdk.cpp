@@ -36,10 +36,10 @@ Record& TheRecord() {
 void SocialSdk::Init(std::function<void()> onInitComplete) {
     const Record& record = TheRecord();
     FrameDelay::Post(record.initDelayFrames,
-                                   [succeeds = record.initSucceeds, onInitComplete = std::move(onInitComplete)] {
-                                       TheRecord().initialized = TheRecord().initialized || succeeds;
-                                       if (onInitComplete) onInitComplete();
-                                   });
+                     [succeeds = record.initSucceeds, onInitComplete = std::move(onInitComplete)] {
+                         TheRecord().initialized = TheRecord().initialized || succeeds;
+                         if (onInitComplete) onInitComplete();
+                     });
 }
 
 bool SocialSdk::IsInitialized() noexcept { return TheRecord().initialized; }
@@ -57,11 +57,7 @@ void SocialSdk::LogAppEvent(std::string name, std::optional<float> valueToSum, P
 void SocialSdk::SetInitSucceeds(bool succeeds) noexcept { TheRecord().initSucceeds = succeeds; }
 
 void SocialSdk::SetInitDelayFrames(int frames) {
-    if (frames < 0) {
-        engine::Debug::LogError(fmt::format("SocialSdk: an init delay of {} frames is impossible; ignored.", frames));
-        return;
-    }
-    TheRecord().initDelayFrames = frames;
+    if (FrameDelay::IsPossibleDelay("SocialSdk", "an init delay", frames)) TheRecord().initDelayFrames = frames;
 }
 
 int SocialSdk::ActivationCount() noexcept { return TheRecord().activationCount; }

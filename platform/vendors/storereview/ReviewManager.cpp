@@ -1,8 +1,5 @@
 #include "platform/vendors/storereview/ReviewManager.h"
 
-#include <fmt/format.h>
-
-#include "platform/engine/Debug.h"
 #include "platform/vendors/FrameDelay.h"
 
 namespace vendors::storereview {
@@ -19,8 +16,7 @@ std::int32_t s_lastFlowId = 0;
 template <typename Result>
 std::shared_ptr<ReviewOperation<Result>> FinishLater(ReviewErrorCode error, Result result) {
     auto operation = std::make_shared<ReviewOperation<Result>>();
-    FrameDelay::Post(s_answerDelayFrames,
-                                   [operation, error, result] { operation->Finish(error, result); });
+    FrameDelay::Post(s_answerDelayFrames, [operation, error, result] { operation->Finish(error, result); });
     return operation;
 }
 
@@ -57,12 +53,7 @@ void ReviewManager::SetRequestError(ReviewErrorCode error) noexcept { s_requestE
 void ReviewManager::SetLaunchError(ReviewErrorCode error) noexcept { s_launchError = error; }
 
 void ReviewManager::SetAnswerDelayFrames(int frames) {
-    if (frames < 0) {
-        engine::Debug::LogError(
-            fmt::format("ReviewManager: an answer delay of {} frames is impossible; ignored.", frames));
-        return;
-    }
-    s_answerDelayFrames = frames;
+    if (FrameDelay::IsPossibleDelay("ReviewManager", "an answer delay", frames)) s_answerDelayFrames = frames;
 }
 
 int ReviewManager::RequestCount() noexcept { return s_requestCount; }

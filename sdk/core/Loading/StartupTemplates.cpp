@@ -1,7 +1,6 @@
 #include "sdk/core/Loading/StartupTemplates.h"
 
 #include <string>
-#include <utility>
 
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/GameObject.h"
@@ -38,8 +37,7 @@ void BuildSplashScreen(GameObject& root) {
 }
 
 void BuildTermsOfUsePopup(GameObject& root) {
-    Parts::AddBackdrop(root, engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
-    Parts::AddPopUpAnimation(root);
+    Parts::AddDimmedPopUpRoot(root);
     GameObject& content = Parts::AddChild(root, "Content", {0.1f, 0.2f}, {0.9f, 0.8f});
     content.AddComponent<engine::ui::Image>();
     auto& title = Parts::AddLabel(Parts::AddChild(content, "Title", {0.05f, 0.8f}, {0.95f, 0.95f}));

@@ -11,8 +11,6 @@ namespace ZRCore::Network {
 
 void NetworkSettingsManager::Initialise(const UI::CoreUI::IDelegate* delegate) {
     m_delegate = delegate;
-    const auto* object = dynamic_cast<const engine::Object*>(delegate);
-    m_delegateLife = object ? object->Life() : nullptr;
     m_settings = std::make_unique<NetworkSettings>();
 }
 
@@ -20,7 +18,7 @@ bool NetworkSettingsManager::IsInAirplaneMode() const { return m_settings && m_s
 
 bool NetworkSettingsManager::CheckCanPlay(std::function<void()> closedCallback) {
     if (!IsInAirplaneMode()) return true;
-    const UI::CoreUI::IDelegate* delegate = Delegate();
+    const UI::CoreUI::IDelegate* delegate = m_delegate.Get();
     if (!delegate) return true;
     const engine::TemplateRef popUpTemplate = delegate->GetForceConnectionPopUp();
     if (!popUpTemplate || !IsForceConnectionDue()) return true;
@@ -38,11 +36,6 @@ bool NetworkSettingsManager::IsForceConnectionDue() {
     return rule.Enabled() && stats->GetTotalNumberOfPlays() >= rule.ShowAfterXGames() &&
            stats->GetNumberOfBoots() >= rule.ShowAfterXBoots() &&
            stats->GetNumberOfSessions() >= rule.ShowAfterXSessions();
-}
-
-const UI::CoreUI::IDelegate* NetworkSettingsManager::Delegate() const {
-    if (m_delegateLife && !m_delegateLife->alive) return nullptr;
-    return m_delegate;
 }
 
 }  // namespace ZRCore::Network

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "kit/InterfaceRef.h"
 #include "sdk/core/Network/NetworkSettings.h"
 #include "sdk/core/UI/CoreUI.h"
 
@@ -30,10 +31,8 @@ public:
 private:
     // Whether the configured counts have been reached; false without core settings or statistics.
     [[nodiscard]] static bool IsForceConnectionDue();
-    [[nodiscard]] const UI::CoreUI::IDelegate* Delegate() const;
 
-    const UI::CoreUI::IDelegate* m_delegate = nullptr;
-    std::shared_ptr<engine::ObjectLife> m_delegateLife;
+    ZRGameplay::InterfaceRef<const UI::CoreUI::IDelegate> m_delegate;
     std::unique_ptr<NetworkSettings> m_settings;
 };
 

@@ -162,8 +162,8 @@ void UseStatsManager::DoOnApplicationPause(bool paused) {
 
 void UseStatsManager::UpdateGameplayTime() {
     m_currentSessionID = m_analyticsSessionId();
-    // Only while gameplay runs: a second pause, or an ad starting during one, has nothing to add.
-    const std::int64_t played = IsGameplayRunning() ? Now() - m_gameplayResumeTimeStamp : 0;
+    // A second pause, or an ad starting during one, has nothing to add.
+    const std::int64_t played = GameplaySinceResume();
     m_lastUpdatedSessionGameplayDuration += played;
     Log(Format("[USERSTATS] CalculateGameplayAndAdTimeWatched - gameplay timestamp: {0}, pause duration : {1}, ",
                m_gameplayResumeTimeStamp, played) +
@@ -287,10 +287,11 @@ std::int64_t UseStatsManager::GetLastSessionFinishedTimeStamp() const {
 }
 
 std::int64_t UseStatsManager::GetSessionGameplayDuration() const {
-    // The stretch since the resume stamp counts only while it runs: during a pause or an ad it has
-    // been added already, and the pause or ad itself is no gameplay.
-    const std::int64_t running = IsGameplayRunning() ? Now() - m_gameplayResumeTimeStamp : 0;
-    return m_lastUpdatedSessionGameplayDuration + running;
+    return m_lastUpdatedSessionGameplayDuration + GameplaySinceResume();
+}
+
+std::int64_t UseStatsManager::GameplaySinceResume() const {
+    return IsGameplayRunning() ? Now() - m_gameplayResumeTimeStamp : 0;
 }
 
 std::int64_t UseStatsManager::GetTotalSessionDuration() const {

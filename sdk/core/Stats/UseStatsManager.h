@@ -142,6 +142,9 @@ private:
     void UpdateCurrentVersion();
     // Gameplay counts while the application is in the foreground and no full-screen ad runs.
     [[nodiscard]] bool IsGameplayRunning() const noexcept { return !m_paused && !m_adStarted; }
+    // The gameplay since the resume stamp while it runs; during a pause or an ad it has been added
+    // already, and the pause or ad itself is no gameplay.
+    [[nodiscard]] std::int64_t GameplaySinceResume() const;
     // Adds the gameplay since the last resume stamp, when gameplay was running, and takes the
     // analytics session id.
     void UpdateGameplayTime();

@@ -43,8 +43,7 @@ struct Frame {
 // The full-screen root with its dimmed backdrop and the pop-up's animation, and a panel with the
 // title and body texts of the localisation area.
 Frame BuildFrame(GameObject& root, const std::string& textArea) {
-    Parts::AddBackdrop(root, engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
-    Parts::AddPopUpAnimation(root);
+    Parts::AddDimmedPopUpRoot(root);
     GameObject& panel = Parts::AddChild(root, "Panel", {0.1f, 0.3f}, {0.9f, 0.7f});
     panel.AddComponent<engine::ui::Image>();
     AddLabel(panel, "Title", textArea + ".Title", {0.05f, 0.75f}, {0.95f, 0.95f});

@@ -9,10 +9,10 @@
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Events/UIEvents.h"
 #include "sdk/core/UI/UIAnimator.h"
-#include "sdk/core/Umbrella/AudioAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/services/UserInterface/UISound.h"
 
 namespace ZRCore::UI {
 
@@ -70,17 +70,10 @@ void PopUpBase::Close(bool playAudio) {
     if (m_isClosing) return;
     m_isClosing = true;
     DisableAllButtons();
-    if (playAudio) PlayCloseSound();
+    if (playAudio) ZRUserInterface::UISound::Play(&ZRAudio::AudioSoundList::ButtonNegative);
     PlayAnimation(ANIM_OUTRO, [self = engine::Ref<PopUpBase>(this)] {
         if (self) self->FinishClose();
     });
-}
-
-void PopUpBase::PlayCloseSound() {
-    auto* audio = Umbrella::Audio();
-    if (!audio) return;
-    if (const auto* sounds = audio->AudioSoundList())
-        audio->PlaySFX(&sounds->ButtonNegative, 0, true, false, nullptr, ZRAudio::AudioManager::CHANNEL_SFX, 1.0f);
 }
 
 void PopUpBase::FinishClose() {

@@ -96,8 +96,6 @@ private:
     static void Open(PopUpBase* popUp, engine::GameObject& copy, const std::type_info& type,
                      std::function<void()> closedCallback);
 
-    // The sound list's negative-button clip on the effects channel, once the audio part exists.
-    static void PlayCloseSound();
     void FinishClose();
 
     static int s_popupsActive;

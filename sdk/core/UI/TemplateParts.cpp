@@ -72,4 +72,9 @@ void TemplateParts::AddPopUpAnimation(GameObject& root) {
     AddAnimation(root, CorePopUpTemplates::POPUP_ANIMATOR, {PopUpBase::ANIM_INTRO, PopUpBase::ANIM_OUTRO});
 }
 
+void TemplateParts::AddDimmedPopUpRoot(GameObject& root) {
+    AddBackdrop(root, engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    AddPopUpAnimation(root);
+}
+
 }  // namespace ZRCore::UI

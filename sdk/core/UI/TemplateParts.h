@@ -52,6 +52,8 @@ public:
                                     std::initializer_list<std::string_view> states);
     // The pop-ups' "Intro" and "Outro".
     static void AddPopUpAnimation(engine::GameObject& root);
+    // A full-screen pop-up root over the dimmed backdrop that the pop-ups share, with their animation.
+    static void AddDimmedPopUpRoot(engine::GameObject& root);
 };
 
 }  // namespace ZRCore::UI

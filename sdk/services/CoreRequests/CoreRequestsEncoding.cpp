@@ -12,6 +12,7 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Overloaded.h"
+#include "sdk/services/CoreRequests/LittleEndian.h"
 
 namespace ZRCore::CoreRequests {
 namespace {
@@ -34,7 +35,7 @@ public:
 
     template <std::unsigned_integral T>
     void Unsigned(T value) {
-        for (std::size_t i = 0; i < sizeof(T); ++i) m_out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        LittleEndian::Append(m_out, value);
     }
     void Kind(ValueKind kind) { Unsigned(static_cast<std::uint8_t>(kind)); }
     void Flag(bool value) { Unsigned(static_cast<std::uint8_t>(value ? 1 : 0)); }
@@ -61,10 +62,7 @@ public:
     }
     template <std::unsigned_integral T>
     [[nodiscard]] T Unsigned() {
-        const auto bytes = Take(sizeof(T));
-        T value = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(static_cast<T>(bytes[i]) << (8 * i));
-        return value;
+        return LittleEndian::Load<T>(Take(sizeof(T)).template first<sizeof(T)>());
     }
     // A value that must not pass `last`.
     [[nodiscard]] std::uint8_t Code(std::uint8_t last, const char* what) {
@@ -213,8 +211,8 @@ CoreRequestsEncoding::Encoded CoreRequestsEncoding::Encode(std::span<const CoreR
         }
         ++encoded.count;
     }
-    for (std::size_t i = 0; i < 4; ++i)
-        encoded.bytes[FORM_TAG.size() + i] = static_cast<std::uint8_t>(encoded.count >> (8 * i));
+    LittleEndian::Store(std::span(encoded.bytes).subspan(FORM_TAG.size()).first<sizeof(std::uint32_t)>(),
+                        static_cast<std::uint32_t>(encoded.count));
     return encoded;
 }
 

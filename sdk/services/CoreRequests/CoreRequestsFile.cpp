@@ -4,21 +4,21 @@
 #include <utility>
 
 #include "platform/engine/Exceptions.h"
+#include "sdk/services/CoreRequests/LittleEndian.h"
 #include "sdk/services/Utils/Gzip.h"
 
 namespace ZRCore::CoreRequests {
 namespace {
 using Bytes = std::vector<std::uint8_t>;
-constexpr std::size_t LENGTH_BYTES = 4;
+constexpr std::size_t LENGTH_BYTES = sizeof(std::uint32_t);
 }  // namespace
 
 Bytes CoreRequestsFile::Pack(std::span<const std::uint8_t> content) {
     if (content.size() > static_cast<std::size_t>(MAX_CONTENT_BYTES))
         throw ArgumentException("request file: " + std::to_string(content.size()) + " bytes of content, more than " +
                                 std::to_string(MAX_CONTENT_BYTES));
-    const auto length = static_cast<std::uint32_t>(content.size());
     Bytes file;
-    for (std::size_t i = 0; i < LENGTH_BYTES; ++i) file.push_back(static_cast<std::uint8_t>(length >> (8 * i)));
+    LittleEndian::Append(file, static_cast<std::uint32_t>(content.size()));
     const Bytes gzip = Utils::Gzip::Compress(content);
     file.insert(file.end(), gzip.begin(), gzip.end());
     return file;
@@ -26,9 +26,7 @@ Bytes CoreRequestsFile::Pack(std::span<const std::uint8_t> content) {
 
 Bytes CoreRequestsFile::Unpack(std::span<const std::uint8_t> file) {
     if (file.size() < LENGTH_BYTES) throw IOException("request file: the file ends before its length");
-    std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < LENGTH_BYTES; ++i) bits |= static_cast<std::uint32_t>(file[i]) << (8 * i);
-    const auto length = static_cast<std::int32_t>(bits);
+    const auto length = static_cast<std::int32_t>(LittleEndian::Load<std::uint32_t>(file.first<LENGTH_BYTES>()));
     if (length < 0 || length > MAX_CONTENT_BYTES)
         throw IOException("request file: the stated length " + std::to_string(length) + " is out of bounds");
     // Read until the stated length or the member's end, whichever comes first.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Format.h"
 #include "platform/engine/Http.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
@@ -14,8 +15,6 @@ namespace ZRCore::CoreRequests {
 namespace {
 
 using Debugging::Debugger;
-
-[[nodiscard]] std::string_view BoolText(bool value) noexcept { return value ? "True" : "False"; }
 
 // Every occurrence, left to right, without looking again at what was put in.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -60,7 +59,7 @@ void CoreRequestsHandler::FlushQueueAndCache() {
 }
 
 void CoreRequestsHandler::DoOnApplicationPause(bool pause) {
-    Debugger::Log("DoOnApplicationPause(), pause: " + std::string(BoolText(pause)), SharedSystems::CORE);
+    Debugger::Log("DoOnApplicationPause(), pause: " + ZRCore::ToString(pause), SharedSystems::CORE);
     if (pause) FlushQueueAndCache();
 }
 
@@ -106,7 +105,7 @@ void CoreRequestsHandler::ProcessRequests() {
 bool CoreRequestsHandler::HasInternetConnection() {
     const bool online = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
     if (online != m_hasInternetAccess) {
-        Debugger::Log("HasInternetConnection() connection status changed: " + std::string(BoolText(online)),
+        Debugger::Log("HasInternetConnection() connection status changed: " + ZRCore::ToString(online),
                       SharedSystems::CORE);
         m_hasInternetAccess = online;
     }

@@ -1,5 +1,6 @@
 #include "sdk/services/UI/RatePopUp.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,10 +22,15 @@ using ZRCore::Debugging::Debugger;
 using ZRUserInterface::LocalisedText;
 using ZRUserInterface::UISound;
 
+// None before settings exist.
+[[nodiscard]] std::shared_ptr<ZRGameSettings::GameSettings> CoreSettings() {
+    const auto* settingsAccess = ZRCore::Umbrella::GameSettings();
+    return settingsAccess ? settingsAccess->GetCoreSettings() : nullptr;
+}
+
 // The rating area's store page; empty without core settings.
 [[nodiscard]] std::string StorePage() {
-    const auto* settingsAccess = ZRCore::Umbrella::GameSettings();
-    const auto settings = settingsAccess ? settingsAccess->GetCoreSettings() : nullptr;
+    const auto settings = CoreSettings();
     return settings ? settings->Rating().AppstoreAndroidURL() : std::string();
 }
 
@@ -66,7 +72,7 @@ void RatePopUp::OnStarPressed(int number) {
     // An earlier pick still filling its stars would refill stars this pick leaves empty.
     StopCoroutine(m_starFill);
     m_starFill = StartCoroutine(FillStars(number));
-    StopShowButtons();
+    StopCoroutine(m_showButtons);
     if (number < Threshold()) {
         SetText(m_content, LocalisedText::Get(RATING_LOW));
         m_showButtons = StartCoroutine(ShowFeedbackButton());
@@ -104,8 +110,7 @@ void RatePopUp::OnApplicationPause(bool /*paused*/) {
 }
 
 int RatePopUp::Threshold() {
-    const auto* settingsAccess = ZRCore::Umbrella::GameSettings();
-    const auto settings = settingsAccess ? settingsAccess->GetCoreSettings() : nullptr;
+    const auto settings = CoreSettings();
     return settings ? settings->Rating().RatingReviewThreshold() : RATING_REVIEW_THRESHOLD;
 }
 
@@ -134,11 +139,6 @@ void RatePopUp::ShowConfirmButton(std::string_view labelKey) {
     SetText(m_buttonText, LocalisedText::Get(labelKey));
     if (m_button) m_button->gameObject()->SetActive(true);
     m_rated = true;
-}
-
-void RatePopUp::StopShowButtons() {
-    StopCoroutine(m_showButtons);
-    m_showButtons = {};
 }
 
 void RatePopUp::OpenFeedbackEmail() {

@@ -67,7 +67,6 @@ private:
     engine::Routine ShowFeedbackButton();
     void PlayStar(int index, std::string_view state);
     void ShowConfirmButton(std::string_view labelKey);
-    void StopShowButtons();
     void OpenFeedbackEmail();
     void OpenStorePage();
 

@@ -64,8 +64,7 @@ Gzip::Bytes Gzip::Compress(std::span<const std::uint8_t> bytes) {
                      Z_DEFAULT_STRATEGY) != Z_OK)
         throw InvalidOperationException("gzip: the compressor could not start");
     Bytes out;
-    if (Pump(deflater.stream, deflate, Z_FINISH, bytes, std::numeric_limits<std::size_t>::max(), out) !=
-        Z_STREAM_END)
+    if (Pump(deflater.stream, deflate, Z_FINISH, bytes, std::numeric_limits<std::size_t>::max(), out) != Z_STREAM_END)
         throw InvalidOperationException("gzip: compression failed");
     return out;
 }

@@ -16,8 +16,8 @@ public:
 
     struct Inflated {
         Bytes bytes;
-        bool ended = false;         // the member's end was reached (its check value verified)
-        std::size_t consumed = 0;   // input bytes used, trailer included
+        bool ended = false;        // the member's end was reached (its check value verified)
+        std::size_t consumed = 0;  // input bytes used, trailer included
     };
 
     [[nodiscard]] static Bytes Compress(std::span<const std::uint8_t> bytes);

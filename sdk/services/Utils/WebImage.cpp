@@ -10,6 +10,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Format.h"
 #include "platform/engine/Http.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
@@ -241,7 +242,7 @@ void WebImage::Request(const std::string& url, const SuccessCallback& successCal
 
     const auto cached = s_cachedImages.find(key);
     const TexturePtr texture = cached != s_cachedImages.end() ? cached->second.weakReference.lock() : nullptr;
-    Log(std::string("WebImage::Request useMemoryCache: ") + (texture ? "True" : "False"));
+    Log("WebImage::Request useMemoryCache: " + ZRCore::ToString(texture != nullptr));
     if (texture) {
         Call("WebImage Error in progress callback", progressCallback, ProgressResponse{1.0f, true});
         Log("WebImage::Request successCallback key: " + cancelKey + " url: " + url);

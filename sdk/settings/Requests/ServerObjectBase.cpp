@@ -136,7 +136,7 @@ void ServerObjectBase::ParseResponePartial(const JsonObject&, bool) {}
 std::string ServerObjectBase::GetObjectID() const { return {}; }
 
 std::vector<std::string> ServerObjectBase::GetCacheDependecies() {
-    PopulateIfNeeded();
+    Populate();
     return {};
 }
 
@@ -150,22 +150,14 @@ void ServerObjectBase::ParseResponse(JsonObject responseData, bool populateNow) 
     }
 }
 
-void ServerObjectBase::Populate() { PopulateIfNeeded(); }
-
-void ServerObjectBase::PopulateIfNeeded() {
+void ServerObjectBase::Populate() {
     if (m_populated) return;
     if (m_responseData) ParseResponseInternal(*m_responseData, false);
     m_populated = true;
 }
 
-void ServerObjectBase::PopulateFrom(JsonObject table) {
-    m_responseData = std::move(table);
-    ParseResponseInternal(*m_responseData, false);
-    m_populated = true;
-}
-
 JsonObject ServerObjectBase::GenerateHashTable(bool onlyUploadableFields) {
-    PopulateIfNeeded();
+    Populate();
     JsonObject table;
     const Server::KeyTable* keys = Server::ServerObjectMappings::GetTable(typeid(*this));
     if (keys == nullptr) return table;

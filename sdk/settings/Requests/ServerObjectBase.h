@@ -51,7 +51,8 @@ public:
     // Parses the kept answer when that has not happened yet; no object has dependencies to report.
     virtual std::vector<std::string> GetCacheDependecies();
 
-    // Keeps the answer; parses it fully now, or only partially (ParseResponePartial).
+    // Keeps the answer; parses it fully now, or only partially (ParseResponePartial). Nested objects,
+    // array elements and dictionary values are filled by a full parse of their table.
     void ParseResponse(ZRCore::Utils::JsonObject responseData, bool populateNow);
     // Parses the kept answer if that has not happened yet.
     void Populate();
@@ -90,11 +91,6 @@ private:
 
     // Parses with every key of the object's class; a class without a table logs and parses nothing.
     void ParseResponseInternal(const ZRCore::Utils::JsonObject& responseData, bool initEmptyArrays);
-    // Parses a kept answer unless the object is populated already.
-    void PopulateIfNeeded();
-    // How the parse fills a nested object, an array element or a dictionary value: keeps the
-    // table as its answer and parses it fully.
-    void PopulateFrom(ZRCore::Utils::JsonObject table);
 
     // The value converted to `expected`, or nothing when the pair has no conversion. Throws for a
     // text that is no such number and for a 64-bit value outside the 32-bit range.

@@ -155,14 +155,14 @@ struct ServerFieldCodec<T> {
     // A value other than a table counts as an empty one: the object keeps its values.
     static void ParseField(T& field, const ZRCore::Utils::JsonValue& value, std::string_view key, bool) {
         const auto* table = Requests::ServerObjectBase::GetValue<ZRCore::Utils::JsonObject>(value, key);
-        field.PopulateFrom(table != nullptr ? *table : ZRCore::Utils::JsonObject{});
+        field.ParseResponse(table != nullptr ? *table : ZRCore::Utils::JsonObject{}, true);
     }
     // A null element leaves the new object's defaults.
     static void ParseElement(T& slot, const ZRCore::Utils::JsonValue& value, std::string_view key, bool) {
         if (value.IsNull()) return;
         const auto* table = value.As<ZRCore::Utils::JsonObject>();
         if (table == nullptr) detail::ThrowWrongElement("a table", value, key);
-        slot.PopulateFrom(*table);
+        slot.ParseResponse(*table, true);
     }
     static void ParseMember(std::map<std::string, T>& dictionary, const std::string& name,
                             const ZRCore::Utils::JsonValue& value, std::string_view key) {

@@ -6,20 +6,17 @@
 
 #include "game/boot/BootScene.h"
 #include "game/boot/GameScene.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
-#include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/SaveData/PushNotificationsBucket.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
 #include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/economy/Bank/LocalBank.h"
-#include "sdk/services/Utils/NTPServerTimeManager.h"
-#include "tests/game/boot/AcceptTermsOfUse.h"
+#include "tests/game/boot/OfflineBoot.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RunUntil.h"
 #include "tests/support/TempFolder.h"
@@ -31,12 +28,7 @@ protected:
     void SetUp() override {
         engine::Engine::AddStartupHook(&ZRCore::Utils::ActionsDispatcher::Initialize);
         EngineTest::SetUp();
-        engine::Application::SetPersistentDataPath(m_folder.Path().string());
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-        ZRCore::Utils::NTPServerTimeManager::SetServer({"127.0.0.1", 9});
-        engine::PlayerPrefs::Open(m_folder.Path() / "preferences.db");
-        BootScene::Register();
-        GameScene::Register();
+        zrtest::PrepareOfflineBoot(m_folder.Path());
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -48,7 +40,7 @@ protected:
         engine::SceneManager::LoadScene(BootScene::NAME);
         return zrtest::RunFramesUntil([] {
             zrtest::AcceptTermsOfUse();
-            return ZRCore::Umbrella::Loading() && ZRCore::Umbrella::Loading()->IsLoaded();
+            return zrtest::LoadingCompleted();
         });
     }
 

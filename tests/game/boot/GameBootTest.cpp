@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -16,19 +15,16 @@
 
 #include "game/boot/BootScene.h"
 #include "game/boot/GameScene.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Utils/ActionsDispatcher.h"
-#include "sdk/services/Utils/NTPServerTimeManager.h"
-#include "tests/game/boot/AcceptTermsOfUse.h"
+#include "tests/game/boot/OfflineBoot.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -61,12 +57,7 @@ constexpr float MAX_RUN_SECONDS = 20.0f;
 // One start of the program on the data folder, until loading has completed, then to the background.
 BootOutcome BootTheGame(const std::filesystem::path& dataFolder, EndOfRun end) {
     engine::Debug::SetConsoleOutput(false);
-    engine::Application::SetPersistentDataPath(dataFolder.string());
-    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    ZRCore::Utils::NTPServerTimeManager::SetServer({"127.0.0.1", 9});
-    engine::PlayerPrefs::Open(dataFolder / "preferences.db");
-    BootScene::Register();
-    GameScene::Register();
+    zrtest::PrepareOfflineBoot(dataFolder);
     engine::Engine::AddStartupHook(&ZRCore::Utils::ActionsDispatcher::Initialize);
     engine::EngineOptions options;
     options.firstScene = std::string(BootScene::NAME);
@@ -76,7 +67,7 @@ BootOutcome BootTheGame(const std::filesystem::path& dataFolder, EndOfRun end) {
     while (engine::Time::unscaledTime() < MAX_RUN_SECONDS && !outcome.loaded) {
         engine::Engine::RunFrame();
         if (zrtest::AcceptTermsOfUse()) outcome.termsOfUseShown = true;
-        outcome.loaded = ZRCore::Umbrella::Loading() && ZRCore::Umbrella::Loading()->IsLoaded();
+        outcome.loaded = zrtest::LoadingCompleted();
     }
     const ZRCore::Stats::UseStatsManager* stats = ZRCore::Umbrella::Core()->GetUseStats();
     outcome.bootCount = stats->GetNumberOfBoots();

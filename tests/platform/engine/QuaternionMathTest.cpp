@@ -95,7 +95,8 @@ TEST(QuaternionMathTest, EulerAnglesRoundTripToTheSameRotation) {
                 const Vector3 angles = Q::EulerAngles(rotation);
                 ASSERT_TRUE(InReadBackRange(angles));
                 const Quaternion again = Q::Euler(angles);
-                ASSERT_TRUE(zrtest::Near(again * V::Forward(), rotation * V::Forward(), 1e-3f)) << x << ", " << y << ", " << z;
+                ASSERT_TRUE(zrtest::Near(again * V::Forward(), rotation * V::Forward(), 1e-3f))
+                    << x << ", " << y << ", " << z;
                 ASSERT_TRUE(zrtest::Near(again * V::Up(), rotation * V::Up(), 1e-3f)) << x << ", " << y << ", " << z;
             }
         }
@@ -156,7 +157,8 @@ TEST(QuaternionMathTest, InterpolationsTakeTheShorterWay) {
 
 TEST(QuaternionMathTest, RotateTowardsLimitsTheTurn) {
     const Quaternion quarter = Q::AngleAxis(90.0f, V::Up());
-    EXPECT_TRUE(zrtest::Near(Q::RotateTowards(Q::Identity(), quarter, 30.0f) * V::Forward(), Vector3(0.5f, 0.0f, 0.8660254f)));
+    EXPECT_TRUE(
+        zrtest::Near(Q::RotateTowards(Q::Identity(), quarter, 30.0f) * V::Forward(), Vector3(0.5f, 0.0f, 0.8660254f)));
     EXPECT_TRUE(zrtest::Near(Q::RotateTowards(Q::Identity(), quarter, 120.0f) * V::Forward(), V::Right()));
     EXPECT_EQ(Q::RotateTowards(quarter, quarter, 1.0f), quarter);
 }

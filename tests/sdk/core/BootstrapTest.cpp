@@ -55,6 +55,11 @@ const std::vector<std::string> LAUNCH_NAMES{"NTPTime",   "debugger",      "core"
                                             "gdpr",      "serverSystems", "gameCore", "localisation"};
 const std::vector<std::string> LATE_NAMES{"adsManager", "huq", "facebook", "rating", "audio", "haptics"};
 
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 // What the stand-ins, the core events and some of the SDK's log lines tell, in order. An entry
 // named by FailAt throws instead, as a faulty component would.
 class Journal {
@@ -301,9 +306,7 @@ TEST_F(BootstrapTest, LaunchRunsItsStepsInOrderAndTheLateStepContinuesTheRecord)
     m_journal.Clear();
     RunToLateStep();
 
-    std::vector<std::string> allNames = LAUNCH_NAMES;
-    allNames.insert(allNames.end(), LATE_NAMES.begin(), LATE_NAMES.end());
-    EXPECT_EQ(Recorded(), allNames);
+    EXPECT_EQ(Recorded(), Joined(LAUNCH_NAMES, LATE_NAMES));
     EXPECT_THAT(m_journal.Entries(),
                 ElementsAre("first enabled in haptics", "second enabled in haptics", "sdk initialised in haptics"));
     EXPECT_NE(Umbrella::Ads(), nullptr);
@@ -356,11 +359,6 @@ TEST_P(BootstrapFanOutTest, ServicesAreToldInTheirOrder) {
     GetParam().act();
 
     EXPECT_THAT(m_journal.Entries(), ElementsAreArray(GetParam().turns));
-}
-
-std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
 }
 
 INSTANTIATE_TEST_SUITE_P(FocusAndQuit, BootstrapFanOutTest,

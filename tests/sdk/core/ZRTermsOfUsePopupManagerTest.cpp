@@ -1,5 +1,7 @@
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -116,6 +118,18 @@ TEST_F(ZRTermsOfUsePopupManagerTest, AcceptingOnALandscapeScreenIsStoredAndAsked
     Boot();
     EXPECT_EQ(m_nextShown, 2);
     EXPECT_FALSE(UI::PopUpBase::IsTherePopupActive());
+}
+
+TEST_F(ZRTermsOfUsePopupManagerTest, ThePopupEventReportsTheOpeningAndTheAcceptance) {
+    using Sent = std::vector<std::pair<std::string, std::string>>;
+    Sent sent;
+    ZRTermsOfUsePopup::SetPopupEventSender(
+        [&sent](std::string_view type, std::string_view status) { sent.emplace_back(type, status); });
+    Boot();
+    RunFrames(1);
+    EXPECT_TRUE(engine::ui::Inspector::Click("Accept"));
+    ZRTermsOfUsePopup::SetPopupEventSender(nullptr);
+    EXPECT_EQ(sent, (Sent{{"PopUpTermsOfUse", "open"}, {"PopUpTermsOfUse", "close"}}));
 }
 
 TEST_F(ZRTermsOfUsePopupManagerTest, ABackPressEndsTheTurnWithoutAnAcceptance) {

@@ -1,69 +1,28 @@
 // The remote configuration manager against the vendor's stand-in: waiting for the services, the
 // online and offline starts, the connectivity poll, the hourly refetch on resume, and typed reads.
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <ostream>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/vendors/remoteconfig/App.h"
 #include "platform/vendors/remoteconfig/RemoteConfig.h"
-#include "sdk/core/Loading/LoadingManager.h"
-#include "sdk/core/Umbrella.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/TimeUtils.h"
 #include "sdk/settings/FirebaseManager.h"
 #include "sdk/settings/RemoteConfigManager.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/SdkLogCapture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/sdk/settings/RemoteSettingsFixture.h"
 
 namespace ZRFirebase {
 namespace {
 
 using vendors::remoteconfig::RemoteConfig;
-using ZRCore::Utils::DateTime;
-using ZRCore::Utils::TimeUtils;
 
-constexpr std::int64_t START_MS = 1'700'000'000'000;
-constexpr int FRAME_LIMIT = 3000;
 constexpr const char* FETCHING = "RemoteConfig - Fetching remote config...";
 
-std::atomic<std::int64_t> s_nowMs = START_MS;
-
-DateTime DeviceClock() noexcept {
-    return DateTime(std::chrono::duration_cast<ZRCore::Utils::Ticks>(std::chrono::milliseconds(s_nowMs.load())));
-}
-
-class RemoteConfigManagerTest : public zrtest::EngineTest {
+class RemoteConfigManagerTest : public zrtest::RemoteConfigFixture {
 protected:
-    void SetUp() override {
-        engine::Engine::AddStartupHook(&ZRCore::Utils::ActionsDispatcher::Initialize);
-        EngineTest::SetUp();
-        ZRCore::Debugging::Debugger::Init(SharedSystems::NAMES);
-        engine::Application::SetPersistentDataPath(m_folder.Path().string());
-        TimeUtils::SetClock(&DeviceClock);
-        ZRCore::Umbrella::InitialiseLoading(&m_loading);
-        Service().SetFetchLatencyFrames(0);
-    }
-    void TearDown() override {
-        ZRCore::Umbrella::InitialiseLoading(nullptr);
-        TimeUtils::SetClock(nullptr);
-        EngineTest::TearDown();
-    }
-
-    [[nodiscard]] static RemoteConfig& Service() { return *RemoteConfig::DefaultInstance(); }
-
     static void SetOnline(bool online) {
         engine::Application::SetInternetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                             : engine::NetworkReachability::NotReachable);
@@ -83,15 +42,6 @@ protected:
         m_sdkLog.Clear();
     }
 
-    // The fetch runs on a worker, so frames alone may outrun it: a little real time passes too.
-    static bool RunUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < FRAME_LIMIT && !condition(); ++frame) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return condition();
-    }
-
     // Long enough for a fetch that was started to complete, when one was.
     static void Settle() {
         RunUntil([] { return false; });
@@ -102,13 +52,8 @@ protected:
         return RunUntil([this] { return m_manager->HasConnectedToRemote(); });
     }
 
-    zrtest::TempFolder m_folder;
-    zrtest::SdkLogCapture m_sdkLog;
-    ZRCore::Loading::LoadingManager m_loading;
     std::optional<FirebaseManager> m_firebase;
     std::optional<RemoteConfigManager> m_manager;
-    int m_updates = 0;
-    ZRCore::Subscription m_updated = RemoteConfigManager::OnRemoteConfigUpdated().Subscribe([this] { ++m_updates; });
 };
 
 TEST_F(RemoteConfigManagerTest, AnOnlineStartActivatesTheServerValuesAndCompletesTheDependency) {
@@ -156,7 +101,7 @@ class RemoteConfigRefetchTest : public RemoteConfigManagerTest, public testing::
 TEST_P(RemoteConfigRefetchTest, AResumeRefetchesOnlyMoreThanAnHourAfterTheLastOnlineFetch) {
     ASSERT_TRUE(StartOnline());
     Service().SetServerValue("abGroup", "B");
-    s_nowMs += GetParam().elapsedMs;
+    Advance(GetParam().elapsedMs);
 
     m_manager->DoOnApplicationPause(true);  // pausing never fetches
     m_manager->DoOnApplicationPause(false);
@@ -182,7 +127,7 @@ TEST_F(RemoteConfigManagerTest, AStartThatNeverReachedTheServiceOnlineNeverRefet
     ASSERT_TRUE(
         RunUntil([this] { return m_sdkLog.Contains("Fetch was unsuccessful with status: NetworkUnavailable"); }));
 
-    s_nowMs += 10 * 3'600'000;
+    Advance(10 * 3'600'000);
     m_manager->DoOnApplicationPause(false);
     EXPECT_TRUE(m_sdkLog.Contains("has connected: False, connection: False"));
     Settle();
@@ -255,7 +200,7 @@ TEST_F(RemoteConfigManagerTest, ADeviceGoneOfflineStillAsksTheServiceOnResumeAnd
     Service().SetServerValue("minVersion", "1.0.0");
     ASSERT_TRUE(StartOnline());
     SetOnline(false);
-    s_nowMs += 2 * 3'600'000;
+    Advance(2 * 3'600'000);
 
     m_manager->DoOnApplicationPause(false);
     ASSERT_TRUE(

@@ -1,7 +1,8 @@
 #pragma once
-// The settings flow against the remote configuration's stand-in: a resources folder of the test's
-// own, the vendor's services, the boot object with the server component, a loading manager, and a
-// device clock that the test moves.
+// The remote configuration against its stand-in: the SDK's log, a loading manager, a data folder of
+// the test's own and a device clock that the test moves. RemoteSettingsFixture adds the settings
+// flow: a resources folder of the test's own, the vendor's services and the boot object with the
+// server component.
 
 #include <atomic>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -31,11 +33,9 @@
 
 namespace zrtest {
 
-class RemoteSettingsFixture : public EngineTest {
+class RemoteConfigFixture : public EngineTest {
 protected:
     static constexpr std::int64_t START_MS = 1'700'000'000'000;
-    // Past the remote configuration's refetch cooldown.
-    static constexpr std::int64_t AN_HOUR_LATER_MS = 3'600'001;
 
     void SetUp() override {
         engine::Engine::AddStartupHook(&ZRCore::Utils::ActionsDispatcher::Initialize);
@@ -46,8 +46,6 @@ protected:
         ZRCore::Utils::TimeUtils::SetClock(&DeviceClock);
         ZRCore::Umbrella::InitialiseLoading(&m_loading);
         Service().SetFetchLatencyFrames(0);
-        m_firebase.emplace();
-        m_server = engine::GameObject::Create("Boot")->AddComponent<ZRFirebase::FirebaseServerManager>();
     }
     void TearDown() override {
         ZRCore::Umbrella::InitialiseLoading(nullptr);
@@ -58,10 +56,46 @@ protected:
     [[nodiscard]] static vendors::remoteconfig::RemoteConfig& Service() {
         return *vendors::remoteconfig::RemoteConfig::DefaultInstance();
     }
+    static void Advance(std::int64_t ms) noexcept { s_nowMs += ms; }
+
+    // The fetch runs on a worker, so frames alone may outrun it: a little real time passes too.
+    static bool RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 3000 && !condition(); ++frame) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return condition();
+    }
+
+    TempFolder m_dataFolder;
+    SdkLogCapture m_sdkLog;
+    ZRCore::Loading::LoadingManager m_loading;
+    int m_updates = 0;
+    ZRCore::Subscription m_updated =
+        ZRFirebase::RemoteConfigManager::OnRemoteConfigUpdated().Subscribe([this] { ++m_updates; });
+
+private:
+    static inline std::atomic<std::int64_t> s_nowMs = START_MS;
+    static ZRCore::Utils::DateTime DeviceClock() noexcept {
+        return ZRCore::Utils::DateTime(
+            std::chrono::duration_cast<ZRCore::Utils::Ticks>(std::chrono::milliseconds(s_nowMs.load())));
+    }
+};
+
+class RemoteSettingsFixture : public RemoteConfigFixture {
+protected:
+    // Past the remote configuration's refetch cooldown.
+    static constexpr std::int64_t AN_HOUR_LATER_MS = 3'600'001;
+
+    void SetUp() override {
+        RemoteConfigFixture::SetUp();
+        m_firebase.emplace();
+        m_server = engine::GameObject::Create("Boot")->AddComponent<ZRFirebase::FirebaseServerManager>();
+    }
+
     static void SetRemote(std::string key, std::string text) {
         Service().SetServerValue(std::move(key), std::move(text));
     }
-    static void Advance(std::int64_t ms) noexcept { s_nowMs += ms; }
 
     // The launch's server step; answers whether the first remote update arrived.
     [[nodiscard]] bool StartOnline() {
@@ -78,31 +112,9 @@ protected:
     }
     static void CompleteLoading() { ZRCore::Loading::LoadingManager::OnLoadingCompleted().Invoke(); }
 
-    // The fetch runs on a worker, so frames alone may outrun it: a little real time passes too.
-    static bool RunUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 3000 && !condition(); ++frame) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return condition();
-    }
-
     TempAssetsFolder m_assets;
-    TempFolder m_dataFolder;
-    SdkLogCapture m_sdkLog;
-    ZRCore::Loading::LoadingManager m_loading;
     std::optional<ZRFirebase::FirebaseManager> m_firebase;
     ZRFirebase::FirebaseServerManager* m_server = nullptr;
-    int m_updates = 0;
-    ZRCore::Subscription m_updated =
-        ZRFirebase::RemoteConfigManager::OnRemoteConfigUpdated().Subscribe([this] { ++m_updates; });
-
-private:
-    static inline std::atomic<std::int64_t> s_nowMs = START_MS;
-    static ZRCore::Utils::DateTime DeviceClock() noexcept {
-        return ZRCore::Utils::DateTime(
-            std::chrono::duration_cast<ZRCore::Utils::Ticks>(std::chrono::milliseconds(s_nowMs.load())));
-    }
 };
 
 }  // namespace zrtest

@@ -1,6 +1,7 @@
 #include "sdk/core/UI/Kit/FakeSplashScreen.h"
 
 #include "platform/engine/GameObject.h"
+#include "sdk/core/Loading/LoadingScreen.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/LocalisationAccess.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
@@ -8,10 +9,6 @@
 #include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRGameplay {
-
-namespace {
-constexpr const char* LOADING_TEXT_KEY = "LoadingScreen.Loading";
-}
 
 void FakeSplashScreen::Awake() {
     m_levelGenerated =
@@ -26,7 +23,7 @@ void FakeSplashScreen::Start() {
                                              SharedSystems::LOADING, this);
         return;
     }
-    m_loadingText->SetText(localisation->GetLocalisedString(LOADING_TEXT_KEY));
+    m_loadingText->SetText(localisation->GetLocalisedString(ZRCore::Loading::LoadingScreen::LOADING_TEXT_KEY));
 }
 
 void FakeSplashScreen::OnDestroy() { m_levelGenerated.Reset(); }

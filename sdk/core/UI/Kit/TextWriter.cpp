@@ -5,10 +5,9 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
-#include "sdk/core/Umbrella.h"
-#include "sdk/core/Umbrella/AudioAccess.h"
-#include "sdk/services/AudioManager.h"
+#include "sdk/services/AudioSoundList.h"
 #include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/UserInterface/UISound.h"
 
 namespace ZRGameplay {
 
@@ -68,19 +67,11 @@ engine::Routine TextWriter::TypeMessage(Callback callback) {
         const std::size_t end = StepEnd(m_message, start, m_textComp->supportRichText());
         m_textComp->SetText(m_textComp->text() + m_message.substr(start, end - start));
         start = end;
-        if (m_sound) PlayTalk();
+        if (m_sound) ZRUserInterface::UISound::Play(&ZRAudio::AudioSoundList::Talk);
         m_sound = !m_sound;
         co_await engine::WaitForSeconds{m_typeSpeed};
     }
     if (callback) callback();
-}
-
-// Silent until start-up has reached audio.
-void TextWriter::PlayTalk() const {
-    ZRCore::Umbrella::AudioAccess* audio = ZRCore::Umbrella::Audio();
-    const ZRAudio::AudioSoundList* sounds = audio ? audio->AudioSoundList() : nullptr;
-    if (!sounds) return;
-    audio->PlaySFX(&sounds->Talk, 0, true, false, {}, ZRAudio::AudioManager::CHANNEL_SFX, 1.0f);
 }
 
 }  // namespace ZRGameplay

@@ -37,7 +37,6 @@ protected:
 
 private:
     engine::Routine TypeMessage(Callback callback);
-    void PlayTalk() const;
 
     engine::Ref<engine::ui::Text> m_textComp;
     bool m_sound = false;

@@ -1,4 +1,3 @@
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,10 +17,9 @@
 #include "sdk/core/UI/PopUpForceConnection.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/settings/FirebaseGameSettings.h"
-#include "sdk/settings/GameSettingsInterface.h"
 #include "sdk/settings/GameSettingsManager.h"
-#include "sdk/settings/IGameSettings.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
+#include "tests/support/PublishedCoreSettings.h"
 
 namespace ZRCore::Network {
 namespace {
@@ -37,28 +35,17 @@ struct Rule {
     int sessions = 0;
 };
 
-// Core settings with the given force-connection rule, as the settings flow would leave them.
-class FixedCoreSettings final : public ZRGameSettings::GameSettingsInterface, public ZRGameSettings::IGameSettings {
-public:
-    [[nodiscard]] ZRGameSettings::IGameSettings* GetGameSettingsServer() override { return this; }
-    void Initialise(ZRGameSettings::GameSettingsInterface& /*settingsInterface*/) override {}
-    void DoOnApplicationPause(bool /*paused*/) override {}
-    [[nodiscard]] std::shared_ptr<ZRGameSettings::GameSettings> GetGameSettings() const override { return m_settings; }
-
-    void SetRule(const Rule& rule) {
-        ZRGameSettings::ForceConnectionPopup popUp;
-        popUp.SetEnabled(rule.enabled);
-        popUp.SetShowAfterXGames(rule.games);
-        popUp.SetShowAfterXBoots(rule.boots);
-        popUp.SetShowAfterXSessions(rule.sessions);
-        ZRGameSettings::Connectivity connectivity;
-        connectivity.SetForceConnectionPopup(popUp);
-        m_settings->SetConnectivity(connectivity);
-    }
-
-private:
-    std::shared_ptr<ZRFirebase::FirebaseGameSettings> m_settings = std::make_shared<ZRFirebase::FirebaseGameSettings>();
-};
+// The core settings' connectivity area with the given force-connection rule.
+[[nodiscard]] ZRGameSettings::Connectivity ConnectivityWith(const Rule& rule) {
+    ZRGameSettings::ForceConnectionPopup popUp;
+    popUp.SetEnabled(rule.enabled);
+    popUp.SetShowAfterXGames(rule.games);
+    popUp.SetShowAfterXBoots(rule.boots);
+    popUp.SetShowAfterXSessions(rule.sessions);
+    ZRGameSettings::Connectivity connectivity;
+    connectivity.SetForceConnectionPopup(popUp);
+    return connectivity;
+}
 
 // What the check needs and a case leaves out.
 enum class Missing { Nothing, Template, CoreSettings, GameplayCanvas };
@@ -98,12 +85,12 @@ protected:
             canvas->AddComponent<engine::ui::RectTransform>();
             m_interface->SetGameplayCanvas(canvas->AddComponent<engine::ui::Canvas>());
         }
-        if (missing != Missing::CoreSettings) {
-            auto* settings = engine::GameObject::Create("Settings")->AddComponent<FixedCoreSettings>();
-            settings->SetRule(rule);
-            m_gameSettings.Initialise(*settings);
+        if (missing == Missing::CoreSettings) {
+            Umbrella::InitialiseGameSettingsUmbrella(&m_settingsWithoutSource);
+        } else {
+            m_coreSettings.emplace();
+            m_coreSettings->Settings().SetConnectivity(ConnectivityWith(rule));
         }
-        Umbrella::InitialiseGameSettingsUmbrella(&m_gameSettings);
     }
 
     static void SetOnline(bool online) {
@@ -116,7 +103,9 @@ protected:
 
     SaveData::SaveDataManager m_saveData;
     Stats::UseStatsManager m_stats{[] { return std::optional<std::string>("session"); }};
-    ZRGameSettings::GameSettingsManager m_gameSettings;
+    std::optional<zrtest::PublishedCoreSettings> m_coreSettings;
+    // Published for the case without core settings: a settings manager that has no source.
+    ZRGameSettings::GameSettingsManager m_settingsWithoutSource;
     Interface::CoreUIInterface* m_interface = nullptr;
     UI::CoreUI m_coreUI;
     NetworkSettingsManager m_manager;
@@ -172,6 +161,15 @@ TEST_F(NetworkSettingsManagerTest, ThePopUpSitsOnTheGameplayCanvasAndGivesPlayBa
     SetOnline(true);
     RunFor(1.5f);
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(PopUpsShown(), 0u);
+}
+
+TEST_F(NetworkSettingsManagerTest, ADestroyedCoreUIInterfaceLetsPlayGoOn) {
+    Prepare({}, Missing::Nothing);
+    SetOnline(false);
+    engine::Object::Destroy(m_interface->gameObject());
+    RunFrames(1);
+    EXPECT_TRUE(m_manager.CheckCanPlay(nullptr));
     EXPECT_EQ(PopUpsShown(), 0u);
 }
 

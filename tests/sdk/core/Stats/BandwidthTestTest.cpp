@@ -1,11 +1,7 @@
-#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +12,9 @@
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "tests/sdk/core/Stats/LowEndSwitch.h"
 #include "tests/support/EngineTest.h"
-#include "tests/support/SdkLogCapture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/RunUntil.h"
+#include "tests/support/SdkLogCapture.h"
 
 namespace ZRCore::LowEndDeviceTests {
 namespace {
@@ -54,12 +51,8 @@ protected:
         m_switch.emplace().Set(true);
     }
     // Runs frames until every request has been answered.
-    void WaitForDownloads() {
-        for (int frame = 0; frame < 2000 && Http::PendingCount() > 0; ++frame) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_EQ(Http::PendingCount(), 0u);
+    static void WaitForDownloads() {
+        ASSERT_TRUE(zrtest::RunFramesUntil([] { return Http::PendingCount() == 0; }));
     }
     [[nodiscard]] bool Logged(const std::string& text) const { return m_sdkLog.Contains(text); }
 
@@ -131,11 +124,11 @@ TEST_P(BandwidthIdleTest, StartsNoDownload) {
     EXPECT_EQ(m_test.GetBandWidthTestDownloadSpeed(), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BandwidthIdleTest,
-    testing::Values(IdleCase{"NoSettingsYet", std::nullopt, "/file", true},
-                    IdleCase{"SwitchedOff", false, "/file", true}, IdleCase{"NoAddressByDefault", true, "", true},
-                    IdleCase{"Resume", true, "/file", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, BandwidthIdleTest,
+                         testing::Values(IdleCase{"NoSettingsYet", std::nullopt, "/file", true},
+                                         IdleCase{"SwitchedOff", false, "/file", true},
+                                         IdleCase{"NoAddressByDefault", true, "", true},
+                                         IdleCase{"Resume", true, "/file", false}));
 
 }  // namespace
 }  // namespace ZRCore::LowEndDeviceTests

@@ -10,7 +10,9 @@
 #include "sdk/core/Events/UIEvents.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/core/UI/PopUpForceConnection.h"
+#include "sdk/services/AudioSoundList.h"
 #include "tests/sdk/core/UI/CoreUITestBase.h"
+#include "tests/support/ShippedAudio.h"
 
 namespace {
 
@@ -86,6 +88,14 @@ TEST_F(PopUpBaseTest, ClosingTwiceClosesOnce) {
     popUp->OnClosedPopUpPressed();
     RunFrames(1);
     EXPECT_EQ(m_closed, 1);
+}
+
+TEST_F(PopUpBaseTest, OnlyACloseWithAudioPlaysTheNegativeButtonClip) {
+    const zrtest::ShippedAudio audio;
+    ShowPlain()->Close(false);
+    EXPECT_EQ(audio.EffectsChannel().clip(), nullptr);
+    ShowPlain()->Close(true);
+    EXPECT_EQ(audio.EffectsChannel().clip().get(), audio.Clip(&ZRAudio::AudioSoundList::ButtonNegative));
 }
 
 TEST_F(PopUpBaseTest, CloseDisablesEveryButtonIncludingInactiveOnes) {

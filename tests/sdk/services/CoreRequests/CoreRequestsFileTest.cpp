@@ -7,29 +7,22 @@
 
 #include "platform/engine/Exceptions.h"
 #include "sdk/services/CoreRequests/CoreRequestsFile.h"
+#include "tests/sdk/services/CoreRequests/RequestFileBytes.h"
 #include "tests/support/ZlibStream.h"
 
 namespace ZRCore::CoreRequests {
 namespace {
 
 using zrtest::Bytes;
+using zrtest::RequestFileOf;
 
 [[nodiscard]] Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
-
-// A file as another writer would make it: the stated length, then the gzip member.
-[[nodiscard]] Bytes FileOf(std::int32_t length, const Bytes& gzip) {
-    const auto bits = static_cast<std::uint32_t>(length);
-    Bytes file{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-               static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-    file.insert(file.end(), gzip.begin(), gzip.end());
-    return file;
-}
 
 TEST(CoreRequestsFileTest, PackWritesTheLengthThenOneGzipMemberOfTheContent) {
     const std::string content = std::string("requests \0 and more ", 20) + std::string(5000, 'x');
     const Bytes file = CoreRequestsFile::Pack(BytesOf(content));
     ASSERT_GT(file.size(), 4u);
-    EXPECT_EQ(file[0] | file[1] << 8 | file[2] << 16 | file[3] << 24, static_cast<int>(content.size()));
+    EXPECT_EQ(zrtest::StatedLength(file), content.size());
     EXPECT_EQ(zrtest::Gunzip(Bytes(file.begin() + 4, file.end())), content);
     EXPECT_EQ(CoreRequestsFile::Unpack(file), BytesOf(content));
 }
@@ -45,7 +38,7 @@ class CoreRequestsFileLengthTest : public testing::TestWithParam<LengthCase> {};
 
 // The reader takes the stated length, or what the member holds when it ends first.
 TEST_P(CoreRequestsFileLengthTest, UnpackReadsUntilTheStatedLengthOrTheEndOfTheMember) {
-    const Bytes file = FileOf(GetParam().stated, zrtest::Deflate("0123456789"));
+    const Bytes file = RequestFileOf(GetParam().stated, zrtest::Deflate("0123456789"));
     EXPECT_EQ(CoreRequestsFile::Unpack(file), BytesOf(GetParam().expected));
 }
 
@@ -77,12 +70,12 @@ TEST_P(CoreRequestsFileRefusalTest, UnpackThrowsIOException) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoreRequestsFileRefusalTest,
     testing::Values(BadFile{"Empty", {}}, BadFile{"NoWholeLength", {10, 0, 0}},
-                    BadFile{"NegativeLength", FileOf(-1, zrtest::Deflate("abc"))},
+                    BadFile{"NegativeLength", RequestFileOf(-1, zrtest::Deflate("abc"))},
                     BadFile{"LengthAboveTheBound",
-                            FileOf(CoreRequestsFile::MAX_CONTENT_BYTES + 1, zrtest::Deflate("abc"))},
-                    BadFile{"NotGzip", FileOf(3, BytesOf("this is no gzip stream"))},
-                    BadFile{"RawDeflate",
-                            FileOf(3, zrtest::Deflate("abc", Z_DEFAULT_COMPRESSION, zrtest::RAW_DEFLATE_WINDOW_BITS))},
+                            RequestFileOf(CoreRequestsFile::MAX_CONTENT_BYTES + 1, zrtest::Deflate("abc"))},
+                    BadFile{"NotGzip", RequestFileOf(3, BytesOf("this is no gzip stream"))},
+                    BadFile{"RawDeflate", RequestFileOf(3, zrtest::Deflate("abc", Z_DEFAULT_COMPRESSION,
+                                                                           zrtest::RAW_DEFLATE_WINDOW_BITS))},
                     BadFile{"CutShort", CutShort()}));
 
 TEST(CoreRequestsFileTest, PackRefusesContentAboveTheBound) {

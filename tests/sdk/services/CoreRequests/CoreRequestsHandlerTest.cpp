@@ -18,6 +18,7 @@
 #include "sdk/services/CoreRequests/CoreRequestsHandler.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
+#include "tests/sdk/services/CoreRequests/RequestFileBytes.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RunUntil.h"
@@ -101,7 +102,7 @@ protected:
             ADD_FAILURE() << "no request file";
             return {};
         }
-        const std::uint32_t length = (*file)[0] | (*file)[1] << 8 | (*file)[2] << 16 | (*file)[3] << 24;
+        const std::uint32_t length = zrtest::StatedLength(*file);
         std::string content = zrtest::Gunzip(Bytes(file->begin() + 4, file->end()));
         EXPECT_EQ(content.size(), length);
         return content;
@@ -353,12 +354,7 @@ TEST_F(CoreRequestsHandlerTest, ARequestThatCouldNeverBeSentIsRefusedAtOnce) {
 
 // A file as another writer would make it: the stated length, then the gzip member of the text.
 [[nodiscard]] Bytes FileOf(std::int32_t length, std::string_view text) {
-    const auto bits = static_cast<std::uint32_t>(length);
-    Bytes file{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-               static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-    const Bytes gzip = zrtest::Deflate(text);
-    file.insert(file.end(), gzip.begin(), gzip.end());
-    return file;
+    return zrtest::RequestFileOf(length, zrtest::Deflate(text));
 }
 
 [[nodiscard]] Bytes Damaged() {

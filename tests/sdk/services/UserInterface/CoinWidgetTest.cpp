@@ -1,6 +1,6 @@
 // The coin counter following the bank's money events: its counting steps, one step per
-// m_valueDelay, the tally sound started at the first step and stopped after the last, the
-// localised format, and events of other currencies.
+// m_valueDelay, the tally sound started at the first step and stopped after the last or when the
+// counter is disabled, the localised format, and events of other currencies.
 
 #include <cstdint>
 #include <ostream>
@@ -89,6 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 {125, 143, 157, 167, 175, 181, 185, 188, 191, 193, 194, 195, 196, 197, 198, 199, 200},
                                 &ZRAudio::AudioSoundList::CoinWidgetTallyUp},
                       CountCase{10, 0, {8, 6, 5, 4, 3, 2, 1, 0}, &ZRAudio::AudioSoundList::CoinWidgetTallyDown}));
+
+TEST_F(CoinWidgetTest, DisablingTheCounterMidCountStopsItsTallySound) {
+    MoneyChanged(100, COINS);
+    RunFrames(2);
+    ASSERT_TRUE(EffectsChannel().isPlaying());
+    m_widget->gameObject()->SetActive(false);
+    EXPECT_FALSE(EffectsChannel().isPlaying());
+}
 
 TEST_F(CoinWidgetTest, MoneyOfAnotherCurrencyLeavesTheCounterAlone) {
     m_widget->SetValue(50, false);

@@ -9,6 +9,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeName.h"
@@ -409,8 +410,9 @@ TEST_F(ScreenManagerTest, ATemplateThatCannotMakeAScreenChangesNothing) {
 }
 
 TEST_F(ScreenManagerTest, TheCanvasResolutionIsItsRectangle) {
-    EXPECT_EQ(m_manager->GetCanvasResolution(),
-              engine::ui::RectTransform::ScreenRectOf(*m_canvas->gameObject()).size());
+    engine::Screen::SetResolution(1080, 1920);
+    // A screen-space root canvas covers the whole screen.
+    EXPECT_EQ(m_manager->GetCanvasResolution(), engine::Vector2(1080.0f, 1920.0f));
     m_manager->SetRootCanvas(nullptr);
     EXPECT_EQ(m_manager->GetCanvasResolution(), engine::Vector2());
 }

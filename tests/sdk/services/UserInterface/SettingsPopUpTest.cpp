@@ -2,9 +2,7 @@
 // area and flipped through the audio service, the consent links by region, and the feedback e-mail
 // with and without network.
 
-#include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>

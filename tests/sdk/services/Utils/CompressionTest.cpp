@@ -59,7 +59,8 @@ TEST(CompressionTest, DecompressesGzipWrittenAtAnyLevel) {
     const std::string text = LargeText();
     for (const int level : {Z_NO_COMPRESSION, Z_BEST_SPEED, Z_BEST_COMPRESSION}) {
         SCOPED_TRACE(level);
-        EXPECT_EQ(Compression::DecompressStringGZip(Base64::Encode(zrtest::Deflate(text, level, GZIP_WINDOW_BITS))), text);
+        EXPECT_EQ(Compression::DecompressStringGZip(Base64::Encode(zrtest::Deflate(text, level, GZIP_WINDOW_BITS))),
+                  text);
     }
 }
 

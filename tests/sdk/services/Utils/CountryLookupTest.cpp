@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +8,6 @@
 #include <ostream>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,6 +24,7 @@
 #include "sdk/services/Utils/CountryLookup.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/RunUntil.h"
 #include "tests/support/ZlibStream.h"
 
 namespace ZRCore::Utils {
@@ -71,24 +70,16 @@ protected:
         m_status = status;
         m_answer = std::move(body);
     }
-    // Runs frames until the settings have logged the answer of a lookup, or a few seconds passed.
+    // Runs frames until the settings have logged the answer of a lookup.
     void RunUntilAnswered() {
         const auto answers = [this] { return Count("LocationRequestSuccess()") + Count("LocationRequestError()"); };
         const int before = answers();
-        for (int frame = 0; frame < 3000 && answers() == before; ++frame) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_GT(answers(), before) << "the lookup got no answer";
+        ASSERT_TRUE(zrtest::RunFramesUntil([&] { return answers() > before; })) << "the lookup got no answer";
     }
     // Runs the queue past its next tick and until whatever it sent has been answered.
     void RunQueueUntilIdle() {
         RunFor(2 * CoreRequests::CoreRequestsHandler::QUEUE_REFRESH_TIME);
-        for (int frame = 0; frame < 3000 && engine::Http::PendingCount() > 0; ++frame) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_EQ(engine::Http::PendingCount(), 0u);
+        ASSERT_TRUE(zrtest::RunFramesUntil([] { return engine::Http::PendingCount() == 0; }));
     }
     // A start of the application: new device settings look the country up when none is stored.
     void LookUpAtStart() {
