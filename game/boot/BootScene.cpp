@@ -70,13 +70,7 @@ ZRAudio::Interface::AudioInterface* BuildAudio() {
     const auto soundList = Resources::Load<ZRAudio::AudioSoundList>(BootScene::AUDIO_SOUND_LIST);
     if (!soundList) return audio;
     audio->SetAudioSoundList(soundList);
-    if (const auto mixer = soundList->audioMixer.Get()) {
-        audio->SetAudioMixer(mixer);
-        audio->SetAllSnapshot(mixer->FindSnapshot("All"));
-        audio->SetNoneSnapshot(mixer->FindSnapshot("None"));
-        audio->SetMusicSnapshot(mixer->FindSnapshot("Music"));
-        audio->SetSFXSnapshot(mixer->FindSnapshot("SFX"));
-    }
+    audio->SetAudioMixerAndSnapshots(soundList->audioMixer.Get());
     return audio;
 }
 

@@ -28,6 +28,8 @@ struct HttpResponse {
         return {reinterpret_cast<const char*>(body.data()), body.size()};
     }
     [[nodiscard]] bool Succeeded() const noexcept { return error == HttpErrorKind::None; }
+    // Completed without error and with a status from 1 to 399: what callers take as a success.
+    [[nodiscard]] bool IsSuccessStatus() const noexcept { return Succeeded() && statusCode > 0 && statusCode < 400; }
 };
 
 }  // namespace platform

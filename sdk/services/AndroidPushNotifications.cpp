@@ -250,8 +250,7 @@ engine::Routine AndroidPushNotifications::RequestAuthorization() {
 }
 
 void AndroidPushNotifications::ScheduleRemoteMessages() {
-    const ZRCore::Umbrella::GameSettingsAccess* gameSettings = ZRCore::Umbrella::GameSettings();
-    const auto settings = gameSettings != nullptr ? gameSettings->GetCoreSettings() : nullptr;
+    const auto settings = ZRCore::Umbrella::GameSettingsAccess::PublishedCoreSettings();
     if (!settings) return;
     for (const auto& message : settings->PushNotifications().Messages())
         SendLocalPushNotification(message.TimeMS(), Localised(message.Title()), Localised(message.Message()),

@@ -30,8 +30,7 @@ using ZRCore::SaveData::BucketAudio;
 
 // The core settings' audio area; none without core settings, which allows every kind of sound.
 [[nodiscard]] std::optional<ZRGameSettings::Audio> CoreAudioSettings() {
-    const auto* access = ZRCore::Umbrella::GameSettings();
-    const auto settings = access ? access->GetCoreSettings() : nullptr;
+    const auto settings = ZRCore::Umbrella::GameSettingsAccess::PublishedCoreSettings();
     return settings ? std::optional(settings->Audio()) : std::nullopt;
 }
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 
 #include <fmt/format.h>
 
@@ -17,6 +16,7 @@ using ZRCore::Utils::DateTime;
 using ZRCore::Utils::JsonObject;
 using ZRCore::Utils::JsonValue;
 using ZRCore::Utils::Ticks;
+using ZRCore::Utils::TimeUtils;
 
 constexpr std::string_view TIME = "Time";
 constexpr std::string_view TITLE = "Title";
@@ -103,14 +103,12 @@ ScheduledNotificationsText::NotificationsMap ScheduledNotificationsText::Read(st
 }
 
 std::string ScheduledNotificationsText::FormatTime(DateTime time) {
-    const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
-    std::tm local{};
-    const long offset = ::localtime_r(&seconds, &local) != nullptr ? local.tm_gmtoff : 0;
+    const std::int32_t offset = TimeUtils::GetUTCOffsetSeconds(time);
     const DateTime localTime = time + std::chrono::seconds(offset);
     const auto day = std::chrono::floor<std::chrono::days>(localTime);
     const std::chrono::year_month_day date{day};
     const std::chrono::hh_mm_ss<Ticks> clock{localTime - day};
-    const long offsetMinutes = std::labs(offset) / SECONDS_PER_MINUTE;
+    const int offsetMinutes = std::abs(offset) / SECONDS_PER_MINUTE;
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}{:02}:{:02}", static_cast<int>(date.year()),
                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
                        clock.minutes().count(), clock.seconds().count(), clock.subseconds().count(),

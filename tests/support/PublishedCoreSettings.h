@@ -10,16 +10,16 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/settings/FirebaseGameSettings.h"
 #include "sdk/settings/GameSettingsEvents.h"
-#include "sdk/settings/GameSettingsInterface.h"
 #include "sdk/settings/GameSettingsManager.h"
-#include "sdk/settings/IGameSettings.h"
+#include "tests/support/TestSettingsSource.h"
 
 namespace zrtest {
 
 class PublishedCoreSettings {
 public:
     PublishedCoreSettings() {
-        m_manager.Initialise(*engine::GameObject::Create("Settings Source")->AddComponent<Source>(m_settings));
+        m_manager.Initialise(
+            *engine::GameObject::Create("Settings Source")->AddComponent<TestSettingsSource>(m_settings));
         ZRCore::Umbrella::InitialiseGameSettingsUmbrella(&m_manager);
     }
     PublishedCoreSettings(const PublishedCoreSettings&) = delete;
@@ -29,20 +29,6 @@ public:
     static void Update() { ZRGameSettings::GameSettingsEvents::SendGameSettingsUpdatedEvent(); }
 
 private:
-    class Source final : public ZRGameSettings::GameSettingsInterface, public ZRGameSettings::IGameSettings {
-    public:
-        explicit Source(std::shared_ptr<ZRFirebase::FirebaseGameSettings> settings) : m_settings(std::move(settings)) {}
-        [[nodiscard]] ZRGameSettings::IGameSettings* GetGameSettingsServer() override { return this; }
-        void Initialise(ZRGameSettings::GameSettingsInterface& /*settingsInterface*/) override {}
-        void DoOnApplicationPause(bool /*paused*/) override {}
-        [[nodiscard]] std::shared_ptr<ZRGameSettings::GameSettings> GetGameSettings() const override {
-            return m_settings;
-        }
-
-    private:
-        std::shared_ptr<ZRFirebase::FirebaseGameSettings> m_settings;
-    };
-
     std::shared_ptr<ZRFirebase::FirebaseGameSettings> m_settings = std::make_shared<ZRFirebase::FirebaseGameSettings>();
     ZRGameSettings::GameSettingsManager m_manager;
 };

@@ -26,13 +26,7 @@ public:
         const std::shared_ptr<engine::AudioMixer> mixer = m_sounds ? m_sounds->audioMixer.Get() : nullptr;
         if (!mixer) ADD_FAILURE() << "the shipped sound list or its mixer is missing";
         auto* audio = engine::GameObject::Create("Audio")->AddComponent<ZRAudio::Interface::AudioInterface>();
-        if (mixer) {
-            audio->SetAudioMixer(mixer);
-            audio->SetAllSnapshot(mixer->FindSnapshot("All"));
-            audio->SetNoneSnapshot(mixer->FindSnapshot("None"));
-            audio->SetMusicSnapshot(mixer->FindSnapshot("Music"));
-            audio->SetSFXSnapshot(mixer->FindSnapshot("SFX"));
-        }
+        audio->SetAudioMixerAndSnapshots(mixer);
         audio->SetAudioSoundList(m_sounds);
         m_manager.Initialise(audio);
         ZRCore::Umbrella::InitialiseAudioUmbrella(&m_manager);

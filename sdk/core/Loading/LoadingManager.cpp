@@ -186,8 +186,7 @@ void LoadingManager::StartCountdown() {
 
 float LoadingManager::MaxLoadTimeSeconds() const {
     if (NumberOfBoots() < FIRST_BOOTS) return m_loadingInterface->maxLoadTimeFirstBootSeconds;
-    const auto* gameSettings = Umbrella::GameSettings();
-    const auto coreSettings = gameSettings ? gameSettings->GetCoreSettings() : nullptr;
+    const auto coreSettings = Umbrella::GameSettingsAccess::PublishedCoreSettings();
     if (!coreSettings) return DEFAULT_SUBSEQUENT_BOOT_SECONDS;
     return static_cast<float>(coreSettings->GameCore().TimeoutOnSubsequentBoots()) * 0.001f;
 }

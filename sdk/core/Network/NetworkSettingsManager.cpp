@@ -27,8 +27,7 @@ bool NetworkSettingsManager::CheckCanPlay(std::function<void()> closedCallback) 
 }
 
 bool NetworkSettingsManager::IsForceConnectionDue() {
-    const Umbrella::GameSettingsAccess* gameSettings = Umbrella::GameSettings();
-    const auto coreSettings = gameSettings ? gameSettings->GetCoreSettings() : nullptr;
+    const auto coreSettings = Umbrella::GameSettingsAccess::PublishedCoreSettings();
     const Umbrella::CoreAccess* core = Umbrella::Core();
     const Stats::UseStatsManager* stats = core ? core->GetUseStats() : nullptr;
     if (!coreSettings || !stats) return false;

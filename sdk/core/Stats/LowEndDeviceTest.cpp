@@ -8,12 +8,11 @@
 namespace ZRCore::LowEndDeviceTests {
 
 LowEndDeviceTest::LowEndDeviceTest()
-    : m_settingsUpdated(
-          ZRGameSettings::GameSettingsEvents::GameSettingsUpdated().Subscribe([this] { HandleGameSettingsUpdated(); })) {}
+    : m_settingsUpdated(ZRGameSettings::GameSettingsEvents::GameSettingsUpdated().Subscribe(
+          [this] { HandleGameSettingsUpdated(); })) {}
 
 void LowEndDeviceTest::HandleGameSettingsUpdated() {
-    const auto* part = Umbrella::GameSettings();
-    const auto settings = part ? part->GetCoreSettings() : nullptr;
+    const auto settings = Umbrella::GameSettingsAccess::PublishedCoreSettings();
     m_isLowEndDeviceSupportTestEnabled = settings && settings->XPromo().EnableLowEndDeviceSupportTest();
 }
 

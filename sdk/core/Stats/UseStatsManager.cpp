@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <string>
 #include <utility>
 
@@ -58,10 +57,7 @@ void Log(std::string_view text) { Debugging::Debugger::Log(text, SharedSystems::
 // The local date and time now as a plain date and time: UTC now moved by the zone's offset.
 [[nodiscard]] Utils::DateTime LocalNow() {
     const Utils::DateTime utcNow = TimeUtils::GetDateTimeFromEpochTime(Now());
-    const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(utcNow).time_since_epoch().count();
-    std::tm local{};
-    if (::localtime_r(&seconds, &local) == nullptr) return utcNow;
-    return utcNow + std::chrono::seconds(local.tm_gmtoff);
+    return utcNow + std::chrono::seconds(TimeUtils::GetUTCOffsetSeconds(utcNow));
 }
 
 }  // namespace

@@ -5,11 +5,10 @@
 // shown and the canvases are null.
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "kit/InterfaceRef.h"
 #include "platform/engine/Template.h"
 
 namespace engine::ui {
@@ -50,12 +49,7 @@ public:
     void SetGameplayCanvas(engine::ui::Canvas* canvas);
 
 private:
-    // The delegate while it can be used, else null.
-    [[nodiscard]] IDelegate* Delegate() const;
-
-    IDelegate* m_delegate = nullptr;
-    // Set when the delegate is an engine object: it is used only while that object lives.
-    std::shared_ptr<engine::ObjectLife> m_delegateLife;
+    ZRGameplay::InterfaceRef<IDelegate> m_delegate;
 };
 
 }  // namespace ZRCore::UI

@@ -14,8 +14,7 @@ void PopupForceUpgrade::Awake() {
 }
 
 void PopupForceUpgrade::OnUpgradePressed() {
-    const auto* gameSettings = Umbrella::GameSettings();
-    const auto coreSettings = gameSettings ? gameSettings->GetCoreSettings() : nullptr;
+    const auto coreSettings = Umbrella::GameSettingsAccess::PublishedCoreSettings();
     if (!coreSettings) return;
     const std::string url = coreSettings->Links().AppstoreAndroidURL();
     if (!url.empty()) engine::Application::OpenURL(url);

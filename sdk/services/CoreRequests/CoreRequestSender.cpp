@@ -6,17 +6,20 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/Format.h"
 #include "platform/engine/Http.h"
 #include "platform/engine/Overloaded.h"
 #include "sdk/services/CoreRequests/CoreRequestCredentials.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Utils/JsonSerializer.h"
+#include "sdk/services/Utils/UrlEncoding.h"
 
 namespace ZRCore::CoreRequests {
 namespace {
 
 using Debugging::Debugger;
+using Utils::UrlEncoding;
 using CredentialLookup = std::optional<std::string> (*)(std::string_view name);
 
 [[nodiscard]] std::optional<std::string> NoSecret(std::string_view /*name*/) { return std::string(); }
@@ -34,35 +37,15 @@ using CredentialLookup = std::optional<std::string> (*)(std::string_view name);
     }
 }
 
-// Percent-encoding of everything but the unreserved characters of RFC 3986.
-[[nodiscard]] std::string Escape(std::string_view text) {
-    constexpr std::string_view HEX = "0123456789ABCDEF";
-    std::string escaped;
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                                byte == '~';
-        if (unreserved) {
-            escaped += character;
-        } else {
-            escaped += '%';
-            escaped += HEX[byte >> 4];
-            escaped += HEX[byte & 0xF];
-        }
-    }
-    return escaped;
-}
-
-// Text unchanged, null as the word null, booleans and numbers as the system writes them.
+// Text unchanged, null as the word null, booleans and numbers in the system's text form ("True",
+// "2.5", "1E-05").
 [[nodiscard]] std::string QueryText(const Utils::JsonValue& value) {
     return value.Visit(engine::Overloaded{
         [](std::nullptr_t) -> std::string { return "null"; },
-        [](bool flag) -> std::string { return flag ? "True" : "False"; },
         [](const std::string& text) { return text; },
         [](const Utils::JsonArray&) -> std::string { return {}; },  // refused by Problem
         [](const Utils::JsonObject&) -> std::string { return {}; },
-        [](auto number) { return fmt::format("{}", number); },
+        [](auto scalar) { return ZRCore::ToString(scalar); },
     });
 }
 
@@ -70,7 +53,7 @@ using CredentialLookup = std::optional<std::string> (*)(std::string_view name);
     std::string query;
     for (const auto& [key, value] : payload) {
         if (!query.empty()) query += '&';
-        query += Escape(key) + '=' + Escape(QueryText(value));
+        query += UrlEncoding::Escape(key) + '=' + UrlEncoding::Escape(QueryText(value));
     }
     return query;
 }
@@ -97,10 +80,6 @@ using CredentialLookup = std::optional<std::string> (*)(std::string_view name);
     return fmt::format(
         "SendRequestToServer() - Web request failed: {}\nResponse Code : {}\nmessage: {}\nuri: {}\npostData: {}",
         failure, responseCode, response, address, postData);
-}
-
-[[nodiscard]] bool IsSuccess(const platform::HttpResponse& response) noexcept {
-    return response.Succeeded() && response.statusCode > 0 && response.statusCode < 400;
 }
 
 }  // namespace
@@ -145,7 +124,7 @@ platform::HttpRequestId CoreRequestSender::Send(const CoreRequest& request, cons
                                   response.statusCode, method, method) +
                           "URI: " + address + ", request.response.Text: " + std::string(response.Text()),
                       SharedSystems::HTTP_RESPONSE);
-        if (IsSuccess(response)) {
+        if (response.IsSuccessStatus()) {
             onFinished({true, std::string(response.Text())});
         } else {
             const std::string failure = response.errorMessage.empty() ? "no response" : response.errorMessage;

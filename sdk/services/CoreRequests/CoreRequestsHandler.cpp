@@ -1,7 +1,6 @@
 #include "sdk/services/CoreRequests/CoreRequestsHandler.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "platform/engine/Application.h"
@@ -10,17 +9,12 @@
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Utils/CoroutineHelper.h"
+#include "sdk/services/Utils/TextReplace.h"
 
 namespace ZRCore::CoreRequests {
 namespace {
 
 using Debugging::Debugger;
-
-// Every occurrence, left to right, without looking again at what was put in.
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 }  // namespace
 
@@ -66,9 +60,8 @@ void CoreRequestsHandler::DoOnApplicationPause(bool pause) {
 void CoreRequestsHandler::DoOnApplicationQuit() { Debugger::Log("DoOnApplicationQuit", SharedSystems::CORE); }
 
 std::string CoreRequestsHandler::BeautifyJsonSubstring(const std::string& text) {
-    std::string beautified = text;
-    ReplaceAll(beautified, "\"{", "{");
-    ReplaceAll(beautified, "}\"", "}");
+    std::string beautified = Utils::TextReplace::All(text, "\"{", "{");
+    beautified = Utils::TextReplace::All(std::move(beautified), "}\"", "}");
     std::erase(beautified, '\\');
     if (const auto open = beautified.find('['); open != std::string::npos && open > 0) beautified.erase(open - 1, 1);
     if (const auto close = beautified.find(']'); close != std::string::npos && close + 1 < beautified.size())

@@ -15,6 +15,7 @@
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Facebook/CustomEvents.h"
 #include "sdk/services/Facebook/FacebookEvents.h"
+#include "sdk/services/Utils/TextReplace.h"
 
 namespace ZRCore::Facebook {
 namespace {
@@ -27,8 +28,7 @@ void Log(std::string_view text) { Debugging::Debugger::Log(text, SharedSystems::
 
 // The custom events of the core settings; none without core settings.
 [[nodiscard]] std::optional<std::vector<FacebookCustomEventSettings>> CustomEventSettings() {
-    const Umbrella::GameSettingsAccess* gameSettings = Umbrella::GameSettings();
-    const auto settings = gameSettings != nullptr ? gameSettings->GetCoreSettings() : nullptr;
+    const auto settings = Umbrella::GameSettingsAccess::PublishedCoreSettings();
     if (!settings) return std::nullopt;
     return settings->Facebook().CustomEvents();
 }
@@ -57,12 +57,6 @@ void Log(std::string_view text) { Debugging::Debugger::Log(text, SharedSystems::
     return record != nullptr ? record->EventValues() : std::vector<int>{};
 }
 
-[[nodiscard]] std::string ReplacedAll(std::string text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 }  // namespace
 
 FacebookEventsManager::FacebookEventsManager()
@@ -81,7 +75,8 @@ void FacebookEventsManager::SendFacebookEvent(const std::string& eventName, std:
     }
     std::string name = eventName;
     if (eventName.find(PLACEHOLDER) != std::string::npos) {
-        name = ReplacedAll(eventName, PLACEHOLDER, valueToSum ? std::to_string(*valueToSum) : std::string());
+        name =
+            Utils::TextReplace::All(eventName, PLACEHOLDER, valueToSum ? std::to_string(*valueToSum) : std::string());
         const std::vector<int> thresholds = Thresholds(eventName);
         if (!valueToSum || std::ranges::find(thresholds, *valueToSum) == thresholds.end() ||
             std::ranges::find(m_completedEvents, name) != m_completedEvents.end())

@@ -28,8 +28,7 @@ using ZRCore::SaveData::BucketGDPR;
 
 // The consent area of the core settings; none before settings exist.
 [[nodiscard]] std::optional<ZRGameSettings::GDPR> ConsentSettings() {
-    const auto* settingsAccess = ZRCore::Umbrella::GameSettings();
-    const auto settings = settingsAccess ? settingsAccess->GetCoreSettings() : nullptr;
+    const auto settings = ZRCore::Umbrella::GameSettingsAccess::PublishedCoreSettings();
     if (!settings) return std::nullopt;
     return settings->UserConsentForms().GDPR();
 }

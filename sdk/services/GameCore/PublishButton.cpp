@@ -25,8 +25,7 @@ std::string& BaseAddress() {
 
 // The core settings' links; none before settings exist.
 [[nodiscard]] std::optional<ZRGameSettings::Links> LinksSettings() {
-    const auto* settingsAccess = ZRCore::Umbrella::GameSettings();
-    const auto settings = settingsAccess ? settingsAccess->GetCoreSettings() : nullptr;
+    const auto settings = ZRCore::Umbrella::GameSettingsAccess::PublishedCoreSettings();
     if (!settings) return std::nullopt;
     return settings->Links();
 }

@@ -23,11 +23,9 @@ public:
     [[nodiscard]] engine::AudioMixerSnapshot GetSFXSnapshot() const override { return m_sfxSnapshot; }
     [[nodiscard]] std::shared_ptr<const AudioSoundList> GetAudioSoundList() const override { return m_audioSoundList; }
 
-    void SetAudioMixer(std::shared_ptr<engine::AudioMixer> mixer) { m_audioMixer = std::move(mixer); }
-    void SetAllSnapshot(engine::AudioMixerSnapshot snapshot) { m_allSnapshot = std::move(snapshot); }
-    void SetNoneSnapshot(engine::AudioMixerSnapshot snapshot) { m_noneSnapshot = std::move(snapshot); }
-    void SetMusicSnapshot(engine::AudioMixerSnapshot snapshot) { m_musicSnapshot = std::move(snapshot); }
-    void SetSFXSnapshot(engine::AudioMixerSnapshot snapshot) { m_sfxSnapshot = std::move(snapshot); }
+    // The mixer and its snapshots "All", "None", "Music" and "SFX" (none for a name the mixer
+    // lacks); a null mixer leaves no mixer and no snapshots.
+    void SetAudioMixerAndSnapshots(std::shared_ptr<engine::AudioMixer> mixer);
     void SetAudioSoundList(std::shared_ptr<const AudioSoundList> soundList) { m_audioSoundList = std::move(soundList); }
 
 private:

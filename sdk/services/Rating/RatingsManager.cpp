@@ -33,8 +33,7 @@ void RatingsManager::TryShowRatingsPopUp() {
     LogRule("RATING_SHOWN", shown);
     if (shown) return;
 
-    const auto* settingsAccess = ZRCore::Umbrella::GameSettings();
-    const auto settings = settingsAccess ? settingsAccess->GetCoreSettings() : nullptr;
+    const auto settings = ZRCore::Umbrella::GameSettingsAccess::PublishedCoreSettings();
     LogRule("rating enabled", settings && settings->Rating().Enabled());
     if (!settings || !settings->Rating().Enabled()) return;
 

@@ -1,6 +1,5 @@
 #include "sdk/services/UI/RatePopUp.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,15 +21,9 @@ using ZRCore::Debugging::Debugger;
 using ZRUserInterface::LocalisedText;
 using ZRUserInterface::UISound;
 
-// None before settings exist.
-[[nodiscard]] std::shared_ptr<ZRGameSettings::GameSettings> CoreSettings() {
-    const auto* settingsAccess = ZRCore::Umbrella::GameSettings();
-    return settingsAccess ? settingsAccess->GetCoreSettings() : nullptr;
-}
-
 // The rating area's store page; empty without core settings.
 [[nodiscard]] std::string StorePage() {
-    const auto settings = CoreSettings();
+    const auto settings = ZRCore::Umbrella::GameSettingsAccess::PublishedCoreSettings();
     return settings ? settings->Rating().AppstoreAndroidURL() : std::string();
 }
 
@@ -110,7 +103,7 @@ void RatePopUp::OnApplicationPause(bool /*paused*/) {
 }
 
 int RatePopUp::Threshold() {
-    const auto settings = CoreSettings();
+    const auto settings = ZRCore::Umbrella::GameSettingsAccess::PublishedCoreSettings();
     return settings ? settings->Rating().RatingReviewThreshold() : RATING_REVIEW_THRESHOLD;
 }
 

@@ -12,7 +12,7 @@ class FeedbackEmail {
 public:
     FeedbackEmail() = delete;
 
-    // Every byte but the unreserved characters of RFC 3986 as "%" and two upper-case hex digits.
+    // The escaping of subject and body: Utils::UrlEncoding::Escape, upper-case hex and "%20" for a space.
     [[nodiscard]] static std::string Escape(std::string_view text);
     // "mailto:" + recipient + "?subject=" + escaped subject + "&body=" + escaped body.
     [[nodiscard]] static std::string BuildLink(std::string_view recipient, std::string_view subject,

@@ -23,8 +23,7 @@ using ZRCore::Umbrella;
 
 // The core settings' audio area allows every kind without core settings.
 [[nodiscard]] ZRGameSettings::Audio AudioSettings() {
-    const auto* settingsAccess = Umbrella::GameSettings();
-    const auto settings = settingsAccess ? settingsAccess->GetCoreSettings() : nullptr;
+    const auto settings = Umbrella::GameSettingsAccess::PublishedCoreSettings();
     return settings ? settings->Audio() : ZRGameSettings::Audio();
 }
 

@@ -49,8 +49,7 @@ Parts::LabelledButton AddButton(GameObject& parent, std::string name, const Area
 
 // The full-screen root over a dimmed backdrop with the pop-up's animation, and its panel.
 GameObject& BuildFrame(GameObject& root) {
-    Parts::AddBackdrop(root, engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
-    Parts::AddPopUpAnimation(root);
+    Parts::AddDimmedPopUpRoot(root);
     GameObject& panel = AddChild(root, "Panel", {{0.1f, 0.15f}, {0.9f, 0.85f}});
     panel.AddComponent<engine::ui::Image>();
     return panel;

@@ -15,7 +15,7 @@ namespace {
 constexpr std::chrono::sys_days FIRST_DATE{std::chrono::year{1} / 1 / 1};
 constexpr std::chrono::sys_days END_OF_DATES{std::chrono::year{10000} / 1 / 1};
 
-constexpr long SECONDS_PER_HOUR = 3600;
+constexpr std::int32_t SECONDS_PER_HOUR = 3600;
 
 std::atomic<TimeUtils::UtcClock> s_clock = nullptr;
 
@@ -40,12 +40,17 @@ std::optional<std::int64_t> TimeUtils::GetEpochTimeMillsNTP() noexcept {
 }
 
 std::int32_t TimeUtils::GetUTCOffsetHours() noexcept {
-    // Local and UTC time of one instant: two clock reads in a row would leave a whole-hour zone
-    // east of UTC a tick short of its offset, which the truncation turns into the hour below.
-    const std::time_t now = std::chrono::floor<std::chrono::seconds>(UtcNow()).time_since_epoch().count();
+    // The offset the zone itself reports for one instant, not local minus UTC time of two clock
+    // reads in a row: those would leave a whole-hour zone east of UTC a tick short of its offset,
+    // which the truncation turns into the hour below.
+    return GetUTCOffsetSeconds(UtcNow()) / SECONDS_PER_HOUR;
+}
+
+std::int32_t TimeUtils::GetUTCOffsetSeconds(DateTime instant) noexcept {
+    const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(instant).time_since_epoch().count();
     std::tm local{};
-    if (::localtime_r(&now, &local) == nullptr) return 0;
-    return static_cast<std::int32_t>(local.tm_gmtoff / SECONDS_PER_HOUR);
+    if (::localtime_r(&seconds, &local) == nullptr) return 0;
+    return static_cast<std::int32_t>(local.tm_gmtoff);
 }
 
 DateTime TimeUtils::GetDateTimeFromEpochTime(std::int64_t ms) {

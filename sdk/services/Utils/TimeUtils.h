@@ -1,7 +1,7 @@
 #pragma once
 // The system's clock: epoch milliseconds of the device clock (every stored time, cooldown and
 // duration is one), epoch seconds, network-time epoch milliseconds once network time is known,
-// the whole-hour UTC offset, and conversions between dates and epoch milliseconds. The epoch is
+// the local zone's UTC offset, and conversions between dates and epoch milliseconds. The epoch is
 // 1970-01-01 00:00:00 UTC.
 //
 // The device clock sits behind a seam so that tests can fix "now"; the local zone is the C
@@ -40,6 +40,9 @@ public:
     // The whole hours of the local zone's offset from UTC now, truncated toward zero: a +5:30
     // zone gives 5, a -3:30 zone gives -3.
     [[nodiscard]] static std::int32_t GetUTCOffsetHours() noexcept;
+    // The local zone's offset from UTC at the instant, in seconds east of UTC (summer time
+    // included); 0 when the C library cannot tell.
+    [[nodiscard]] static std::int32_t GetUTCOffsetSeconds(DateTime instant) noexcept;
     // Throws ArgumentOutOfRangeException for an instant outside the dates 0001-01-01 to 9999-12-31.
     [[nodiscard]] static DateTime GetDateTimeFromEpochTime(std::int64_t ms);
     // Rounded to the nearest millisecond, halves to even.

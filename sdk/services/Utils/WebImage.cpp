@@ -160,7 +160,7 @@ engine::Routine ReadFromDisk(std::string path, std::uint64_t key, std::string ca
 void Downloaded(const std::string& url, std::uint64_t key, const std::string& cancelKey, const OperationPtr& download) {
     RemoveRequest(cancelKey, key, download);
     const platform::HttpResponse& response = *download->response;
-    if (!response.Succeeded() || response.statusCode <= 0 || response.statusCode >= 400) {
+    if (!response.IsSuccessStatus()) {
         const std::string error = response.errorMessage.empty() ? "no response" : response.errorMessage;
         Log(error + "\nurl: " + url);
         Fail(url, error);

@@ -1,20 +1,18 @@
 #include "platform/prefs/PreferencesStore.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
-#include <functional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "tests/support/RunChildAndKill.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
@@ -24,29 +22,6 @@ class PreferencesStoreTest : public ::testing::Test {
 protected:
     [[nodiscard]] std::filesystem::path File() const { return m_folder.Path() / "prefs.db"; }
 
-    // Runs body in a child process that reports progress through the pipe, and kills it with
-    // SIGKILL once stopWhen has seen enough. body never returns; a failing child _exits.
-    void RunAndKill(const std::function<void(int reportFd)>& body,
-                    const std::function<bool(int readFd)>& stopWhen) const {
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            body(pipeFds[1]);
-            _exit(1);
-        }
-        close(pipeFds[1]);
-        const bool reached = stopWhen(pipeFds[0]);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        close(pipeFds[0]);
-        ASSERT_TRUE(reached) << "the child stopped before reporting what the test waits for";
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    }
-
     zrtest::TempFolder m_folder;
     std::vector<std::string> m_errors;
     ZRCore::Subscription m_capture =
@@ -55,12 +30,8 @@ protected:
         });
 };
 
-[[noreturn]] void WaitToBeKilled() {
-    for (;;) pause();
-}
-
 TEST_F(PreferencesStoreTest, AKilledProcessLeavesExactlyTheSavedValues) {
-    ASSERT_NO_FATAL_FAILURE(RunAndKill(
+    ASSERT_NO_FATAL_FAILURE(zrtest::RunChildAndKill(
         [this](int reportFd) {
             PreferencesStore store(File());
             store.SetInt("level", 7);
@@ -76,7 +47,6 @@ TEST_F(PreferencesStoreTest, AKilledProcessLeavesExactlyTheSavedValues) {
             store.SetInt("afterDeleteAll", 3);
             if (store.GetInt("afterDeleteAll") != 3 || store.HasKey("name")) _exit(1);
             if (write(reportFd, "!", 1) != 1) _exit(1);
-            WaitToBeKilled();
         },
         [](int readFd) {
             char ready = 0;
@@ -106,7 +76,7 @@ TEST_F(PreferencesStoreTest, AKillAtARandomInstantNeverLeavesHalfASave) {
     const std::chrono::microseconds extraDelay(std::uniform_int_distribution(0, 3000)(random));
 
     int lastAcknowledged = 0;
-    ASSERT_NO_FATAL_FAILURE(RunAndKill(
+    ASSERT_NO_FATAL_FAILURE(zrtest::RunChildAndKill(
         [this](int reportFd) {
             PreferencesStore store(File());
             for (int generation = 1;; ++generation) {

@@ -16,7 +16,6 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Utils/ActionsDispatcher.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
-#include "tests/support/SdkLogCapture.h"
 
 namespace zrtest {
 
@@ -40,7 +39,6 @@ protected:
     ZRCore::Stats::UseStatsManager m_stats{[] { return std::optional<std::string>("session"); }};
     ZRCore::UI::CoreUI m_coreUI;
     ZRCore::Interface::CoreUIInterface* m_coreUIInterface = nullptr;
-    SdkLogCapture m_sdkLog;
 };
 
 }  // namespace zrtest

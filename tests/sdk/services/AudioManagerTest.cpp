@@ -2,6 +2,7 @@
 // remote audio area, silence during full-screen ads, volume fades and pause ramps, plays that
 // replace plays (and their callbacks), delays, and the channel numbers outside the list.
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -48,11 +49,7 @@ protected:
         m_mixer = m_list->audioMixer.Get();
         ASSERT_NE(m_mixer, nullptr);
         m_interface = engine::GameObject::Create("Audio")->AddComponent<Interface::AudioInterface>();
-        m_interface->SetAudioMixer(m_mixer);
-        m_interface->SetAllSnapshot(m_mixer->FindSnapshot("All"));
-        m_interface->SetNoneSnapshot(m_mixer->FindSnapshot("None"));
-        m_interface->SetMusicSnapshot(m_mixer->FindSnapshot("Music"));
-        m_interface->SetSFXSnapshot(m_mixer->FindSnapshot("SFX"));
+        m_interface->SetAudioMixerAndSnapshots(m_mixer);
         m_interface->SetAudioSoundList(m_list);
     }
 
@@ -76,6 +73,21 @@ protected:
     Interface::AudioInterface* m_interface = nullptr;
     AudioManager m_manager;
 };
+
+TEST_F(AudioManagerTest, TheInterfaceTakesTheMixersSnapshotsByMeaningAndNoneWithoutAMixer) {
+    const Interface::AudioInterface& audio = *m_interface;
+    EXPECT_EQ(audio.GetAudioMixer(), m_mixer);
+    EXPECT_EQ(audio.GetAllSnapshot().name(), "All");
+    EXPECT_EQ(audio.GetNoneSnapshot().name(), "None");
+    EXPECT_EQ(audio.GetMusicSnapshot().name(), "Music");
+    EXPECT_EQ(audio.GetSFXSnapshot().name(), "SFX");
+
+    m_interface->SetAudioMixerAndSnapshots(nullptr);
+    EXPECT_EQ(audio.GetAudioMixer(), nullptr);
+    for (const auto& snapshot :
+         {audio.GetAllSnapshot(), audio.GetNoneSnapshot(), audio.GetMusicSnapshot(), audio.GetSFXSnapshot()})
+        EXPECT_FALSE(snapshot) << snapshot.name();
+}
 
 TEST_F(AudioManagerTest, TheShippedCatalogueAndMixerMakeOneChannelPerGroupInChannelOrder) {
     int clips = 0;

@@ -21,26 +21,13 @@
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Utils/DeviceSettingsManager.h"
 #include "sdk/settings/FirebaseGameSettings.h"
-#include "sdk/settings/GameSettingsInterface.h"
 #include "sdk/settings/GameSettingsManager.h"
-#include "sdk/settings/IGameSettings.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SdkLogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestSettingsSource.h"
 
 namespace zrtest {
-
-// A boot-scene settings source that answers the core settings the test holds.
-class TestSettingsSource final : public ZRGameSettings::GameSettingsInterface, public ZRGameSettings::IGameSettings {
-public:
-    [[nodiscard]] ZRGameSettings::IGameSettings* GetGameSettingsServer() override { return this; }
-    [[nodiscard]] bool HasSettings() const override { return m_settings != nullptr; }
-    void Initialise(ZRGameSettings::GameSettingsInterface& /*settingsInterface*/) override {}
-    void DoOnApplicationPause(bool /*paused*/) override {}
-    [[nodiscard]] std::shared_ptr<ZRGameSettings::GameSettings> GetGameSettings() const override { return m_settings; }
-
-    std::shared_ptr<ZRFirebase::FirebaseGameSettings> m_settings;
-};
 
 class ServicesFixture : public EngineTest {
 protected:

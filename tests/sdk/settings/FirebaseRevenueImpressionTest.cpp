@@ -92,7 +92,7 @@ TEST_P(FirebaseImpressionEventTest, APaidImpressionSendsItsSixParametersInOrder)
                      {Parameter{"ad_platform", std::string("TOLMAR")}, Parameter{"ad_source", std::string("network-a")},
                       Parameter{"ad_unit_name", std::string("unit-7")}, Parameter{"ad_format", std::string("INTER")},
                       Parameter{"value", GetParam().value}, Parameter{"currency", std::string("USD")}}}));
-    EXPECT_EQ(std::ranges::count(m_lines, std::string(GetParam().logged)), 1);
+    EXPECT_EQ(std::ranges::count(m_sdkLog.Lines(), std::string(GetParam().logged)), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Revenue, FirebaseImpressionEventTest,

@@ -1,17 +1,16 @@
 #pragma once
 // A save data test on a real preferences file in a private folder, with the logger's lines kept.
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Event.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SdkLogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace zrtest {
@@ -28,14 +27,11 @@ protected:
         EngineTest::TearDown();
     }
 
-    [[nodiscard]] bool Logged(std::string_view part) const {
-        return std::ranges::any_of(m_lines,
-                                   [part](const std::string& line) { return line.find(part) != std::string::npos; });
-    }
+    [[nodiscard]] bool Logged(std::string_view part) const { return m_sdkLog.Contains(part); }
     // The bucket keys named by the logged lines that contain marker, in logging order.
     [[nodiscard]] std::vector<std::string> BucketsLogged(std::string_view marker) const {
         std::vector<std::string> keys;
-        for (const std::string& line : m_lines) {
+        for (const std::string& line : m_sdkLog.Lines()) {
             const std::size_t at = line.find(marker);
             const std::size_t start = line.find("Bucket '");
             if (at == std::string::npos || start == std::string::npos) continue;
@@ -47,9 +43,7 @@ protected:
 
     TempFolder m_folder;
     std::filesystem::path m_prefsFile = m_folder.Path() / "prefs.db";
-    std::vector<std::string> m_lines;
-    ZRCore::Subscription m_sink = ZRCore::Debugging::Debugger::LineWritten().Subscribe(
-        [this](const std::string& line) { m_lines.push_back(line); });
+    SdkLogCapture m_sdkLog;
 };
 
 }  // namespace zrtest

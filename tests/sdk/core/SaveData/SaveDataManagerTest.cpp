@@ -7,13 +7,12 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/engine/Application.h"
@@ -35,6 +34,7 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/economy/VornaMarketManager.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
+#include "tests/support/RunChildAndKill.h"
 
 namespace ZRCore::SaveData {
 namespace {
@@ -205,10 +205,11 @@ TEST_F(SaveDataManagerTest, RegistersLoadsAndSavesCoreThenServerThenMarketThenGa
         EXPECT_EQ(bucket->GetBucketKey(), *key);
         bucket->SetInt("k", 1);
     }
-    m_lines.clear();
+    m_sdkLog.Clear();
     m_manager.Save();
     EXPECT_EQ(BucketsLogged("saved to disk"), expected);
-    EXPECT_THAT(m_lines.front(), HasSubstr("SAVE_DATA MESSAGE :: Saving data"));
+    ASSERT_FALSE(m_sdkLog.Lines().empty());
+    EXPECT_THAT(m_sdkLog.Lines().front(), HasSubstr("SAVE_DATA MESSAGE :: Saving data"));
 }
 
 TEST_F(SaveDataManagerTest, WithNothingElseConfiguredOnlyTheCoreBucketsExist) {
@@ -234,7 +235,7 @@ TEST_F(SaveDataManagerTest, OnlyTheFirstServerOfferingCloudSavingIsConnected) {
 
     // No bucket changed: nothing is written, but the cloud save still starts. Its server starts no
     // operation, which leaves no trace.
-    m_lines.clear();
+    m_sdkLog.Clear();
     m_manager.Save();
     m_manager.Save();
     EXPECT_EQ(first->m_calls, (std::vector<std::string>{"save", "save"}));
@@ -415,30 +416,21 @@ TEST_F(SaveDataManagerTest, AnUndecodableBucketIsLoggedAndStartsEmptyWhileTheOth
 
 // Runs body in a child process, which reports on the pipe line by line and ends with the line "!";
 // then kills it and answers the lines before "!".
-[[nodiscard]] std::vector<std::string> RunChildAndKill(const std::function<void(int reportFd)>& body) {
-    int pipeFds[2];
-    EXPECT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    EXPECT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        body(pipeFds[1]);
-        for (;;) pause();
-    }
-    close(pipeFds[1]);
-    std::string text;
-    char c = 0;
-    while (text != "!\n" && !text.ends_with("\n!\n") && read(pipeFds[0], &c, 1) == 1) text += c;
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeFds[0]);
-
+[[nodiscard]] std::vector<std::string> RunChildAndReadReport(const std::function<void(int reportFd)>& body) {
     std::vector<std::string> lines;
-    for (std::size_t start = 0, end = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_TRUE(!lines.empty() && lines.back() == "!") << "the child stopped before it finished its report";
-    if (!lines.empty()) lines.pop_back();
+    zrtest::RunChildAndKill(body, [&lines](int readFd) {
+        std::string line;
+        for (char c = 0; read(readFd, &c, 1) == 1;) {
+            if (c != '\n') {
+                line += c;
+            } else if (line == "!") {
+                return true;
+            } else {
+                lines.push_back(std::exchange(line, {}));
+            }
+        }
+        return false;
+    });
     return lines;
 }
 
@@ -450,7 +442,7 @@ void Report(int fd, const std::string& line) {
 TEST_F(SaveDataManagerTest, WhatWasSavedSurvivesTheEndOfTheProcessAndNothingElse) {
     // The child opens the file itself: an open database must not cross a fork.
     PlayerPrefs::Close();
-    const std::vector<std::string> report = RunChildAndKill([this](int fd) {
+    const std::vector<std::string> report = RunChildAndReadReport([this](int fd) {
         PlayerPrefs::Open(m_prefsFile);
         SaveDataManager manager;
         manager.Initialise(nullptr, {}, nullptr);
@@ -503,7 +495,7 @@ TEST_F(SaveDataManagerTest, DeleteAllEmptiesEveryBucketWhileTheApplicationPlays)
     EXPECT_EQ(m_manager.GetBucket<BucketCore>()->ToJson(), "{}");
     EXPECT_FALSE(PlayerPrefs::HasKey("BUCKET_CORE"));
     EXPECT_EQ(PlayerPrefs::GetString("other"), "kept");
-    m_lines.clear();
+    m_sdkLog.Clear();
     m_manager.Save();
     EXPECT_EQ(BucketsLogged("saved to disk"), CoreBuckets());
 }

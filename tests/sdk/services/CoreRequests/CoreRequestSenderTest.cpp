@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"QueryInTableOrder", RequestMethod::GET, "/e",
                     JsonObject{{"a b", "x&y=z"}, {"n", 5}, {"t", true}, {"z", nullptr}, {"f", 2.5f}},
                     "http://host/api/e?a%20b=x%26y%3Dz&n=5&t=True&z=null&f=2.5"},
+        AddressCase{"NumbersInTheSystemsTextForm", RequestMethod::GET, "/e",
+                    JsonObject{{"small", 1e-5}, {"float", 1234567.9f}, {"big", std::int64_t{1} << 40}},
+                    "http://host/api/e?small=1E-05&float=1234568&big=1099511627776"},
         AddressCase{"EmptyTable", RequestMethod::GET, "/e", JsonObject{}, "http://host/api/e?"},
         AddressCase{"NoQueryButForGet", RequestMethod::POST, "/e", JsonObject{{"n", 5}}, "http://host/api/e"}));
 

@@ -72,7 +72,9 @@ protected:
     }
     // Runs frames until the settings have logged the answer of a lookup.
     void RunUntilAnswered() {
-        const auto answers = [this] { return Count("LocationRequestSuccess()") + Count("LocationRequestError()"); };
+        const auto answers = [this] {
+            return m_sdkLog.Count("LocationRequestSuccess()") + m_sdkLog.Count("LocationRequestError()");
+        };
         const int before = answers();
         ASSERT_TRUE(zrtest::RunFramesUntil([&] { return answers() > before; })) << "the lookup got no answer";
     }
@@ -91,10 +93,6 @@ protected:
             ASSERT_NO_FATAL_FAILURE(RunUntilAnswered());
         }
         m_region = settings.GetMobileNetworkRegion();
-    }
-    [[nodiscard]] int Count(std::string_view part) const {
-        return static_cast<int>(std::ranges::count_if(
-            m_lines, [part](const std::string& line) { return line.find(part) != std::string::npos; }));
     }
     [[nodiscard]] std::vector<std::string> PasswordHeaders() {
         const std::lock_guard lock(m_mutex);
@@ -179,7 +177,7 @@ TEST_P(CountryLookupUnusableAnswerTest, StoresNothingAndTheNextStartAsksAgain) {
     ASSERT_NO_FATAL_FAILURE(LookUpAtStart());
     EXPECT_TRUE(m_countriesReceived.empty());
     EXPECT_EQ(StoredCountry(), std::nullopt);
-    EXPECT_EQ(Count(GetParam().logged), 1) << GetParam().logged;
+    EXPECT_EQ(m_sdkLog.Count(GetParam().logged), 1) << GetParam().logged;
 
     ASSERT_NO_FATAL_FAILURE(LookUpAtStart());
     EXPECT_EQ(PasswordHeaders().size(), 2u);
@@ -224,7 +222,7 @@ TEST_F(CountryLookupTest, ThePasswordIsNeverLogged) {
     ASSERT_NO_FATAL_FAILURE(LookUpAtStart());
 
     for (const std::string& secret : {std::string(PASSWORD), Base64Of(PASSWORD)}) {
-        EXPECT_EQ(Count(secret), 0) << secret;
+        EXPECT_EQ(m_sdkLog.Count(secret), 0) << secret;
         EXPECT_FALSE(m_log.Contains(secret)) << secret;
     }
 }

@@ -94,6 +94,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeUtilsOffsetTest,
                                          OffsetCase{"SummerTimeNow", CENTRAL_EUROPE, SUMMER, 2}),
                          [](const testing::TestParamInfo<OffsetCase>& info) { return info.param.name; });
 
+TEST_F(TimeUtilsTest, GivesTheZoneOffsetInSecondsAtTheInstant) {
+    SetNow(WINTER);
+    const struct {
+        const char* posixZone;
+        DateTime instant;
+        std::int32_t seconds;
+    } cases[] = {{"XST-5:30", WINTER, 19'800},
+                 {"XST3:30", WINTER, -12'600},
+                 // Summer time at the instant asked about, though it is winter now.
+                 {CENTRAL_EUROPE, SUMMER, 7'200}};
+    for (const auto& [posixZone, instant, seconds] : cases) {
+        SetZone(posixZone);
+        EXPECT_EQ(TimeUtils::GetUTCOffsetSeconds(instant), seconds) << posixZone;
+    }
+}
+
 TEST(TimeUtilsConversionTest, EpochMillisecondsBecomeTheUtcDateAndBack) {
     const DateTime leapDay = sys_days{2000y / February / 29} + 13h + 45min + 30s + 250ms;
     EXPECT_EQ(TimeUtils::GetDateTimeFromEpochTime(951'831'930'250), leapDay);
