@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include "sdk/services/Utils/JsonSerializer.h"
+#include "sdk/services/Json/JsonSerializer.h"
 
 namespace {
 using ZRCore::Utils::JsonArray;

@@ -19,9 +19,9 @@
 
 #include "platform/engine/Exceptions.h"
 #include "sdk/core/SaveData/BucketEnvelope.h"
-#include "sdk/services/Utils/Base64.h"
-#include "sdk/services/Utils/Compression.h"
-#include "sdk/services/Utils/JsonSerializer.h"
+#include "sdk/services/Encoding/Base64.h"
+#include "sdk/services/Encoding/Compression.h"
+#include "sdk/services/Json/JsonSerializer.h"
 
 namespace {
 using ZRCore::SaveData::BucketEnvelope;

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "sdk/services/Utils/JsonSerializer.h"
+#include "sdk/services/Json/JsonSerializer.h"
 
 namespace {
 using ZRCore::Utils::JsonSerializer;

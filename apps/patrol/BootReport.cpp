@@ -1,4 +1,4 @@
-#include "apps/patrol/BootReport.h"
+#include "BootReport.h"
 
 #include <algorithm>
 #include <string_view>

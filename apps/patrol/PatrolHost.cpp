@@ -1,4 +1,4 @@
-#include "apps/patrol/PatrolHost.h"
+#include "PatrolHost.h"
 
 #include <atomic>
 #include <csignal>
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "apps/patrol/BootReport.h"
+#include "BootReport.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GameScene.h"
 #include "platform/engine/Application.h"

@@ -2,7 +2,7 @@
 // Hosts one run of the game: the data folder, the device's network, the boot and game scenes, the
 // engine's simulated frames, the account of the boot, and a clean stop through the quit fan-out.
 
-#include "apps/patrol/PatrolOptions.h"
+#include "PatrolOptions.h"
 
 class PatrolHost {
 public:

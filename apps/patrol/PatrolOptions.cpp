@@ -1,4 +1,4 @@
-#include "apps/patrol/PatrolOptions.h"
+#include "PatrolOptions.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "apps/patrol/PatrolHost.h"
-#include "apps/patrol/PatrolOptions.h"
+#include "PatrolHost.h"
+#include "PatrolOptions.h"
 
 int main(int argc, char** argv) {
     try {

@@ -6,7 +6,7 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/FirebaseAccess.h"
-#include "sdk/services/Utils/TimeUtils.h"
+#include "sdk/services/Time/TimeUtils.h"
 #include "sdk/settings/RemoteConfigManager.h"
 
 namespace ZRFirebase {

@@ -16,9 +16,9 @@
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/CoroutineHelper.h"
-#include "sdk/services/Utils/JsonSerializer.h"
-#include "sdk/services/Utils/VendorID.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
+#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/services/Device/VendorID.h"
 
 namespace ZRFirebase {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Format.h"
 #include "platform/vendors/remoteconfig/EventAnalytics.h"
-#include "sdk/ads/Ads/AdEvents.h"
+#include "sdk/ads/AdEvents.h"
 #include "sdk/core/SaveData/BucketAds.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/Event.h"
-#include "sdk/ads/Ads/CoreMediatorImpressionData.h"
+#include "sdk/ads/CoreMediatorImpressionData.h"
 
 namespace ZRFirebase {
 

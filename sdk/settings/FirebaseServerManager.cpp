@@ -10,7 +10,7 @@
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/Application.h"
+#include "sdk/services/Device/Application.h"
 #include "sdk/settings/Version.h"
 
 namespace ZRFirebase {

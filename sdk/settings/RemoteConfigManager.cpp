@@ -13,8 +13,8 @@
 #include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/CoroutineHelper.h"
-#include "sdk/services/Utils/TimeUtils.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
+#include "sdk/services/Time/TimeUtils.h"
 #include "sdk/settings/FirebaseManager.h"
 
 namespace ZRFirebase {

@@ -13,9 +13,9 @@
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/services/AudioManager.h"
-#include "sdk/services/AudioSoundList.h"
-#include "sdk/services/Interface/AudioInterface.h"
+#include "sdk/services/Audio/AudioManager.h"
+#include "sdk/services/Audio/AudioSoundList.h"
+#include "sdk/services/Audio/AudioInterface.h"
 
 namespace zrtest {
 

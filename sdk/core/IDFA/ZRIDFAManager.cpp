@@ -2,7 +2,7 @@
 
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/SaveData/BucketCore.h"
-#include "sdk/services/Utils/DeviceSettingsManager.h"
+#include "sdk/services/Device/DeviceSettingsManager.h"
 
 namespace ZRCore::IDFA {
 

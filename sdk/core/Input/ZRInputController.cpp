@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "platform/engine/Input.h"
-#include "sdk/ads/Ads/AdEvents.h"
+#include "sdk/ads/AdEvents.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Interface/CoreInputInterface.h"
 #include "sdk/core/UI/PopUpBase.h"

@@ -19,8 +19,8 @@
 #include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/CoroutineHelper.h"
-#include "sdk/services/Utils/TimeUtils.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
+#include "sdk/services/Time/TimeUtils.h"
 #include "sdk/settings/GameSettingsEvents.h"
 
 namespace ZRCore::Loading {

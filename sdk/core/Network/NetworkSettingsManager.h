@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "kit/InterfaceRef.h"
+#include "platform/engine/InterfaceRef.h"
 #include "sdk/core/Network/NetworkSettings.h"
 #include "sdk/core/UI/CoreUI.h"
 
@@ -32,7 +32,7 @@ private:
     // Whether the configured counts have been reached; false without core settings or statistics.
     [[nodiscard]] static bool IsForceConnectionDue();
 
-    ZRGameplay::InterfaceRef<const UI::CoreUI::IDelegate> m_delegate;
+    engine::InterfaceRef<const UI::CoreUI::IDelegate> m_delegate;
     std::unique_ptr<NetworkSettings> m_settings;
 };
 

@@ -10,7 +10,7 @@
 
 #include "platform/engine/PlayerPrefs.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/JsonSerializer.h"
+#include "sdk/services/Json/JsonSerializer.h"
 
 namespace ZRCore::SaveData {
 namespace {

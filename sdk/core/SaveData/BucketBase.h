@@ -33,7 +33,7 @@
 #include "sdk/core/SaveData/ListSaveHolder.h"
 #include "sdk/core/SaveData/TemplateDictionary.h"
 #include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Utils/JsonValue.h"
+#include "sdk/services/Json/JsonValue.h"
 
 namespace ZRCore::SaveData {
 

@@ -24,7 +24,7 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/CoroutineHelper.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
 
 namespace ZRCore::SaveData {
 

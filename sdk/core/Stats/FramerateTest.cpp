@@ -8,7 +8,7 @@
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/CoroutineHelper.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
 
 namespace ZRCore::LowEndDeviceTests {
 

@@ -3,7 +3,7 @@
 #include "platform/engine/Format.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/MemoryInfoUtils.h"
+#include "sdk/services/Device/MemoryInfoUtils.h"
 
 namespace ZRCore::LowEndDeviceTests {
 

@@ -8,15 +8,15 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
-#include "sdk/ads/Ads/AdEvents.h"
+#include "sdk/ads/AdEvents.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/Application.h"
-#include "sdk/services/Utils/CoroutineHelper.h"
-#include "sdk/services/Utils/Crypto.h"
+#include "sdk/services/Device/Application.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
+#include "sdk/services/Crypto/Crypto.h"
 
 namespace ZRCore::Stats {
 namespace {

@@ -22,7 +22,7 @@
 #include "sdk/core/Stats/FramerateTest.h"
 #include "sdk/core/Stats/MemoryInfoTest.h"
 #include "sdk/core/Stats/TimeEvent.h"
-#include "sdk/services/Utils/TimeUtils.h"
+#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRCore::Stats {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "kit/InterfaceRef.h"
+#include "platform/engine/InterfaceRef.h"
 #include "platform/engine/Template.h"
 
 namespace engine::ui {
@@ -49,7 +49,7 @@ public:
     void SetGameplayCanvas(engine::ui::Canvas* canvas);
 
 private:
-    ZRGameplay::InterfaceRef<IDelegate> m_delegate;
+    engine::InterfaceRef<IDelegate> m_delegate;
 };
 
 }  // namespace ZRCore::UI

@@ -1,6 +1,6 @@
 #include "sdk/core/UI/PopUpBase.h"
 
-#include "kit/AnimatorHelper.h"
+#include "sdk/core/UI/AnimatorHelper.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeName.h"

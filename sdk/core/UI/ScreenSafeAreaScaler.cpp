@@ -1,7 +1,7 @@
 #include "sdk/core/UI/ScreenSafeAreaScaler.h"
 
 #include "platform/engine/ui/RectTransform.h"
-#include "sdk/ads/Ads/AdEvents.h"
+#include "sdk/ads/AdEvents.h"
 #include "sdk/core/UI/SafeAreaAnchors.h"
 
 namespace ZRCore::UI {

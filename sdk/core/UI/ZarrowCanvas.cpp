@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
-#include "sdk/ads/Ads/AdEvents.h"
+#include "sdk/ads/AdEvents.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/services/Debugging/Debugger.h"

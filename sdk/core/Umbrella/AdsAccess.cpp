@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sdk/ads/Ads/AdSystemBase.h"
+#include "sdk/ads/AdSystemBase.h"
 
 namespace ZRCore {
 

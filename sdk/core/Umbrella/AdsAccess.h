@@ -7,9 +7,9 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
-#include "sdk/ads/Ads/AdsManager.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/services/Utils/JsonValue.h"
+#include "sdk/services/Json/JsonValue.h"
 
 namespace ZRCore {
 

@@ -3,10 +3,10 @@
 #include <concepts>
 #include <memory>
 
-#include "sdk/analytics/Analytics/AnalyticsManager.h"
-#include "sdk/analytics/Analytics/ClosedSchema.h"
-#include "sdk/analytics/Analytics/EventValidator.h"
-#include "sdk/analytics/Analytics/OpenSchema.h"
+#include "sdk/analytics/AnalyticsManager.h"
+#include "sdk/analytics/ClosedSchema.h"
+#include "sdk/analytics/EventValidator.h"
+#include "sdk/analytics/OpenSchema.h"
 #include "sdk/core/Umbrella.h"
 
 namespace ZRCore {

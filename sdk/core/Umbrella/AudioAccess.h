@@ -5,10 +5,10 @@
 
 #include "platform/engine/MediaAssets.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/services/AudioChannel.h"
-#include "sdk/services/AudioClipReference.h"
-#include "sdk/services/AudioManager.h"
-#include "sdk/services/AudioSoundList.h"
+#include "sdk/services/Audio/AudioChannel.h"
+#include "sdk/services/Audio/AudioClipReference.h"
+#include "sdk/services/Audio/AudioManager.h"
+#include "sdk/services/Audio/AudioSoundList.h"
 
 namespace ZRCore {
 

@@ -19,7 +19,7 @@
 #include "sdk/core/ZRTermsOfUsePopupManager.h"
 #include "sdk/services/CoreRequests/CoreRequest.h"
 #include "sdk/services/CoreRequests/CoreRequestsHandler.h"
-#include "sdk/services/Utils/DeviceSettingsManager.h"
+#include "sdk/services/Device/DeviceSettingsManager.h"
 
 namespace ZRCore {
 

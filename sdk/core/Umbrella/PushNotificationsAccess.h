@@ -5,7 +5,7 @@
 
 #include "platform/engine/Ref.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/services/LocalPushNotificationsManager.h"
+#include "sdk/services/PushNotifications/LocalPushNotificationsManager.h"
 
 namespace ZRCore {
 

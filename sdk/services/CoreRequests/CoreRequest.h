@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "sdk/services/Utils/JsonValue.h"
+#include "sdk/services/Json/JsonValue.h"
 
 namespace ZRCore::CoreRequests {
 

@@ -12,8 +12,8 @@
 #include "sdk/services/CoreRequests/CoreRequestCredentials.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/JsonSerializer.h"
-#include "sdk/services/Utils/UrlEncoding.h"
+#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/services/Encoding/UrlEncoding.h"
 
 namespace ZRCore::CoreRequests {
 namespace {

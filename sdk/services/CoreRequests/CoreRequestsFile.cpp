@@ -5,7 +5,7 @@
 
 #include "platform/engine/Exceptions.h"
 #include "sdk/services/CoreRequests/LittleEndian.h"
-#include "sdk/services/Utils/Gzip.h"
+#include "sdk/services/Encoding/Gzip.h"
 
 namespace ZRCore::CoreRequests {
 namespace {

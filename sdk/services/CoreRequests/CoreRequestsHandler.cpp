@@ -8,8 +8,8 @@
 #include "platform/engine/Http.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/CoroutineHelper.h"
-#include "sdk/services/Utils/TextReplace.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
+#include "sdk/services/Encoding/TextReplace.h"
 
 namespace ZRCore::CoreRequests {
 namespace {

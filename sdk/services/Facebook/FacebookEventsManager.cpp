@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Format.h"
-#include "sdk/ads/Ads/AdEvents.h"
+#include "sdk/ads/AdEvents.h"
 #include "sdk/core/SaveData/BucketCore.h"
 #include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/Umbrella.h"
@@ -15,7 +15,7 @@
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Facebook/CustomEvents.h"
 #include "sdk/services/Facebook/FacebookEvents.h"
-#include "sdk/services/Utils/TextReplace.h"
+#include "sdk/services/Encoding/TextReplace.h"
 
 namespace ZRCore::Facebook {
 namespace {

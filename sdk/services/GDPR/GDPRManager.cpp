@@ -15,9 +15,9 @@
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/GDPR/GDPREvents.h"
 #include "sdk/services/UserInterface/LocalisedText.h"
-#include "sdk/services/Utils/CoroutineHelper.h"
-#include "sdk/services/Utils/Encryption.h"
-#include "sdk/services/Utils/TimeUtils.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
+#include "sdk/services/Crypto/Encryption.h"
+#include "sdk/services/Time/TimeUtils.h"
 #include "sdk/settings/GameSettingsEvents.h"
 
 namespace ZRGDPR::GDPR {

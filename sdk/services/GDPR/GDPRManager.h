@@ -30,7 +30,7 @@
 #include "sdk/core/EventsQueue.h"
 #include "sdk/core/ServerInterface.h"
 #include "sdk/services/GDPR/UmpManager.h"
-#include "sdk/services/Utils/DeviceSettingsManager.h"
+#include "sdk/services/Device/DeviceSettingsManager.h"
 
 namespace ZRGDPR::GDPR {
 

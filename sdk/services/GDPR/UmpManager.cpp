@@ -11,7 +11,7 @@
 #include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/TimeUtils.h"
+#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRGDPR::GDPR {
 namespace {

@@ -9,7 +9,7 @@
 namespace ZRGameCore {
 namespace {
 
-using ZRGameplay::ZREase;
+using ZRGameCore::ZREase;
 
 // Writes start + (target - start) x ease(timer / duration) every frame while the timer is below
 // the duration, then the target exactly. clamp keeps the eased fraction within [0, 1].

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "kit/ZREase.h"
+#include "sdk/services/GameCore/ZREase.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
@@ -46,7 +46,7 @@ private:
         float alpha;
         float scale;
         float duration;
-        ZRGameplay::ZREase::Type scaleEase;
+        ZRGameCore::ZREase::Type scaleEase;
     };
 
     void Animate(const Target& target);

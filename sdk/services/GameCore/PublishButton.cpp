@@ -11,7 +11,7 @@
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/WebImage.h"
+#include "sdk/services/WebImage/WebImage.h"
 
 namespace ZRGameCore {
 namespace {

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "sdk/services/Utils/JsonValue.h"
+#include "sdk/services/Json/JsonValue.h"
 
 namespace ZRLocalisation::Localisation {
 

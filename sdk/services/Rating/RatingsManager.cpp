@@ -11,8 +11,8 @@
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/UI/RatePopUp.h"
-#include "sdk/services/Utils/CoroutineHelper.h"
+#include "sdk/services/Rating/RatePopUp.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
 
 namespace ZRRating::Rating {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "kit/AnimatorHelper.h"
+#include "sdk/core/UI/AnimatorHelper.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"

@@ -1,7 +1,7 @@
 #include "sdk/services/UserInterface/FeedbackEmail.h"
 
 #include "platform/engine/Application.h"
-#include "sdk/services/Utils/UrlEncoding.h"
+#include "sdk/services/Encoding/UrlEncoding.h"
 
 namespace ZRUserInterface {
 

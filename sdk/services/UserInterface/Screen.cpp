@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "kit/AnimatorHelper.h"
-#include "kit/CoroutineUtils.h"
+#include "sdk/core/UI/AnimatorHelper.h"
+#include "sdk/services/GameCore/CoroutineUtils.h"
 #include "platform/engine/GameObject.h"
 #include "sdk/services/UserInterface/ScreenManager.h"
 #include "sdk/services/UserInterface/ScreenTransitions.h"
-#include "sdk/services/Utils/CoroutineHelper.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
 
 namespace ZRUserInterface {
 
@@ -84,7 +84,7 @@ void Screen::FinishOutro() {
 void Screen::AfterSeconds(float seconds, void (Screen::*action)()) {
     auto* host = ZRCore::Utils::CoroutineHelper::Instance();
     if (!host) return;  // the application is quitting
-    host->Run(ZRGameplay::CoroutineUtils::Delay(seconds, [self = engine::Ref<Screen>(this), action] {
+    host->Run(ZRGameCore::CoroutineUtils::Delay(seconds, [self = engine::Ref<Screen>(this), action] {
         if (self) (self.Get()->*action)();
     }));
 }

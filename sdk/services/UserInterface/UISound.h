@@ -3,8 +3,8 @@
 // channel, forced, once, at pitch 1. Nothing plays before the audio part of the facade exists or
 // when the catalogue has no such clip. Main thread only.
 
-#include "sdk/services/AudioClipReference.h"
-#include "sdk/services/AudioSoundList.h"
+#include "sdk/services/Audio/AudioClipReference.h"
+#include "sdk/services/Audio/AudioSoundList.h"
 
 namespace ZRUserInterface {
 

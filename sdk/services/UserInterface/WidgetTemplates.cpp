@@ -12,7 +12,7 @@
 #include "sdk/core/UI/TemplateParts.h"
 #include "sdk/core/UI/UIAnimator.h"
 #include "sdk/services/Localisation/UITextWrapper.h"
-#include "sdk/services/UI/RatePopUp.h"
+#include "sdk/services/Rating/RatePopUp.h"
 #include "sdk/services/UserInterface/LocalisedText.h"
 #include "sdk/services/UserInterface/SettingsPopUp.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "sdk/services/Utils/JsonValue.h"
+#include "sdk/services/Json/JsonValue.h"
 
 namespace ZRServer::Requests {
 class ServerObjectBase;

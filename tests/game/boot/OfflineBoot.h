@@ -11,7 +11,7 @@
 #include "platform/engine/ui/Inspector.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/services/Utils/NTPServerTimeManager.h"
+#include "sdk/services/Time/NTPServerTimeManager.h"
 
 namespace zrtest {
 

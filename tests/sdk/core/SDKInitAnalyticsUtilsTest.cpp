@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/analytics/Analytics/AnalyticsManager.h"
-#include "sdk/analytics/Analytics/EventValidator.h"
+#include "sdk/analytics/AnalyticsManager.h"
+#include "sdk/analytics/EventValidator.h"
 #include "sdk/core/SDKInitAnalyticsUtils.h"
 #include "sdk/core/Umbrella.h"
 

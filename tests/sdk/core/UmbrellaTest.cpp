@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "sdk/ads/Ads/AdsManager.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/ServerInterface.h"
 #include "sdk/core/Umbrella/AdsAccess.h"

@@ -19,7 +19,7 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/DeviceSettingsManager.h"
+#include "sdk/services/Device/DeviceSettingsManager.h"
 #include "sdk/settings/FirebaseGameSettings.h"
 #include "sdk/settings/GameSettingsManager.h"
 #include "tests/support/EngineTest.h"

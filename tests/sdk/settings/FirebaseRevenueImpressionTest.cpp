@@ -11,7 +11,7 @@
 
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/vendors/remoteconfig/EventAnalytics.h"
-#include "sdk/ads/Ads/AdEvents.h"
+#include "sdk/ads/AdEvents.h"
 #include "sdk/core/SaveData/BucketAds.h"
 #include "sdk/core/SaveData/BucketEnvelope.h"
 #include "sdk/core/SaveData/SaveDataManager.h"

@@ -22,7 +22,7 @@
 #include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/TimeUtils.h"
+#include "sdk/services/Time/TimeUtils.h"
 #include "sdk/settings/FirebaseManager.h"
 #include "sdk/settings/FirebaseServerManager.h"
 #include "sdk/settings/RemoteConfigManager.h"

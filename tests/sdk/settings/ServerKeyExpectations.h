@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/services/Utils/JsonSerializer.h"
-#include "sdk/services/Utils/JsonValue.h"
+#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/services/Json/JsonValue.h"
 #include "sdk/settings/Server/ServerObjectMappings.h"
 
 namespace zrtest {

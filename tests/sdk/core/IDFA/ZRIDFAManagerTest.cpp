@@ -8,7 +8,7 @@
 #include "sdk/core/SaveData/BucketCore.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/services/Utils/DeviceSettingsManager.h"
+#include "sdk/services/Device/DeviceSettingsManager.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 
 namespace ZRCore::IDFA {

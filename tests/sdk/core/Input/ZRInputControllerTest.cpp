@@ -8,7 +8,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "sdk/ads/Ads/AdEvents.h"
+#include "sdk/ads/AdEvents.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Input/ZRInputController.h"
 #include "sdk/core/Interface/CoreInputInterface.h"

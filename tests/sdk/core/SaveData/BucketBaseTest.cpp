@@ -26,7 +26,7 @@
 #include "sdk/core/SaveData/KeyMarkers.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/Application.h"
+#include "sdk/services/Device/Application.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ZlibStream.h"
 

@@ -9,7 +9,7 @@
 #include "sdk/core/Stats/MemoryInfoTest.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Utils/MemoryInfoUtils.h"
+#include "sdk/services/Device/MemoryInfoUtils.h"
 #include "tests/sdk/core/Stats/LowEndSwitch.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SdkLogCapture.h"

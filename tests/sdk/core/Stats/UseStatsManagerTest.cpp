@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/PlayerPrefs.h"
-#include "sdk/ads/Ads/AdEvents.h"
+#include "sdk/ads/AdEvents.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
@@ -17,8 +17,8 @@
 #include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
-#include "sdk/services/Utils/Application.h"
-#include "sdk/services/Utils/TimeUtils.h"
+#include "sdk/services/Device/Application.h"
+#include "sdk/services/Time/TimeUtils.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 
 namespace ZRCore::Stats {

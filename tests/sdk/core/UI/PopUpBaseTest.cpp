@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/AnimatorHelper.h"
+#include "sdk/core/UI/AnimatorHelper.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Events/UIEvents.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/core/UI/PopUpForceConnection.h"
-#include "sdk/services/AudioSoundList.h"
+#include "sdk/services/Audio/AudioSoundList.h"
 #include "tests/sdk/core/UI/CoreUITestBase.h"
 #include "tests/support/ShippedAudio.h"
 

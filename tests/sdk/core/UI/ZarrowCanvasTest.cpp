@@ -8,7 +8,7 @@
 #include "platform/engine/DeviceProfile.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "sdk/ads/Ads/AdEvents.h"
+#include "sdk/ads/AdEvents.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Interface/CoreUIInterface.h"
 #include "sdk/core/UI/CoreUI.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/vendors/social/SocialSdk.h"
-#include "sdk/ads/Ads/AdEvents.h"
+#include "sdk/ads/AdEvents.h"
 #include "sdk/core/SaveData/BucketCore.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
 #include "sdk/services/Facebook/FacebookEvents.h"

@@ -23,8 +23,8 @@
 #include "sdk/core/SaveData/BucketGDPR.h"
 #include "sdk/services/GDPR/GDPREvents.h"
 #include "sdk/services/GDPR/GDPRManager.h"
-#include "sdk/services/Utils/DeviceSettingsManager.h"
-#include "sdk/services/Utils/Encryption.h"
+#include "sdk/services/Device/DeviceSettingsManager.h"
+#include "sdk/services/Crypto/Encryption.h"
 #include "tests/sdk/services/PlayerServicesFixture.h"
 
 namespace ZRGDPR::GDPR {

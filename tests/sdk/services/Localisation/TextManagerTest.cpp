@@ -10,7 +10,7 @@
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Localisation/TextManager.h"
-#include "sdk/services/Utils/DeviceSettingsManager.h"
+#include "sdk/services/Device/DeviceSettingsManager.h"
 #include "tests/sdk/services/Localisation/LocalisationTables.h"
 #include "tests/support/EngineTest.h"
 

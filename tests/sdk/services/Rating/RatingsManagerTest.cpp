@@ -14,9 +14,9 @@
 #include "platform/vendors/storereview/ReviewManager.h"
 #include "sdk/core/SaveData/BucketRating.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
-#include "sdk/services/Interface/RatingInterface.h"
+#include "sdk/services/Rating/RatingInterface.h"
 #include "sdk/services/Rating/RatingsManager.h"
-#include "sdk/services/UI/RatePopUp.h"
+#include "sdk/services/Rating/RatePopUp.h"
 #include "sdk/services/UserInterface/WidgetTemplates.h"
 #include "tests/sdk/services/PlayerServicesFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/AnimatorHelper.h"
+#include "sdk/core/UI/AnimatorHelper.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/GameObject.h"

@@ -19,7 +19,7 @@
 #include "sdk/services/UserInterface/FeedbackEmail.h"
 #include "sdk/services/UserInterface/SettingsButton.h"
 #include "sdk/services/UserInterface/SettingsPopUp.h"
-#include "sdk/services/Utils/DeviceSettingsManager.h"
+#include "sdk/services/Device/DeviceSettingsManager.h"
 #include "tests/sdk/services/PlayerServicesFixture.h"
 
 namespace ZRUserInterface {

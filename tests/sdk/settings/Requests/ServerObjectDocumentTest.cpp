@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/RecordJson.h"
-#include "sdk/services/Utils/JsonValue.h"
+#include "sdk/services/Json/JsonValue.h"
 #include "sdk/settings/Requests/ServerObject.h"
 #include "sdk/settings/Requests/ServerObjectDocument.h"
 #include "sdk/settings/Server/ServerObjectFactory.h"

@@ -1,7 +1,0 @@
-#include "kit/ColorExt.h"
-
-namespace ZRGameplay {
-
-std::string ColorExt::ToHtml(const engine::Color& c) { return "#" + engine::Color::ToHtmlStringRGBA(c); }
-
-}  // namespace ZRGameplay

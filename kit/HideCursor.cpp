@@ -1,9 +1,0 @@
-#include "kit/HideCursor.h"
-
-#include "platform/engine/Cursor.h"
-
-namespace ZRGameplay {
-
-void HideCursor::Update() { engine::Cursor::SetVisible(false); }
-
-}  // namespace ZRGameplay

@@ -1,0 +1,29 @@
+#include "kit/Levels/SceneRoot.h"
+
+#include "kit/Levels/SceneHandler.h"
+#include "platform/engine/QuaternionMath.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/VectorMath.h"
+
+namespace ZRGameplay {
+namespace {
+// A zero direction faces the world's forward axis.
+engine::Quaternion Facing(const engine::Vector3& direction) {
+    if (direction == engine::VectorMath::Zero()) return engine::QuaternionMath::Identity();
+    return engine::QuaternionMath::LookRotation(direction);
+}
+}  // namespace
+
+engine::Vector3 SceneRoot::EndPoint() const { return transform()->rotation() * m_endPosition; }
+engine::Vector3 SceneRoot::StartPoint() const { return transform()->rotation() * m_startPosition; }
+engine::Vector3 SceneRoot::EndPointForward() const { return transform()->rotation() * m_endPointForward; }
+
+void SceneRoot::Awake() {
+    if (!SceneHandler::Exist()) return;
+    SceneHandler& handler = *SceneHandler::Instance();
+    if (handler.IsUsingOrientation()) transform()->SetRotation(Facing(handler.OrientationForNextRoot()));
+    transform()->SetPosition(handler.PositionForNextRoot() - StartPoint());
+    handler.RegisterRoot(*this);
+}
+
+}  // namespace ZRGameplay

@@ -1,0 +1,68 @@
+#include "sdk/services/Device/CountryLookup.h"
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "sdk/services/CoreRequests/CoreRequestCredentials.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Encoding/Base64.h"
+
+namespace ZRCore::Utils {
+namespace {
+
+using CoreRequests::CoreRequestCredentials;
+using Debugging::Debugger;
+
+// The shipped configuration's value until the host sets a deployment's own.
+constexpr std::string_view SHIPPED_PASSWORD = "zr-country-lookup-password";
+
+std::string& LiveServer() {
+    static std::string s_liveServer(CountryLookup::DEFAULT_LIVE_SERVER);
+    return s_liveServer;
+}
+
+void StorePassword(std::string_view password) {
+    const std::string header =
+        Base64::Encode(std::span(reinterpret_cast<const std::uint8_t*>(password.data()), password.size()));
+    CoreRequestCredentials::Set(std::string(CountryLookup::PASSWORD_CREDENTIAL), header);
+}
+
+}  // namespace
+
+std::string CountryLookup::CountryCodeUrl() { return LiveServer() + std::string(PATH); }
+
+void CountryLookup::SetLiveServer(std::string address) {
+    if (address.empty()) {
+        Debugger::Error("CountryLookup.SetLiveServer() - an empty address is refused");
+        return;
+    }
+    LiveServer() = std::move(address);
+}
+
+void CountryLookup::SetPassword(std::string_view password) {
+    if (password.empty()) {
+        Debugger::Error("CountryLookup.SetPassword() - an empty password is refused");
+        return;
+    }
+    StorePassword(password);
+}
+
+CoreRequests::CoreRequest CountryLookup::Build(CoreRequests::CoreRequest::SuccessCallback onSuccess,
+                                               CoreRequests::CoreRequest::ErrorCallback onError) {
+    if (!CoreRequestCredentials::Find(PASSWORD_CREDENTIAL)) StorePassword(SHIPPED_PASSWORD);
+    std::vector<CoreRequests::CoreRequestHeader> headers{CoreRequests::CoreRequestHeader::Credential(
+        CoreRequests::RequestHeader::CUSTOM_HEADER, std::string(PASSWORD_CREDENTIAL), std::string(PASSWORD_HEADER))};
+    return {CoreRequests::RequestMethod::GET,
+            {},
+            CountryCodeUrl(),
+            {},
+            std::nullopt,
+            std::move(headers),
+            std::move(onSuccess),
+            std::move(onError),
+            true};
+}
+
+}  // namespace ZRCore::Utils

@@ -1,0 +1,53 @@
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "sdk/services/Json/JsonValue.h"
+
+namespace ZRCore::Utils {
+namespace {
+
+TEST(JsonValueTest, IntegerTypesMapToTheNarrowestIntThatHoldsTheirRange) {
+    EXPECT_TRUE(JsonValue(std::int16_t{-3}).Is<std::int32_t>());
+    EXPECT_TRUE(JsonValue(std::uint16_t{3}).Is<std::int32_t>());
+    EXPECT_TRUE(JsonValue(std::uint32_t{3}).Is<std::int64_t>());
+    EXPECT_TRUE(JsonValue(std::int64_t{3}).Is<std::int64_t>());
+    EXPECT_TRUE(JsonValue(std::uint64_t{3}).Is<std::int64_t>());
+    EXPECT_TRUE(JsonValue(std::numeric_limits<std::uint64_t>::max()).Is<double>());
+    EXPECT_TRUE(JsonValue(true).Is<bool>());
+    EXPECT_TRUE(JsonValue("text").Is<std::string>());
+}
+
+TEST(JsonValueTest, EqualityIsExactInKindAndIgnoresMemberOrder) {
+    EXPECT_NE(JsonValue(2), JsonValue(2.0f));
+    EXPECT_NE(JsonValue(2), JsonValue(std::int64_t{2}));
+    EXPECT_EQ(JsonValue(JsonObject{{"a", 1}, {"b", 2}}), JsonValue(JsonObject{{"b", 2}, {"a", 1}}));
+    EXPECT_NE(JsonValue(JsonObject{{"a", 1}}), JsonValue(JsonObject{{"a", 1}, {"b", 2}}));
+    EXPECT_NE(JsonValue(JsonArray{1, 2}), JsonValue(JsonArray{2, 1}));
+}
+
+// Large enough to cross from linear search to the index, and back again on removal.
+TEST(JsonValueTest, ObjectKeepsOneValuePerKeyInInsertionOrder) {
+    constexpr int count = 100;
+    JsonObject object;
+    for (int i = 0; i < count; ++i) object.Set("key" + std::to_string(i), i);
+    for (int i = 0; i < count; i += 2) object.Set("key" + std::to_string(i), -i);
+    ASSERT_EQ(object.Count(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) EXPECT_EQ(*object.Find("key" + std::to_string(i)), JsonValue(i % 2 ? i : -i)) << i;
+
+    const JsonObject copy = object;
+    for (int i = 0; i < count - 3; ++i) EXPECT_TRUE(object.Remove("key" + std::to_string(i))) << i;
+    EXPECT_FALSE(object.Remove("key0"));
+    EXPECT_FALSE(object.Contains("key5"));
+    ASSERT_EQ(object.Count(), 3u);
+    int expected = count - 3;
+    for (const auto& [key, value] : object) EXPECT_EQ(key, "key" + std::to_string(expected++));
+    EXPECT_EQ(*object.Find("key99"), JsonValue(99));
+    EXPECT_EQ(copy.Count(), static_cast<std::size_t>(count));
+    EXPECT_EQ(*copy.Find("key50"), JsonValue(-50));
+}
+
+}  // namespace
+}  // namespace ZRCore::Utils
