@@ -30,6 +30,7 @@ void CameraManager::UnregisterCamera(const std::string& cameraId) { m_cameraDict
 
 void CameraManager::ActivateCamera(const std::string& cameraId, std::function<void()> onFinishedBlend) {
     GameCamera* chosen = TryGetCamera(cameraId);
+    // An unknown id changes no priority and never calls back: there is no blend to wait for.
     if (!chosen) {
         engine::Debug::LogWarning("CameraManager.ActivateCamera: no camera is registered with the id '" + cameraId +
                                   "'; every camera keeps its priority.");

@@ -48,6 +48,7 @@ void Frame(engine::Camera& camera, const Enclosure& box, float paddingValue) {
 }  // namespace
 
 bool CameraUtils::PlayingOnLargeDevice() noexcept {
+    // Divided as floats: a whole-number division would truncate the aspect ratio before the comparison.
     return static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width()) > STANDARD_ASPECT;
 }
 

@@ -17,6 +17,7 @@ void GameCamera::Awake() {
         return;
     }
     CameraManager& registry = CameraManager::FindOrCreate();
+    // Only a camera that holds its id may free it: a refused duplicate must not unregister the first.
     if (registry.RegisterCamera(m_cameraId, *this)) m_registry = &registry;
     SetMinPriority();
 }

@@ -8,6 +8,7 @@
 namespace ZRGameplay {
 
 SimplePaletteScriptable* SimplePaletteManager::GetPaletteForLevel(int levelIndex) const {
+    // The wrap below has no answer for an empty list, and a negative index would wrap to a huge one.
     if (levelIndex < 0 || m_palettes.empty()) {
         engine::Debug::LogError("SimplePaletteManager on '" + name() + "' has no palette for level index " +
                                 std::to_string(levelIndex) + " among " + std::to_string(m_palettes.size()) +

@@ -12,6 +12,7 @@ constexpr float kCornerSize = 0.1f;
 }  // namespace
 
 bool CameraExt::BoundsInView(const engine::Camera& c, const engine::Bounds& bounds) {
+    // The planes are the camera's own, on every call: a shared cache would test one camera's view for all.
     return engine::GeometryUtility::TestPlanesAABB(engine::GeometryUtility::CalculateFrustumPlanes(c), bounds);
 }
 

@@ -57,6 +57,7 @@ void FlockAgent::Update() {
     if (IFlockableAgent* mover = m_flockableAgent.Get()) mover->SetVelocity(velocity);
 }
 
+// A destroyed agent leaves its flock at once, so the flock's count and searches never meet it.
 void FlockAgent::OnDestroy() { RemoveFlockLead(); }
 
 }  // namespace ZRGameplay

@@ -21,6 +21,7 @@ Vector3 PositionOf(const engine::Component& component) { return component.transf
 }  // namespace
 
 int FlockLead::RegisterFlockAgent(FlockAgent* agent) {
+    // Registered once only: a second entry would count the agent twice and outlive its removal.
     if (agent && std::find(m_flockAgentPawns.begin(), m_flockAgentPawns.end(), agent) == m_flockAgentPawns.end())
         m_flockAgentPawns.emplace_back(agent);
     return SizeOfFlock();
@@ -64,6 +65,7 @@ FlockAgent* FlockLead::GetClosestAgent(const FlockAgent& fromTarget) const {
 
 FlockAgent* FlockLead::GetClosestAgentThatCanDoSomething(const FlockAgent& fromAgent,
                                                          const CanAgentDoSomething& canDoDelegate, float radius) const {
+    // Squared distances meet the squared radius: against the plain radius any reach above 1 would shrink.
     const float radiusSquared = radius * radius;
     return Closest(fromAgent, [&](const FlockAgent& agent, float sqrDistance) {
         return sqrDistance < radiusSquared && (!canDoDelegate || canDoDelegate(agent));

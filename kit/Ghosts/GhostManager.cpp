@@ -73,6 +73,7 @@ void GhostManager::PauseRecording() {
 void GhostManager::ResumeRecording() {
     if (!m_record || !m_paused) return;
     m_paused = false;
+    // The pause leaves the clock: later frames keep true times, with no catch-up burst on resume.
     m_recordingStartTime += engine::Time::time() - m_pauseStartTime;
 }
 
@@ -85,6 +86,7 @@ void GhostManager::FinishRecording(const std::string& id) {
 }
 
 void GhostManager::SaveGhostData(const std::string& id) {
+    // The level id becomes a file name: one that would write outside the ghost folder is refused.
     if (const auto refusal = engine::ResourcePath::Validate(GhostResourcePath(GhostName(id, 0)))) {
         engine::Debug::LogError("GhostManager: no ghost can be saved for level '" + id + "': " + *refusal);
         return;
@@ -102,6 +104,7 @@ void GhostManager::SaveGhostData(const std::string& id) {
 
 int GhostManager::BuildFileNamesForLevel(const std::string& levelID, CompareType compareType) {
     m_loadedGhostFiles.clear();
+    // The level id becomes a file name: one that would read outside the ghost folder is refused.
     if (const auto refusal = engine::ResourcePath::Validate(GhostResourcePath(GhostName(levelID, 0)))) {
         engine::Debug::LogError("GhostManager: level '" + levelID + "' can have no ghosts: " + *refusal);
         return 0;

@@ -26,6 +26,7 @@ void GhostPlayer::StartPlayback(std::shared_ptr<const GhostData> ghostData) {
                                 "' has no frame rate to play at");
         return;
     }
+    // A new ghost plays from its start: keeping the old time would finish a second ghost at once.
     m_ghostData = std::move(ghostData);
     ResetPlayback();
 }

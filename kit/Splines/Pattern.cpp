@@ -11,6 +11,7 @@
 namespace ZRGameplay {
 
 void Pattern::PlayPattern() {
+    // With no movement that takes time the walk below would never end, so the pattern ends here.
     if (!HasTimedMovement()) {
         engine::Debug::LogWarning("Pattern on '" + name() + "' has no movement that lasts any time; it ends.");
         return;

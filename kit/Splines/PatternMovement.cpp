@@ -127,6 +127,7 @@ void PatternMovement::Advance(float deltaTime) {
 
     const float overshoot = m_timer - passEnd;
     if (m_currentLoops != 0) {
+        // A negative count loops for ever, so it never counts down towards the end.
         if (m_currentLoops > 0) --m_currentLoops;
         m_timer = m_initialTime + overshoot;
         if (m_pingpong) m_internalReversed = !m_internalReversed;

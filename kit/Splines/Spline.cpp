@@ -53,6 +53,7 @@ Vector3 Spline::GetPointInternal(float t, bool distributedEvaluation) const {
 
 Vector3 Spline::GetVelocity(float t) const {
     const Vector3 derivative = GetVelocityGlobal(t);
+    // A velocity is a direction: a point transform would add the object's position to it.
     return m_isInWorldSpace ? derivative : transform()->TransformDirection(derivative);
 }
 
@@ -131,6 +132,7 @@ void Spline::SetControlPointMode(int index, BezierControlPointMode mode) {
 }
 
 void Spline::AddPointAtIndex(int point) {
+    // Anchor 0 ends no curve, and past the last curve a split would read beyond the points.
     if (point <= 0 || point > CurveCount()) {
         engine::Debug::LogError("Spline.AddPointAtIndex: anchor " + std::to_string(point) +
                                 " ends no curve; the spline has " + std::to_string(CurveCount()) + " curves");
@@ -154,6 +156,7 @@ void Spline::SetLoop(bool loop) {
 }
 
 void Spline::SetPoints(std::vector<Vector3> points) {
+    // Any other count leaves a curve without its four points, which every evaluation reads.
     if (points.size() < 4 || (points.size() - 1) % 3 != 0) {
         engine::Debug::LogError("Spline.SetPoints: " + std::to_string(points.size()) +
                                 " points make no whole number of curves; a spline needs 3k + 1 points, k >= 1");
@@ -174,6 +177,7 @@ void Spline::Reset() {
 float Spline::GetLengthApproximately(float startNormalizedT, float endNormalizedT, float accuracy) const {
     const float start = std::max(std::min(startNormalizedT, endNormalizedT), 0.0f);
     const float end = std::min(std::max(startNormalizedT, endNormalizedT), 1.0f);
+    // Equal bounds have no length, and a step of zero between them would never end.
     if (!(end > start)) return 0.0f;
     const float step = (end - start) * SampleStep(accuracy);
     float length = 0.0f;

@@ -37,6 +37,7 @@ void SplinePlacer::Start() {
                                                               engine::QuaternionMath::Identity(), transform())
                                       ->transform();
         const engine::Vector3 direction = m_spline->GetVelocity(t);
+        // Each copy looks along the spline from its own position, not from the placer's.
         if (m_faceDirection && direction != engine::VectorMath::Zero())
             copy->LookAt(copy->position() + direction, AxisOf(*transform(), m_rotationDirection));
     }

@@ -239,6 +239,7 @@ void Bootstrap::RunGuarded(const std::vector<Step>& steps, std::string_view cont
         RunSteps(steps);
     } catch (const std::exception& exception) {
         ReportFailure(exception, context);
+        // Thrown on, after the report: the steps after it need what it failed to make, so none may run.
         throw;
     }
 }
@@ -266,6 +267,7 @@ void Bootstrap::InitCoreRequests() {
 }
 
 void Bootstrap::InitEventsQueue() {
+    // Required: without it the start-up pop-ups have no order, and the failure should name what is missing.
     if (!m_coreUIInterface) throw ArgumentNullException("m_coreUIInterface");
     m_eventsQueue = std::make_unique<EventsQueue>(m_coreUIInterface->QueuePriorityOrder());
     EventsQueue::SetStartupReporter(&ReportEventsQueueStartup);
@@ -507,6 +509,7 @@ void Bootstrap::HandleRecievedMemoryWarning() {
 std::vector<ServerInterface*> Bootstrap::LiveServerInterfaces() const {
     std::vector<ServerInterface*> live;
     for (const engine::Ref<ServerInterface>& serverInterface : m_serverInterfaces)
+        // A destroyed or unset component is skipped, so that no service calls into nothing.
         if (serverInterface) live.push_back(serverInterface.Get());
     return live;
 }

@@ -89,6 +89,7 @@ void EventsQueue::RunActiveEvent() {
     try {
         running();
     } catch (const std::exception& exception) {
+        // Not thrown on: one broken pop-up must not hold the loading screen, so the queue moves to the next.
         ReportFailure(exception);
         if (m_activeEvent && *m_activeEvent == running) {
             m_activeEvent.reset();

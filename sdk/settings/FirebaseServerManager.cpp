@@ -70,6 +70,7 @@ std::shared_ptr<FirebaseScriptableObject> FirebaseServerManager::GetWith(Firebas
     std::shared_ptr<FirebaseScriptableObject> object;
     if (const auto cached = m_cachedObjects.find(name); cached != m_cachedObjects.end()) {
         object = cached->second;
+        // Kept by name alone: another type under the name is refused, never handed out as the wrong class.
         if (const std::type_info& keptType = typeid(*object); keptType != type) {
             Debugger::Error("FirebaseServerManager - '" + name + "' is kept as a " + engine::FullTypeName(keptType) +
                             ", not a " + engine::FullTypeName(type) + "!");

@@ -37,6 +37,7 @@ void Log(const std::string& text) { Debugger::Log(text, SharedSystems::FIREBASE)
 
 }  // namespace
 
+// Outlives the manager, held by the fetch workers: one that ends after it is gone finds no owner.
 struct RemoteConfigManager::Shared {
     RemoteConfigManager* owner;                    // main thread only
     std::atomic<bool> isInternetAvailable{false};  // m_isInternetAvailable: set on the main thread, read by fetches

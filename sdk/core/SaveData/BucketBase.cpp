@@ -29,6 +29,7 @@ using Utils::JsonValue;
 
 // The stored value as a T when it is a number whose value T holds: a whole number for an int
 // type, any number in range for a float.
+// By value, not stored kind: after a restart the float 2.0 comes back as the int 2.
 template <typename T>
 [[nodiscard]] std::optional<T> NumberAs(const JsonValue& value) {
     return value.Visit([](const auto& held) -> std::optional<T> {
@@ -170,6 +171,7 @@ void BucketBase::SetLong(std::string_view key, std::int64_t value, std::string_v
 std::int32_t BucketBase::IncrementAndSetInt(std::string_view key, std::int32_t increment, std::string_view subKey) {
     using Limits = std::numeric_limits<std::int32_t>;
     const std::int64_t sum = std::int64_t{GetInt(key, 0, subKey)} + increment;
+    // Clamped: a counter that wrapped round would turn a long-kept total negative.
     const auto value = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
     SetInt(key, value, subKey);
     return value;

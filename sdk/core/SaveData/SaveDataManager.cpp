@@ -78,6 +78,7 @@ void SaveDataManager::TransferAnyDataBetweenBuckets() {
 
 void SaveDataManager::AddBucket(std::type_index type, std::unique_ptr<BucketBase> bucket) {
     const std::string_view key = bucket->GetBucketKey();
+    // A bucket registered later would miss the one load and key move that every bucket has at start.
     if (!m_registering)
         throw InvalidOperationException(
             Format("Bucket '{0}' cannot be registered: buckets are registered only while the save data manager "

@@ -17,6 +17,7 @@ BandwidthTest::~BandwidthTest() {
 }
 
 void BandwidthTest::DoOnApplicationPause(bool paused) {
+    // No address is set by default: the test downloads nothing until the host names one.
     if (!paused || !IsLowEndDeviceSupportTestEnabled() || s_downloadURL.empty()) return;
     if (m_download != platform::INVALID_HTTP_REQUEST_ID || m_failed) return;
 

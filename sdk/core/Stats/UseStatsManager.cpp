@@ -224,6 +224,7 @@ void UseStatsManager::HandleAdRevenuePaid(std::optional<double> revenue) {
 }
 
 void UseStatsManager::HandleIncrementAdExclusiveSessionTime() {
+    // One timer only: a second start would count every second of the session twice.
     if (m_adExclusiveRoutine.IsValid()) return;
     if (CoroutineHelper* host = CoroutineHelper::Instance())
         m_adExclusiveRoutine = host->Run(CountAdExclusiveSeconds());

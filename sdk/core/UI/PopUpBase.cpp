@@ -67,6 +67,7 @@ void PopUpBase::InitialiseBase(std::function<void()> closedCallback) {
 }
 
 void PopUpBase::Close(bool playAudio) {
+    // A second close does nothing, so the closed callback and events can never run twice.
     if (m_isClosing) return;
     m_isClosing = true;
     DisableAllButtons();

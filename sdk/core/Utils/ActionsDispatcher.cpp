@@ -19,6 +19,7 @@ platform::TaskRunner& ThreadPool() {
     return pool;
 }
 
+// Logged and contained: one throwing action must not cost the rest of its batch.
 void RunGuarded(const ActionsDispatcher::Action& action) {
     try {
         action();

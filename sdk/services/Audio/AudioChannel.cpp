@@ -31,6 +31,7 @@ void AudioChannel::Play(const AudioClipReference* clip, std::uint64_t delay, boo
     m_callback = std::move(callback);
     m_audioSource->SetVolume(clip->volume * m_baseVolume);
     m_audioSource->SetLoop(looping);
+    // The earlier play's wait ends here: its finished callback would otherwise fire for this play.
     StopCoroutine(m_endWait);
     m_endWait = StartCoroutine(CallbackAfter(length));
     m_audioSource->Play(delay);
@@ -47,6 +48,7 @@ void AudioChannel::Stop() { m_audioSource->Stop(); }
 
 void AudioChannel::Pause(float time) {
     m_channelPaused = true;
+    // An instant pause or a new fade replaces a fade still running, which would undo it.
     StopCoroutine(m_pauseFn);
     if (IsInstant(time))
         m_audioSource->Pause();
@@ -56,6 +58,7 @@ void AudioChannel::Pause(float time) {
 
 void AudioChannel::Unpause(float time) {
     m_channelPaused = false;
+    // As for a pause: the new change replaces a fade still running.
     StopCoroutine(m_pauseFn);
     if (IsInstant(time))
         m_audioSource->UnPause();

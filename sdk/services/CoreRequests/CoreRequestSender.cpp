@@ -66,11 +66,13 @@ using CredentialLookup = std::optional<std::string> (*)(std::string_view name);
     http.method = HttpMethodOf(request.method).value_or(platform::HttpMethod::Get);
     http.url = std::move(address);
     for (const auto& header : request.requestHeaders) {
+        // The secret joins only as the request leaves, so it is in neither the request file nor a log line.
         std::optional<std::string> value = header.credential.empty() ? header.requestValue : lookup(header.credential);
         if (!value) missing = header.credential;
         http.headers.emplace_back(header.requestHeaderType, value.value_or(std::string()));
     }
     http.body.assign(request.postData.begin(), request.postData.end());
+    // Every send has a limit: a server that never answers would hold its request in flight for ever.
     http.timeoutSeconds = CoreRequestSender::REQUEST_TIMEOUT_SECONDS;
     return http;
 }
@@ -124,6 +126,7 @@ platform::HttpRequestId CoreRequestSender::Send(const CoreRequest& request, cons
                                   response.statusCode, method, method) +
                           "URI: " + address + ", request.response.Text: " + std::string(response.Text()),
                       SharedSystems::HTTP_RESPONSE);
+        // Only a completed answer below 400 succeeds: an error page that arrived is still a failure.
         if (response.IsSuccessStatus()) {
             onFinished({true, std::string(response.Text())});
         } else {

@@ -45,6 +45,7 @@ std::vector<CoreRequest> CoreRequestsCache::Read() {
         return requests;
     } catch (const FormatException& e) {
         Debugger::Error(std::string("Read() Failed to read cache: ") + e.what());
+        // A list in an unknown form is deleted, so that every later start does not fail on it again.
         NukeCache();
         return {};
     }
@@ -64,6 +65,7 @@ bool CoreRequestsCache::Write(std::span<const CoreRequest> requests) {
         Debugger::Error(std::string("Write() Failed to write cache: ") + e.what());
         return false;
     }
+    // Replaced whole: a write cut short must leave the last complete file, not half of a new one.
     if (!Files::CreateDirectories(m_path.parent_path()) || !Files::WriteAllBytesAtomic(m_path, file)) {
         Debugger::Error("Write() Failed to write cache at '" + m_path.string() + "'");
         return false;

@@ -27,6 +27,7 @@ Bytes CoreRequestsFile::Pack(std::span<const std::uint8_t> content) {
 Bytes CoreRequestsFile::Unpack(std::span<const std::uint8_t> file) {
     if (file.size() < LENGTH_BYTES) throw IOException("request file: the file ends before its length");
     const auto length = static_cast<std::int32_t>(LittleEndian::Load<std::uint32_t>(file.first<LENGTH_BYTES>()));
+    // The length comes from the file: out of bounds it would make the reader allocate whatever a damaged file says.
     if (length < 0 || length > MAX_CONTENT_BYTES)
         throw IOException("request file: the stated length " + std::to_string(length) + " is out of bounds");
     // Read until the stated length or the member's end, whichever comes first.

@@ -37,6 +37,7 @@ CoreRequestsHandler::~CoreRequestsHandler() {
 void CoreRequestsHandler::Initialise() { StartProcessingRequests(); }
 
 void CoreRequestsHandler::AddNewCoreRequest(CoreRequest request) {
+    // Refused at once: a request that can never be sent would otherwise wait in the queue for ever.
     if (const std::string problem = CoreRequestSender::Problem(request); !problem.empty()) {
         const std::string error = "AddNewCoreRequest() - Request refused: " + problem;
         Debugger::Error(error);
@@ -117,6 +118,7 @@ void CoreRequestsHandler::OnRequestFinished(const EntryPtr& entry, const CoreReq
     std::erase(m_requestsInFlight, entry);
     entry->send = platform::INVALID_HTTP_REQUEST_ID;
     if (outcome.succeeded) {
+        // Rewritten at once: a sent request left in the file would be sent again at the next start.
         if (entry->inFile) CacheRequests();
         if (entry->request.successCallback) entry->request.successCallback(outcome.text);
     } else {
@@ -132,6 +134,7 @@ void CoreRequestsHandler::CacheRequests() {
                              [](const EntryPtr& entry) { return entry->request.shouldCacheRequests; });
     };
     keep(m_requestsPending);
+    // In flight counts too: a pause may end the app before its answer comes, and it would be lost.
     keep(m_requestsInFlight);
     keep(m_coreRequestsQueue);
     std::vector<CoreRequest> requests;

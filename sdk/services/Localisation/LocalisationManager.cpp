@@ -40,6 +40,7 @@ bool LocalisationManager::ReadLanguageFile(std::string_view languageId) {
     if (!table) return false;
     std::string locale = table->ID();
     if (const auto registered = m_languages.find(locale); registered != m_languages.end()) {
+        // Replaced in place, and only by a newer version: the language stays registered once, under its id.
         if (table->Version() <= registered->second.Version()) return false;
         registered->second = std::move(*table);
         return true;

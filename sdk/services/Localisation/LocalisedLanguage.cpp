@@ -48,6 +48,7 @@ std::optional<LocalisedLanguage> LocalisedLanguage::Read(std::string_view json, 
     }
     const std::string* locale = Member<std::string>(*root, "locale");
     const std::int32_t* version = Member<std::int32_t>(*root, "version");
+    // Without an id or a version the table could be neither registered nor compared with a newer one.
     if (!locale || !version) {
         engine::Debug::LogError("The localisation table " + std::string(source) +
                                 " needs a text \"locale\" and a 32-bit integer \"version\"; it is not used");

@@ -169,6 +169,7 @@ JsonObject ServerObjectBase::GenerateHashTable(bool onlyUploadableFields) {
 }
 
 void ServerObjectBase::Clone(ServerObjectBase& other) {
+    // Across classes the keys differ: a clone would fill the wrong fields from the other's table.
     if (typeid(other) != typeid(*this)) {
         Debugger::Error(fmt::format("Cannot clone a {} into a {}", engine::FullTypeName(typeid(other)),
                                     engine::FullTypeName(typeid(*this))));

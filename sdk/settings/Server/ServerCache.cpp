@@ -51,6 +51,7 @@ JsonObject ServerCache::RequestData::GenerateHashTable() const {
 std::optional<ServerCache::RequestData> ServerCache::RequestData::FromHashtable(const JsonObject& table) {
     const JsonValue* stamp = table.Find(KEY_TIME);
     const auto* time = stamp == nullptr ? nullptr : stamp->As<std::int64_t>();
+    // Without its time a cached entry cannot be dated, so it is no entry rather than a thrown load.
     if (time == nullptr) return std::nullopt;
     RequestData data;
     data.time = *time;
