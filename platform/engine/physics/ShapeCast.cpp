@@ -54,6 +54,7 @@ void KeepNearer(std::optional<ShapeHit>& best, const std::optional<ShapeHit>& ca
         }
         exit = std::min(exit, far);
     }
+    // A ray from inside never enters the box, so it is no hit: a car's own collider never blocks its casts.
     if (inside || enterAxis < 0 || enter < 0.0f || enter > exit || enter > maxDistance) return std::nullopt;
     const float facing = glm::dot(direction, box.axes[enterAxis]) > 0.0f ? -1.0f : 1.0f;
     return ShapeHit{enter, origin + direction * enter, box.axes[enterAxis] * facing};

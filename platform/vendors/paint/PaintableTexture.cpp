@@ -53,6 +53,7 @@ bool PaintableTexture::IsShowing() const {
 }
 
 void PaintableTexture::DropStatesBeyondLimit() {
+    // Past the limit the oldest state goes, so the most recent ones stay undoable.
     while (storedStateCount() > m_stateLimit) m_states.pop_front();
 }
 

@@ -406,6 +406,7 @@ private:
         const std::size_t start = m_pos;
         while (!AtEnd() && IsNumberCharacter(m_text[m_pos])) ++m_pos;
         const std::string_view run = m_text.substr(start, m_pos - start);
+        // An exponent alone makes a float: the writer writes 1E-05 and 1E+16, and a refusal would lose the document.
         if (run.find_first_of(".eE") != std::string_view::npos) return ParseFloat(run, out);
         return ParseInteger(run, out);
     }

@@ -61,6 +61,7 @@ void RatingsManager::ShowRatePopUp() const {
         Debugger::Error("TryShowRatingsPopUp - the rating interface has no pop-up template");
         return;
     }
+    // Marked only once on screen: a refused pop-up stores nothing, so the next chance asks again.
     if (ZRCore::UI::PopUpBase::ShowPopup<UI::RatePopUp>(popupTemplate, {}, false)) MarkShown();
 }
 

@@ -44,6 +44,7 @@ void Screen::Unload(Screen* nextScreen, Callback onUnload) {
     m_isUnloading = true;
     m_currentTransitionAnims = GetTransition(nextScreen);
     m_onOutroDone = std::move(onUnload);
+    // An inactive screen skips its outro: the animator would refuse it, and the screen would never go.
     if (m_animator && m_animator->gameObject()->activeInHierarchy() && m_currentTransitionAnims &&
         m_currentTransitionAnims->hasOutro) {
         PlayState(*m_animator, m_currentTransitionAnims->outroAnimation, [self = engine::Ref<Screen>(this)] {
