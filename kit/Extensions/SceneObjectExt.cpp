@@ -1,10 +1,12 @@
 #include "kit/Extensions/SceneObjectExt.h"
 
 #include <algorithm>
+#include <string>
 #include <typeinfo>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -14,12 +16,13 @@ namespace ZRGameplay {
 engine::GameObject* SceneObjectExt::DuplicateSceneObject(const engine::GameObject* source,
                                                          engine::Transform* newParent) {
     if (!source || !source->IsAlive()) return nullptr;
-    if (!source->sourceTemplate()) {
-        engine::Debug::LogError("DuplicateSceneObject: '" + source->name() +
-                                "' was made from no template, so it cannot be copied");
+    engine::GameObject* copy = nullptr;
+    try {
+        copy = engine::Object::Instantiate(source, newParent);
+    } catch (const ZRCore::InvalidOperationException& refused) {
+        engine::Debug::LogError("DuplicateSceneObject: " + std::string(refused.what()));
         return nullptr;
     }
-    engine::GameObject* copy = engine::Object::Instantiate(source, newParent);
     const engine::Transform& from = *source->transform();
     copy->transform()->SetPositionAndRotation(from.position(), from.rotation());
     return copy;

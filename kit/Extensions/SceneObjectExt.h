@@ -1,6 +1,6 @@
 #pragma once
-// Copying scene objects and stripping their components. Objects are copied by running the
-// template they were made from again, so only objects made from a template can be copied.
+// Copying scene objects and stripping their components. A copy is of the object as it is now
+// (engine::Object::Instantiate of a live object), not a fresh run of its template.
 
 #include <typeindex>
 #include <vector>
@@ -17,7 +17,8 @@ public:
     SceneObjectExt() = delete;
 
     // A copy placed under the new parent (null: a root) at the source's world position and
-    // rotation; null for a missing source, or (logged) one made from no template.
+    // rotation; null for a missing source, or (logged) one with a component that cannot be made
+    // anew.
     static engine::GameObject* DuplicateSceneObject(const engine::GameObject* source, engine::Transform* newParent);
     // Removes every component whose exact type is not listed, except the transforms: at the end of
     // the frame while the application runs, at once otherwise.

@@ -18,7 +18,8 @@ public:
     [[nodiscard]] static engine::Vector2 RightNormal(const engine::Vector2& v) noexcept { return {v.y, -v.x}; }
     // Turned counter-clockwise by the angle.
     [[nodiscard]] static engine::Vector2 Rotate(const engine::Vector2& v, float degree) noexcept;
-    [[nodiscard]] static engine::Vector3 ToVector3(const engine::Vector2& v) noexcept { return {v.x, v.y, 0.0f}; }
+    // v itself, still a 2D vector: where a 3D vector is wanted, the caller widens it with z = 0.
+    [[nodiscard]] static engine::Vector2 ToVector3(const engine::Vector2& v) noexcept { return v; }
 };
 
 }  // namespace ZRGameplay

@@ -13,11 +13,13 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/detail/ComponentKinds.h"
 
 namespace engine {
 
 class Transform;
 namespace detail {
+class HierarchyCopy;
 class World;
 GameObject* BuildFromTemplate(const TemplateRef& original, std::string name, Transform* parent, const Vector3* position,
                               const Quaternion* rotation);
@@ -55,6 +57,7 @@ public:
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
+        detail::ComponentKinds::Note<T>();
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* added = component.get();
         Attach(std::move(component));
@@ -105,6 +108,7 @@ public:
     [[nodiscard]] Component* GetComponentAt(std::size_t index) const;
 
 private:
+    friend class detail::HierarchyCopy;
     friend class detail::World;
     friend class Transform;
     friend GameObject* detail::BuildFromTemplate(const TemplateRef&, std::string, Transform*, const Vector3*,

@@ -17,6 +17,8 @@ platform::HttpRequestId Http::Send(platform::HttpRequest request, platform::Http
 }
 
 bool Http::Cancel(platform::HttpRequestId id) { return s_client && s_client->Cancel(id); }
+float Http::DownloadProgress(platform::HttpRequestId id) { return s_client ? s_client->DownloadProgress(id) : 0.0f; }
+
 std::size_t Http::PendingCount() { return s_client ? s_client->PendingCount() : 0; }
 
 void Http::Poll() {

@@ -11,6 +11,8 @@ public:
     static platform::HttpRequestId Send(platform::HttpRequest request,
                                        platform::HttpClient::CompletionHandler onComplete);
     static bool Cancel(platform::HttpRequestId id);
+    // HttpClient::DownloadProgress.
+    [[nodiscard]] static float DownloadProgress(platform::HttpRequestId id);
     [[nodiscard]] static std::size_t PendingCount();
 
     // For the frame loop: deliver what finished; and, when the engine stops, abandon the rest.

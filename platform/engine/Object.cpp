@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/detail/HierarchyCopy.h"
 #include "platform/engine/detail/World.h"
 
 namespace engine {
@@ -79,10 +80,7 @@ GameObject* Object::Instantiate(const TemplateRef& original, const Vector3& posi
 
 GameObject* Object::Instantiate(const GameObject* original, Transform* parent) {
     if (!original || !original->IsAlive()) throw ZRCore::ArgumentException("The object you want to instantiate is null.");
-    if (!original->sourceTemplate())
-        throw ZRCore::InvalidOperationException("'" + original->name() +
-                                                "' was not made from a template, so it cannot be copied.");
-    return detail::BuildFromTemplate(original->sourceTemplate(), original->name() + "(Clone)", parent, nullptr, nullptr);
+    return detail::HierarchyCopy::Make(*original, original->name() + "(Clone)", parent);
 }
 
 }  // namespace engine

@@ -48,7 +48,8 @@ public:
     static GameObject* Instantiate(const TemplateRef& original, Transform* parent = nullptr);
     static GameObject* Instantiate(const TemplateRef& original, const Vector3& position, const Quaternion& rotation,
                                    Transform* parent = nullptr);
-    // Copies an object that was made from a template by running that template again.
+    // Copies a live object and its children as they are now, named "<name>(Clone)", with their
+    // local placement (detail/HierarchyCopy.h says what state a copy takes).
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
     // As above, answering the new root's component of type T (null when it has none).
     template <typename T>

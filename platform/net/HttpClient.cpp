@@ -79,6 +79,14 @@ void HttpClient::Poll() {
     DeliverFinished();
 }
 
+float HttpClient::DownloadProgress(HttpRequestId id) const noexcept {
+    if (const auto inFlight = m_inFlight.find(id); inFlight != m_inFlight.end())
+        return inFlight->second.transfer->DownloadProgress();
+    const bool finished =
+        std::any_of(m_finished.begin(), m_finished.end(), [id](const Finished& entry) { return entry.id == id; });
+    return finished ? 1.0f : 0.0f;
+}
+
 std::size_t HttpClient::PendingCount() const noexcept { return m_inFlight.size() + m_finished.size(); }
 
 void HttpClient::CollectFinished() {

@@ -39,6 +39,9 @@ public:
     // Drops a request whose handler has not run yet, so that it never runs; false for any other id.
     bool Cancel(HttpRequestId id);
     void Poll();
+    // The share of a request's body received so far, 0 to 1 (HttpTransfer::DownloadProgress): 1 once
+    // it has finished, 0 for an id that is not pending.
+    [[nodiscard]] float DownloadProgress(HttpRequestId id) const noexcept;
     // Requests whose handlers have not run yet.
     [[nodiscard]] std::size_t PendingCount() const noexcept;
 

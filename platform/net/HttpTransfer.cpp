@@ -1,5 +1,6 @@
 #include "platform/net/HttpTransfer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -112,6 +113,16 @@ void HttpTransfer::AddHeaderLine(std::string_view line) {
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) return;  // the blank line closing the block
     m_response.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+}
+
+float HttpTransfer::DownloadProgress() const noexcept {
+    curl_off_t received = 0;
+    curl_off_t expected = -1;
+    if (curl_easy_getinfo(m_handle.get(), CURLINFO_SIZE_DOWNLOAD_T, &received) != CURLE_OK ||
+        curl_easy_getinfo(m_handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) != CURLE_OK || expected <= 0)
+        return 0.0f;
+    // A body longer than announced (a server that miscounts) never reads past the whole.
+    return std::min(1.0f, static_cast<float>(static_cast<double>(received) / static_cast<double>(expected)));
 }
 
 HttpResponse HttpTransfer::Finish(CURLcode result) {

@@ -28,6 +28,10 @@ public:
     [[nodiscard]] HttpRequestId Id() const noexcept { return m_id; }
     [[nodiscard]] CURL* Handle() const noexcept { return m_handle.get(); }
 
+    // The share of the body received so far, 0 to 1; 0 while the server has not said how long the
+    // body is.
+    [[nodiscard]] float DownloadProgress() const noexcept;
+
     // The response, once curl reports the transfer done with result. Called once.
     [[nodiscard]] HttpResponse Finish(CURLcode result);
 

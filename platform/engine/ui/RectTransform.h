@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/Rect.h"
+#include "platform/engine/Reflection.h"
 
 namespace engine::ui {
 
@@ -57,6 +58,9 @@ public:
     // its RectTransform's, else its parent's. An object with no parent lays out in an empty
     // rectangle at the origin.
     [[nodiscard]] static Rect ScreenRectOf(const GameObject& object);
+
+    // What a live copy of the object copies.
+    ZR_FIELDS(m_anchorMin, m_anchorMax, m_pivot, m_anchoredPosition, m_sizeDelta)
 
 private:
     [[nodiscard]] Rect PlaceIn(const Rect& parent) const noexcept;

@@ -6,23 +6,17 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Format.h"
+#include "platform/engine/Resources.h"
 #include "sdk/core/Utils/ActionsDispatcher.h"
+#include "sdk/services/Debugging/DebuggerSettingsScriptable.h"
 #include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRCore::Debugging {
 namespace {
 
-constexpr std::string_view DEFAULT_SYSTEM_NAME = "DEFAULT";
-
-// System names by id; empty until Init, which always fills it.
-std::vector<std::string> s_systems;
-
-[[nodiscard]] std::string_view SystemName(int systemId) noexcept {
-    // An id outside the table (no caller passes one) keeps its message under the default system
-    // rather than losing it.
-    if (systemId < 0 || static_cast<std::size_t>(systemId) >= s_systems.size()) return DEFAULT_SYSTEM_NAME;
-    return s_systems[static_cast<std::size_t>(systemId)];
-}
+// System records by id; empty until Init, which always fills it.
+std::vector<Debugger::System> s_systems;
+std::shared_ptr<const DebuggerSettingsScriptable> s_settings;
 
 [[nodiscard]] std::string_view SeverityName(Debugger::Severity severity) noexcept {
     switch (severity) {
@@ -37,7 +31,8 @@ std::vector<std::string> s_systems;
 }
 
 void Write(Debugger::Severity severity, int systemId, std::string_view text) {
-    const std::string line = ZRCore::Format("{0} {1} :: {2}", SystemName(systemId), SeverityName(severity), text);
+    const std::string line =
+        ZRCore::Format("{0} {1} :: {2}", Debugger::GetSystem(systemId).name, SeverityName(severity), text);
     // A failing log must not take down the code that logged.
     try {
         Debugger::LineWritten().Invoke(line);
@@ -57,8 +52,21 @@ void Debugger::Init(std::span<const std::string_view> gameSystemNames) {
     // The table is one record short of the names, so the last game name has none and its messages
     // go under the default system. The launch passes the shared list itself: ids 53 on repeat it.
     names.pop_back();
-    s_systems = std::move(names);
+    s_systems.reserve(names.size());
+    for (std::string& name : names) s_systems.push_back({std::move(name)});
+    // Kept as loaded: its switches are not applied, so every system goes on logging.
+    s_settings = engine::Resources::Load<DebuggerSettingsScriptable>(DebuggerSettingsScriptable::RESOURCE_PATH);
 }
+
+const Debugger::System& Debugger::GetSystem(int systemId) noexcept {
+    // An id outside the table (no caller passes one) keeps its message under the default system
+    // rather than losing it.
+    static const System defaultSystem;
+    if (systemId < 0 || static_cast<std::size_t>(systemId) >= s_systems.size()) return defaultSystem;
+    return s_systems[static_cast<std::size_t>(systemId)];
+}
+
+std::shared_ptr<const DebuggerSettingsScriptable> Debugger::Settings() noexcept { return s_settings; }
 
 void Debugger::Log(std::string_view text, int systemId, Colour /*colour*/, const engine::Object* /*context*/) {
     Write(Severity::MESSAGE, systemId, text);

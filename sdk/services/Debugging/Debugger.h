@@ -9,6 +9,7 @@
 // thread, in the next frame otherwise). The logger never throws at its caller.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ class Object;
 
 namespace ZRCore::Debugging {
 
+struct DebuggerSettingsScriptable;
+
 class Debugger {
 public:
     // Lines carry the name of the value, not the number.
@@ -28,15 +31,27 @@ public:
     // Callers pass a colour with a message; it does not change the line.
     enum class Colour : std::int32_t { WHITE = 0, RED = 1, BLUE = 2, GREEN = 3, YELLOW = 4, BLACK = 5 };
 
+    // One system's record. Its logging switch stays off and nothing reads it: every system logs.
+    struct System {
+        std::string name = "DEFAULT";
+        bool enableLogging = false;
+    };
+
     // The id of the default system: "DEFAULT" in the line.
     static constexpr int DEFAULT_SYSTEM = -1;
 
     Debugger() = delete;
 
     // Builds the systems table once: the shared system names followed by the game's names, the last
-    // game name left out. Until then every message goes under the default system. Later calls do
-    // nothing.
+    // game name left out. Until then every message goes under the default system. Then loads the
+    // settings asset (DebuggerSettingsScriptable::RESOURCE_PATH). Later calls do nothing.
     static void Init(std::span<const std::string_view> gameSystemNames);
+
+    // The record a message of that id is written under: the default system for -1, before Init,
+    // and for an id outside the table.
+    [[nodiscard]] static const System& GetSystem(int systemId) noexcept;
+    // The settings asset Init loaded; null before Init or when there is none.
+    [[nodiscard]] static std::shared_ptr<const DebuggerSettingsScriptable> Settings() noexcept;
 
     // The context object has no influence on the line; it is accepted as callers pass it.
     static void Log(std::string_view text, int systemId, Colour colour = Colour::WHITE,

@@ -8,6 +8,8 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
@@ -15,6 +17,7 @@
 namespace ZRGameCore {
 namespace {
 using engine::Color;
+using engine::Material;
 using engine::Mathf;
 using engine::Quaternion;
 using engine::QuaternionMath;
@@ -131,6 +134,41 @@ Routine RotateInternal(Ref<Transform> transform, Vector3 targetRot, float rotati
     transform->SetRotation(newRotation);
     if (finishedCallback) finishedCallback();
 }
+// A colour tween that writes each colour to its target, then reports it.
+template <typename Write>
+Routine LerpTargetColour(Write write, Color startColour, Color endColour, float duration, CoroutineUtils::Easing ease,
+                         CoroutineUtils::ColorCallback onValueChanged, Callback finishedCallback, bool clamp,
+                         bool unscaledTime) {
+    return CoroutineUtils::LerpColour(startColour, endColour, duration,
+                                      WriteThenReport<Color>(std::move(write), std::move(onValueChanged)), ease,
+                                      std::move(finishedCallback), clamp, unscaledTime);
+}
+
+// An alpha tween of a target from its colour at the call: each colour is written to the target,
+// then its alpha reported.
+template <typename Write>
+Routine LerpTargetAlpha(Color colour, Write write, float startAlpha, float endAlpha, float duration,
+                        CoroutineUtils::Easing ease, CoroutineUtils::FloatCallback onValueChanged,
+                        Callback finishedCallback, bool clamp, bool unscaledTime) {
+    auto paint = [write = std::move(write), onValueChanged = std::move(onValueChanged)](Color value) {
+        write(value);
+        if (onValueChanged) onValueChanged(value.a);
+    };
+    return CoroutineUtils::LerpAlpha(colour, startAlpha, endAlpha, duration, std::move(paint), ease,
+                                     std::move(finishedCallback), clamp, unscaledTime);
+}
+
+[[nodiscard]] std::shared_ptr<Material> RequireMaterial(std::shared_ptr<Material> material) {
+    if (!material) throw ZRCore::ArgumentNullException("A material tween needs a material.");
+    return material;
+}
+
+// The renderer's own material instance.
+[[nodiscard]] std::shared_ptr<Material> MaterialOf(const Ref<engine::Renderer>& renderer) {
+    std::shared_ptr<Material> material = renderer->material();
+    if (!material) throw ZRCore::InvalidOperationException("'" + renderer->name() + "' has no material to tween.");
+    return material;
+}
 }  // namespace
 
 ZREase::EaseFunction CoroutineUtils::Easing::Resolve() const {
@@ -224,16 +262,31 @@ Routine CoroutineUtils::LerpGraphicColour(engine::ui::Graphic* graphic, Color st
                                           float duration, Easing ease, ColorCallback onValueChanged,
                                           Callback finishedCallback, bool clamp, bool unscaledTime) {
     const auto paint = [target = Ref<engine::ui::Graphic>(graphic)](Color colour) { target->SetColor(colour); };
-    return LerpColour(startColour, endColour, duration, WriteThenReport<Color>(paint, std::move(onValueChanged)), ease,
-                      std::move(finishedCallback), clamp, unscaledTime);
+    return LerpTargetColour(paint, startColour, endColour, duration, ease, std::move(onValueChanged),
+                            std::move(finishedCallback), clamp, unscaledTime);
 }
 
 Routine CoroutineUtils::LerpSpriteColour(engine::SpriteRenderer* sprite, Color startColour, Color endColour,
                                          float duration, Easing ease, ColorCallback onValueChanged,
                                          Callback finishedCallback, bool clamp, bool unscaledTime) {
     const auto paint = [target = Ref<engine::SpriteRenderer>(sprite)](Color colour) { target->SetColor(colour); };
-    return LerpColour(startColour, endColour, duration, WriteThenReport<Color>(paint, std::move(onValueChanged)), ease,
-                      std::move(finishedCallback), clamp, unscaledTime);
+    return LerpTargetColour(paint, startColour, endColour, duration, ease, std::move(onValueChanged),
+                            std::move(finishedCallback), clamp, unscaledTime);
+}
+
+Routine CoroutineUtils::LerpMaterialColour(std::shared_ptr<Material> material, Color startColour, Color endColour,
+                                           float duration, Easing ease, ColorCallback onValueChanged,
+                                           Callback finishedCallback, bool clamp, bool unscaledTime) {
+    const auto paint = [target = RequireMaterial(std::move(material))](Color colour) { target->SetColor(colour); };
+    return LerpTargetColour(paint, startColour, endColour, duration, ease, std::move(onValueChanged),
+                            std::move(finishedCallback), clamp, unscaledTime);
+}
+
+Routine CoroutineUtils::LerpRendererColour(engine::Renderer* renderer, Color startColour, Color endColour,
+                                           float duration, Easing ease, ColorCallback onValueChanged,
+                                           Callback finishedCallback, bool clamp, bool unscaledTime) {
+    return LerpMaterialColour(MaterialOf(renderer), startColour, endColour, duration, ease, std::move(onValueChanged),
+                              std::move(finishedCallback), clamp, unscaledTime);
 }
 
 Routine CoroutineUtils::LerpAlpha(Color color, float startAlpha, float endAlpha, float duration,
@@ -248,14 +301,28 @@ Routine CoroutineUtils::LerpAlpha(engine::ui::Graphic* graphic, float startAlpha
                                   Easing ease, FloatCallback onValueChanged, Callback finishedCallback, bool clamp,
                                   bool unscaledTime) {
     const Ref<engine::ui::Graphic> target(graphic);
-    // The colour is read now, so red, green and blue stay as they are at the call.
+    const auto paint = [target](Color colour) { target->SetColor(colour); };
+    return LerpTargetAlpha(target->color(), paint, startAlpha, endAlpha, duration, ease, std::move(onValueChanged),
+                           std::move(finishedCallback), clamp, unscaledTime);
+}
+
+Routine CoroutineUtils::LerpAlpha(std::shared_ptr<Material> material, float startAlpha, float endAlpha, float duration,
+                                  Easing ease, FloatCallback onValueChanged, Callback finishedCallback, bool clamp,
+                                  bool unscaledTime) {
+    std::shared_ptr<Material> target = RequireMaterial(std::move(material));
     const Color colour = target->color();
-    auto paint = [target, onValueChanged = std::move(onValueChanged)](Color value) {
-        target->SetColor(value);
-        if (onValueChanged) onValueChanged(value.a);
-    };
-    return LerpAlpha(colour, startAlpha, endAlpha, duration, std::move(paint), ease, std::move(finishedCallback), clamp,
-                     unscaledTime);
+    const auto paint = [target = std::move(target)](Color value) { target->SetColor(value); };
+    return LerpTargetAlpha(colour, paint, startAlpha, endAlpha, duration, ease, std::move(onValueChanged),
+                           std::move(finishedCallback), clamp, unscaledTime);
+}
+
+Routine CoroutineUtils::LerpAlpha(engine::Renderer* renderer, float startAlpha, float endAlpha, float duration,
+                                  Easing ease, FloatCallback onValueChanged, Callback finishedCallback, bool clamp,
+                                  bool unscaledTime) {
+    const Ref<engine::Renderer> target(renderer);
+    const auto paint = [target](Color colour) { MaterialOf(target)->SetColor(colour); };
+    return LerpTargetAlpha(MaterialOf(target)->color(), paint, startAlpha, endAlpha, duration, ease,
+                           std::move(onValueChanged), std::move(finishedCallback), clamp, unscaledTime);
 }
 
 Routine CoroutineUtils::LerpAlpha(engine::ui::CanvasGroup* canvasGroup, float startAlpha, float endAlpha,

@@ -18,6 +18,7 @@
 // engine's missing-object error. Main thread only.
 
 #include <functional>
+#include <memory>
 #include <variant>
 
 #include "sdk/services/GameCore/ZREase.h"
@@ -27,6 +28,8 @@
 
 namespace engine {
 class AnimationCurve;
+class Material;
+class Renderer;
 class SpriteRenderer;
 class Transform;
 namespace ui {
@@ -122,6 +125,20 @@ public:
                                                           ColorCallback onValueChanged = {},
                                                           Callback finishedCallback = {}, bool clamp = true,
                                                           bool unscaledTime = false);
+    // The material's main colour; the tween keeps the material alive. A null material throws.
+    [[nodiscard]] static engine::Routine LerpMaterialColour(std::shared_ptr<engine::Material> material,
+                                                            engine::Color startColour, engine::Color endColour,
+                                                            float duration, Easing ease = {},
+                                                            ColorCallback onValueChanged = {},
+                                                            Callback finishedCallback = {}, bool clamp = true,
+                                                            bool unscaledTime = false);
+    // LerpMaterialColour on the renderer's own material instance, taken now; a renderer without a
+    // material throws.
+    [[nodiscard]] static engine::Routine LerpRendererColour(engine::Renderer* renderer, engine::Color startColour,
+                                                            engine::Color endColour, float duration, Easing ease,
+                                                            ColorCallback onValueChanged = {},
+                                                            Callback finishedCallback = {}, bool clamp = true,
+                                                            bool unscaledTime = false);
 
     // The alpha of color from startAlpha to endAlpha; red, green and blue stay color's.
     [[nodiscard]] static engine::Routine LerpAlpha(engine::Color color, float startAlpha, float endAlpha,
@@ -130,6 +147,17 @@ public:
                                                    bool unscaledTime = false);
     // Keeps the red, green and blue the graphic has when called; onValueChanged gets the alpha.
     [[nodiscard]] static engine::Routine LerpAlpha(engine::ui::Graphic* graphic, float startAlpha, float endAlpha,
+                                                   float duration, Easing ease = {}, FloatCallback onValueChanged = {},
+                                                   Callback finishedCallback = {}, bool clamp = true,
+                                                   bool unscaledTime = false);
+    // The material's main colour, keeping the red, green and blue it has when called.
+    [[nodiscard]] static engine::Routine LerpAlpha(std::shared_ptr<engine::Material> material, float startAlpha,
+                                                   float endAlpha, float duration, Easing ease = {},
+                                                   FloatCallback onValueChanged = {}, Callback finishedCallback = {},
+                                                   bool clamp = true, bool unscaledTime = false);
+    // The colour of the renderer's own material, looked up at every step (a renderer that has lost
+    // its material ends the tween with an error); red, green and blue as when called.
+    [[nodiscard]] static engine::Routine LerpAlpha(engine::Renderer* renderer, float startAlpha, float endAlpha,
                                                    float duration, Easing ease = {}, FloatCallback onValueChanged = {},
                                                    Callback finishedCallback = {}, bool clamp = true,
                                                    bool unscaledTime = false);

@@ -186,7 +186,8 @@ engine::Routine AwaitDownload(std::string url, std::uint64_t key, std::string ca
         if (download->cancelled) co_return;
         timer += engine::Time::deltaTime();
         const bool done = download->response.has_value();
-        Call("WebImage Error in progress callback", progressCallback, ProgressResponse{done ? 1.0f : 0.0f, done});
+        const float progress = done ? 1.0f : engine::Http::DownloadProgress(download->download);
+        Call("WebImage Error in progress callback", progressCallback, ProgressResponse{progress, done});
         if (done) {
             Downloaded(url, key, cancelKey, download);
             co_return;

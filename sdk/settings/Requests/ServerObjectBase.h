@@ -67,6 +67,10 @@ public:
     [[nodiscard]] bool ShouldWriteToDisk() const noexcept { return m_writeToDisk; }
     [[nodiscard]] Server::ServerCache::QueueItem* QueueItemDependancy() const noexcept { return m_dependantQueueItem; }
     void SetQueueItemDependancy(Server::ServerCache::QueueItem* item) noexcept { m_dependantQueueItem = item; }
+    // The data-object interface's print hook: a backend data object prints nothing.
+    void Print(std::string_view /*message*/, int /*system*/) const noexcept {}
+    // Records that every class's key table should exist by now; a debugging aid that nothing reads.
+    static void SetAllMappingsShouldNowBeCreated(bool created) noexcept { s_debugMappingShouldHaveBeenSet = created; }
 
     // A data object has no record fields of its own: the bookkeeping below is never serialised.
     template <typename ZrVisitor>
@@ -119,6 +123,8 @@ private:
     Server::ServerCache::QueueItem* m_dependantQueueItem = nullptr;
     bool m_populated = false;
     bool m_writeToDisk = false;
+
+    static inline bool s_debugMappingShouldHaveBeenSet = false;
 };
 
 template <typename T>

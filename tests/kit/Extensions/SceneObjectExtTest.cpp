@@ -1,6 +1,8 @@
-// Copying objects made from templates, stripping components, and adding children.
+// Copying live objects, stripping components, and adding children.
 
+#include <string>
 #include <typeindex>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,10 @@ using engine::Vector3;
 struct Body : engine::MonoBehaviour {};
 struct Siren : engine::MonoBehaviour {};
 struct Lights : engine::MonoBehaviour {};
+struct Plate : engine::MonoBehaviour {
+    explicit Plate(std::string text) : number(std::move(text)) {}
+    std::string number;
+};
 
 class SceneObjectExtTest : public zrtest::EngineTest {
 protected:
@@ -57,10 +63,20 @@ TEST_F(SceneObjectExtTest, AComponentsCopyKeepsItsLocalPlacementAndAnswersTheSam
     EXPECT_TRUE(zrtest::Near(copy->transform()->position(), {1, 2, 103}));
 }
 
-TEST_F(SceneObjectExtTest, AnObjectMadeFromNoTemplateIsNotCopied) {
-    EXPECT_EQ(SceneObjectExt::DuplicateSceneObject(m_holder->gameObject(), m_newParent), nullptr);
+TEST_F(SceneObjectExtTest, AnObjectMadeFromNoTemplateIsCopiedAsItIs) {
+    m_holder->gameObject()->AddComponent<Lights>()->SetEnabled(false);
+    const engine::GameObject* copy = SceneObjectExt::DuplicateSceneObject(m_holder->gameObject(), m_newParent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->GetComponent<Lights>()->enabled());
+    EXPECT_EQ(copy->transform()->childCount(), 1);  // the car
+}
+
+TEST_F(SceneObjectExtTest, AnObjectThatCannotBeCopiedAnswersNothing) {
+    m_car->AddComponent<Plate>("ZR 12");
+    EXPECT_EQ(SceneObjectExt::DuplicateSceneObject(m_car, m_newParent), nullptr);
+    EXPECT_EQ(ComponentExt::DuplicateSceneObject(m_car->GetComponent<Siren>(), m_newParent), nullptr);
     EXPECT_EQ(SceneObjectExt::DuplicateSceneObject(nullptr, m_newParent), nullptr);
-    EXPECT_EQ(m_log.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(m_log.Count(engine::LogType::Error), 2);
 }
 
 TEST_F(SceneObjectExtTest, StrippingKeepsTheListedTypesAndTheTransformAtTheEndOfTheFrame) {

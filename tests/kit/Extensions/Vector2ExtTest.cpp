@@ -1,3 +1,4 @@
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,11 @@ TEST(Vector2ExtTest, RotationAndNormalsTurnCounterClockwiseAndClockwise) {
     EXPECT_TRUE(zrtest::Near(Vector2Ext::Rotate({1, 2}, -180), {-1, -2}));
     EXPECT_TRUE(zrtest::Near(Vector2Ext::LeftNormal({1, 2}), {-2, 1}));
     EXPECT_TRUE(zrtest::Near(Vector2Ext::RightNormal({1, 2}), {2, -1}));
+}
+
+TEST(Vector2ExtTest, ToVector3AnswersTheVectorItselfIn2D) {
+    static_assert(std::is_same_v<decltype(Vector2Ext::ToVector3(Vector2{})), Vector2>);
+    EXPECT_TRUE(zrtest::Near(Vector2Ext::ToVector3({1.5f, -2}), {1.5f, -2}));
 }
 
 }  // namespace

@@ -87,8 +87,6 @@ TEST_F(ObjectTest, InstantiateBuildsTheWholeCopyBeforeItWakes) {
     EXPECT_EQ(copy->name(), "Police(Clone)(Clone)");
     EXPECT_NE(copy->GetComponent<Other>(), nullptr);
 
-    auto* plain = GameObject::Create("plain");
-    EXPECT_THROW(Object::Instantiate(plain), ZRCore::InvalidOperationException);
     EXPECT_THROW(Object::Instantiate(TemplateRef{}), ZRCore::ArgumentException);
 }
 

@@ -84,7 +84,26 @@ protected:
             m_releaseSlow.wait_for(lock, 10s, [this] { return m_tearingDown; });
             response.set_content("too late", "text/plain");
         });
+        // Sends half of its announced body, then the rest once the test says so.
+        routes.Get("/halves", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(
+                8, "application/octet-stream", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset > 0) {
+                        std::unique_lock lock(m_mutex);
+                        m_releaseSlow.wait_for(lock, 10s, [this] { return m_secondHalf || m_tearingDown; });
+                    }
+                    return sink.write(offset == 0 ? "abcd" : "efgh", 4);
+                });
+        });
         ASSERT_TRUE(m_server.Start());
+    }
+
+    void SendSecondHalf() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_secondHalf = true;
+        }
+        m_releaseSlow.notify_all();
     }
 
     void TearDown() override {
@@ -106,6 +125,7 @@ protected:
     std::mutex m_mutex;
     std::condition_variable m_releaseSlow;
     bool m_tearingDown = false;
+    bool m_secondHalf = false;
     std::vector<ReceivedRequest> m_received;
     zrtest::LocalHttpServer m_server;  // last: stopped first, after the slow route is released
 };
@@ -233,6 +253,22 @@ TEST_F(HttpClientTest, ACancelledRequestNeverCompletes) {
     EXPECT_EQ(m_client.PendingCount(), 1u);
     ASSERT_TRUE(PollUntil(m_client, [&other] { return other.has_value(); }));
     EXPECT_FALSE(completed);
+}
+
+TEST_F(HttpClientTest, DownloadProgressIsTheShareOfTheAnnouncedBodyReceived) {
+    HttpRequest request;
+    request.url = Url("/halves");
+    std::optional<HttpResponse> response;
+    const HttpRequestId id = m_client.Send(request, [&response](const HttpResponse& answer) { response = answer; });
+    EXPECT_EQ(m_client.DownloadProgress(id), 0.0f);
+    ASSERT_TRUE(PollUntil(m_client, [this, id] { return m_client.DownloadProgress(id) > 0.0f; }));
+    EXPECT_FLOAT_EQ(m_client.DownloadProgress(id), 0.5f);
+
+    SendSecondHalf();
+    ASSERT_TRUE(PollUntil(m_client, [&response] { return response.has_value(); }));
+    EXPECT_EQ(response->body, Bytes("abcdefgh"));
+    EXPECT_EQ(m_client.DownloadProgress(id), 0.0f);  // no longer pending
+    EXPECT_EQ(m_client.DownloadProgress(INVALID_HTTP_REQUEST_ID), 0.0f);
 }
 
 TEST_F(HttpClientTest, ARequestThatCannotBeSentIsRefusedAndLogged) {

@@ -14,6 +14,7 @@
 #include "platform/engine/RecordJson.h"
 #include "platform/engine/Resources.h"
 #include "sdk/settings/FirebaseGameSettings.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SdkLogCapture.h"
 #include "tests/support/TempAssetsFolder.h"
 
@@ -31,10 +32,38 @@ TEST(FirebaseGameSettingsTest, AFreshObjectHasOneTestLocationThatCannotShow) {
     EXPECT_FALSE(locations[0].CanShow());
 }
 
-TEST(FirebaseGameSettingsTest, TheShippedAssetHoldsEveryAreaWithTheDefaults) {
+// The members of `asset` that `fields` (a written record) has no field for, as paths; an array is
+// checked against its first default element, when it has one.
+void CollectUnknownMembers(const nlohmann::json& asset, const nlohmann::json& fields, const std::string& path,
+                           std::vector<std::string>& unknown) {
+    if (asset.is_object() && fields.is_object()) {
+        for (const auto& [name, value] : asset.items()) {
+            if (!fields.contains(name))
+                unknown.push_back(path + name);
+            else
+                CollectUnknownMembers(value, fields[name], path + name + ".", unknown);
+        }
+    } else if (asset.is_array() && fields.is_array() && !fields.empty()) {
+        for (std::size_t i = 0; i < asset.size(); ++i)
+            CollectUnknownMembers(asset[i], fields.front(), path + "[" + std::to_string(i) + "].", unknown);
+    }
+}
+
+// Its values are the game's to tune; what must hold is that it reads cleanly, names every area and
+// names nothing that no field takes (a misspelt member would be ignored without a word).
+TEST(FirebaseGameSettingsTest, TheShippedAssetReadsCleanlyAndNamesEveryAreaAndOnlyRealFields) {
+    const zrtest::LogCapture log;
+    EXPECT_NE(engine::Resources::Load<FirebaseGameSettings>("FirebaseConfigs/CoreSettings"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Warning) + log.Count(engine::LogType::Error), 0);
+
     std::ifstream file(engine::Resources::Root() / "FirebaseConfigs/CoreSettings.json");
     ASSERT_TRUE(file);
-    EXPECT_EQ(nlohmann::json::parse(file), engine::RecordJson::Write(FirebaseGameSettings{}));
+    const nlohmann::json asset = nlohmann::json::parse(file);
+    const nlohmann::json fields = engine::RecordJson::Write(FirebaseGameSettings{});
+    for (const auto& [area, value] : fields.items()) EXPECT_TRUE(asset.contains(area)) << area;
+    std::vector<std::string> unknown;
+    CollectUnknownMembers(asset, fields, "", unknown);
+    EXPECT_EQ(unknown, std::vector<std::string>{});
 }
 
 // The asset names a start delay and a location of its own; each case overlays a remote text on it.

@@ -1,7 +1,6 @@
 // The vendor's manager: the services' start-up check, the crash-report keys and what reaches the
 // crash reporter's log before and after the services have started.
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,14 +88,19 @@ TEST_F(FirebaseManagerTest, CrashReportingStartsWithEveryKeyInOrder) {
     EXPECT_EQ(Key(FirebaseManager::DEVICE_ID), ZRCore::SaveData::BucketDevice::VendorId());
     EXPECT_FALSE(Logged("ERROR"));
 
-    // The time key keeps being written, once a second of real time.
-    const auto timeWrites = [] {
-        const std::vector<std::string> keys = KeysWritten();
-        return std::count(keys.begin(), keys.end(), std::string(FirebaseManager::TIME_SINCE_STARTUP));
-    };
-    const auto before = timeWrites();
-    RunFor(3.0f);
-    EXPECT_GE(timeWrites() - before, 2);
+    // The time key keeps being written, once a second of real time: each write holds the real time
+    // it was written at, one second (to within a frame) after the one before.
+    const std::size_t before = CrashReporter::KeyWrites().size();
+    RunFor(3.5f);
+    std::vector<float> times;
+    const auto& writes = CrashReporter::KeyWrites();
+    for (std::size_t i = before; i < writes.size(); ++i)
+        if (writes[i].key == FirebaseManager::TIME_SINCE_STARTUP) times.push_back(std::stof(writes[i].value.value()));
+    ASSERT_GE(times.size(), 3u);
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        EXPECT_GE(times[i] - times[i - 1], 1.0f - 1e-4f) << "write " << i;
+        EXPECT_LE(times[i] - times[i - 1], 1.0f + 1.0f / 60.0f + 1e-4f) << "write " << i;
+    }
 }
 
 TEST_F(FirebaseManagerTest, PauseAndAdStateRefreshTheKeys) {

@@ -13,6 +13,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "sdk/core/Loading/LoadingInterface.h"
+#include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/Umbrella.h"
@@ -129,6 +131,25 @@ TEST_P(SettingsSourceTest, EachRemoteUpdateBringsANewObjectWithOneEventAndOneRep
     ASSERT_EQ(m_reports.size(), 2u);
     EXPECT_EQ(m_reports[1].boots, 1);
     EXPECT_EQ(m_reports[1].durationMs, 0.0f);  // loading has not started
+}
+
+TEST_P(SettingsSourceTest, TheReportCountsFromTheLoadingStartLessTheTimeSpentPaused) {
+    auto* loadingInterface = engine::GameObject::Create("Loading")->AddComponent<ZRCore::Loading::LoadingInterface>();
+    loadingInterface->maxLoadTimeFirstBootSeconds = 0.0f;
+    ZRCore::Loading::LoadingManager loading(loadingInterface);
+    ZRCore::Umbrella::InitialiseLoading(&loading);
+    loading.Initialise();  // loading starts at the clock's START_MS
+    ASSERT_TRUE(StartOnlineWithSource());
+
+    m_manager.DoOnApplicationPause(true);
+    Advance(10'000);
+    m_manager.DoOnApplicationPause(false);
+    Advance(5'000);
+    m_manager.DoOnApplicationPause(false);  // a resume with no pause before it counts nothing
+    ASSERT_TRUE(NextRemoteUpdate());
+
+    ASSERT_EQ(m_reports.size(), 1u);
+    EXPECT_EQ(m_reports[0].durationMs, static_cast<float>(10'000 + 5'000 + AN_HOUR_LATER_MS - 10'000));
 }
 
 TEST_P(SettingsSourceTest, AnOfflineStartKeepsTheAssetCopyAndTellsNoOne) {

@@ -7,6 +7,7 @@
 #include "platform/engine/RecordJson.h"
 #include "sdk/settings/HalvornGameSettings.h"
 #include "sdk/settings/Server/ServerObjectMappings.h"
+#include "tests/sdk/settings/ServerKeyExpectations.h"
 
 namespace ZRVorna {
 namespace {
@@ -64,6 +65,62 @@ TEST(HalvornGameSettingsTest, TheBlockRegistersEveryAreaAndABackendAnswerFillsTh
               nullptr);
     EXPECT_EQ(settings.cityMapSettings.minTimeAway, 1000);
     EXPECT_EQ(settings.cityMapSettings.maxTimeAway, 60000);
+}
+
+TEST(HalvornGameSettingsTest, EveryClassRegistersItsFieldNamesInTheDocumentedOrder) {
+    using zrtest::KeysOf;
+    zrtest::ExpectKeyOrders({
+        {"HalvornGameSettings",
+         KeysOf<HalvornGameSettings>,
+         {"youEarnedVideoRewardButtons", "objectCustomisationSettings", "bribeSettings", "earningsSettings",
+          "themeSettings", "progressionSettings", "scannerSettings", "chaseSettings", "playerCarSettings",
+          "earningsQTESettings", "resultsScreenSettings", "uiSettings", "toolSettings", "trafficSettings",
+          "audioSettings", "policeStorySettings", "cityMapSettings", "licenseCheckSettings", "moneyTruckSettings"}},
+        {"VideoRewardButtonSettings",
+         KeysOf<VideoRewardButtonSettings>,
+         {"adLocationDouble", "adLocationTriple", "earningsType", "ignoreDoubleTargetShowTriple",
+          "collectButtonDelayTime", "doubleTripleButtonDelayTime", "resetDoubleIgnoreCount"}},
+        {"BribeSettings", KeysOf<BribeSettings>, {"bribeEveryXSuspects", "noThanksWaitMilliseconds"}},
+        {"EarningsSettings", KeysOf<EarningsSettings>, {"baseEarnings", "earningsModifier"}},
+        {"ThemeSettings", KeysOf<ThemeSettings>, {"themeData", "changeThemeEveryXLevels"}},
+        {"ThemeSettingsServerData", KeysOf<ThemeSettingsServerData>, {"clientID", "unlockOnLevel"}},
+        {"ProgressionSettings",
+         KeysOf<ProgressionSettings>,
+         {"letGoValue", "ticketValue", "arrestValue", "ramValue", "chaseValue"}},
+        {"ScannerSettings",
+         KeysOf<ScannerSettings>,
+         {"scannerRadius", "scannerHorizontalSensitivity", "scannerVerticalSensitivity", "scannerDistance",
+          "cameraLookAtMultiplier", "cameraLerpValue", "cameraLerpDeadZone"}},
+        {"ChaseSettings",
+         KeysOf<ChaseSettings>,
+         {"inCarFOV", "playerChaseSpeed", "suspectChaseSpeed", "distanceBeforeAcceleration", "failTime", "failHits"}},
+        {"PlayerCarSettings", KeysOf<PlayerCarSettings>, {"acceleratorMultiplier"}},
+        {"EarningsQTESettings",
+         KeysOf<EarningsQTESettings>,
+         {"mults", "collectButtonDelay", "adLocation", "needleSpeed", "qtePopupEveryXTry"}},
+        {"ResultsScreenSettings", KeysOf<ResultsScreenSettings>, {"showEarningsQTE"}},
+        {"UISettings",
+         KeysOf<UISettings>,
+         {"showUpgradeButtonDuringGameplay", "forceUpgradeShopEveryX", "infoColourCoding"}},
+        {"ToolSettings", KeysOf<ToolSettings>, {"toolData", "newProgressRewardLook"}},
+        {"ToolServerData", KeysOf<ToolServerData>, {"clientID", "levelUnlockedOn"}},
+        {"TrafficSettings", KeysOf<TrafficSettings>, {"trafficDensity", "replaceDriverEveryXGoodScans"}},
+        {"AudioSettings", KeysOf<AudioSettings>, {"enableMusic", "enableSFX"}},
+        {"PoliceStorySettings",
+         KeysOf<PoliceStorySettings>,
+         {"policeStoryEveryXLevels", "policeStoryLevelsLoop", "policeStoryLevelOrder", "offerTaser"}},
+        {"CityMapSettings",
+         KeysOf<CityMapSettings>,
+         {"metaMoneyFTUE", "metaMoneyRepeatFTUEEveryX", "cityMetagameTutorial", "cityMetagameButton",
+          "cityMetagameIntegration", "cityMetagameIntegrationAppearsEveryXLevel", "buttonAppearsOnLevel",
+          "territoryUnlocksAtLevelX", "percentageOfLevelEarnings", "minTimeAway", "maxTimeAway"}},
+        {"LicenseCheckSettings",
+         KeysOf<LicenseCheckSettings>,
+         {"licenseButtonOnOff", "markerMovementSensitivity", "markupThreshold", "greyArrestButton"}},
+        {"MoneyTruckSettings",
+         KeysOf<MoneyTruckSettings>,
+         {"truckRewardAmount", "moneyTruckStayTime", "moneyTruckPopUpDistance"}},
+    });
 }
 
 }  // namespace

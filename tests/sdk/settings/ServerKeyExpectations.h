@@ -3,6 +3,7 @@
 // name fills the field it names and writes back under the same key, and a member spelt with the
 // field name instead is no key at all.
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -36,6 +37,16 @@ template <typename T>
 [[nodiscard]] std::vector<std::string> KeysOf() {
     [[maybe_unused]] const T object;
     return ZRServer::Server::ServerObjectMappings::GetKeys(typeid(T));
+}
+
+struct KeyOrder {
+    const char* className;
+    std::function<std::vector<std::string>()> keys;  // KeysOf<the class>
+    std::vector<std::string> expected;
+};
+
+inline void ExpectKeyOrders(const std::vector<KeyOrder>& orders) {
+    for (const KeyOrder& order : orders) EXPECT_EQ(order.keys(), order.expected) << order.className;
 }
 
 template <typename T>

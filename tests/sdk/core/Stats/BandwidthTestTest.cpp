@@ -1,7 +1,9 @@
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@ namespace {
 using engine::Http;
 
 constexpr const char* NO_SERVER_URL = "http://127.0.0.1:1/file";
+constexpr std::chrono::milliseconds SERVER_DELAY(500);
 
 // Downloads from a real server on 127.0.0.1: the test file, a missing one and a cut-short one.
 class BandwidthTestTest : public zrtest::EngineTest {
@@ -31,6 +34,10 @@ protected:
         Debugging::Debugger::Init(SharedSystems::NAMES);
         m_server.routes().Get("/file", [this](const httplib::Request&, httplib::Response& response) {
             ++m_downloads;
+            response.set_content(std::string(BandwidthTest::FILE_SIZE, 'x'), "application/octet-stream");
+        });
+        m_server.routes().Get("/slow-file", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(SERVER_DELAY);
             response.set_content(std::string(BandwidthTest::FILE_SIZE, 'x'), "application/octet-stream");
         });
         m_server.routes().Get("/missing",
@@ -79,6 +86,21 @@ TEST_F(BandwidthTestTest, ADownloadGivesTheSpeedAndTheNextPauseMeasuresAgain) {
     m_test.DoOnApplicationPause(true);
     WaitForDownloads();
     EXPECT_EQ(m_downloads, 2);
+}
+
+// The download takes at least the server's delay and at most the time the test waited, so the speed,
+// the file size over the download time in seconds, lies between the two bounds.
+TEST_F(BandwidthTestTest, TheSpeedIsTheFileSizeOverTheDownloadTimeInSeconds) {
+    SwitchOn(m_server.Url("/slow-file"));
+    const auto started = std::chrono::steady_clock::now();
+    m_test.DoOnApplicationPause(true);
+    WaitForDownloads();
+    const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - started;
+    const std::chrono::duration<float> delay = SERVER_DELAY;
+
+    const float speed = m_test.GetBandWidthTestDownloadSpeed();
+    EXPECT_LE(speed, static_cast<float>(BandwidthTest::FILE_SIZE) / delay.count());  // 256000 at 0.5 s
+    EXPECT_GE(speed, static_cast<float>(BandwidthTest::FILE_SIZE) / waited.count());
 }
 
 struct FailureCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -11,9 +12,12 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "sdk/core/Utils/ActionsDispatcher.h"
+#include "sdk/services/Debugging/DebuggerSettingsScriptable.h"
 #include "sdk/services/Debugging/SharedSystems.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempAssetsFolder.h"
 
 namespace ZRCore::Debugging {
 namespace {
@@ -86,6 +90,80 @@ TEST_F(DebuggerTest, InitBuildsTheTableOnce) {
     Debugger::Init(OTHER);
     Debugger::Log("m", 53);
     EXPECT_EQ(m_lines, (Lines{"SERVER MESSAGE :: m"}));
+}
+
+TEST_F(DebuggerTest, SystemRecordsTakeTheirNamesAtInitAndKeepTheirSwitchOff) {
+    EXPECT_EQ(Debugger::GetSystem(SharedSystems::CORE).name, "DEFAULT");
+    EXPECT_EQ(Debugger::Settings(), nullptr);
+    Debugger::Init(SharedSystems::NAMES);
+    for (const int id : {static_cast<int>(SharedSystems::CORE), 53, Debugger::DEFAULT_SYSTEM}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(Debugger::GetSystem(id).enableLogging);
+    }
+    EXPECT_EQ(Debugger::GetSystem(SharedSystems::CORE).name, "CORE");
+    EXPECT_EQ(Debugger::GetSystem(Debugger::DEFAULT_SYSTEM).name, "DEFAULT");
+}
+
+TEST_F(DebuggerTest, InitLoadsTheSettingsAssetButAppliesNoneOfItsSwitches) {
+    const zrtest::TempAssetsFolder assets;
+    assets.Write(std::string(DebuggerSettingsScriptable::RESOURCE_PATH) + ".json",
+                 R"({"m_debuggerSettings": [{"m_debugSystem": 15, "m_isEnabled": false}],
+                     "m_debugConsoleEnabled": false})");
+    Debugger::Init(SharedSystems::NAMES);
+    const auto settings = Debugger::Settings();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->m_debuggerSettings.size(), 1u);
+    EXPECT_EQ(settings->m_debuggerSettings[0].SystemName(), "CORE");
+    EXPECT_FALSE(settings->m_debugConsoleEnabled);
+
+    Debugger::Log("m", SharedSystems::CORE);
+    EXPECT_EQ(m_lines, (Lines{"CORE MESSAGE :: m"}));
+}
+
+TEST_F(DebuggerTest, WithoutASettingsAssetEverySystemStillLogs) {
+    const zrtest::TempAssetsFolder assets;
+    Debugger::Init(SharedSystems::NAMES);
+    EXPECT_EQ(Debugger::Settings(), nullptr);
+    Debugger::Log("m", SharedSystems::ADS);
+    EXPECT_EQ(m_lines, (Lines{"ADS MESSAGE :: m"}));
+}
+
+using Names = std::vector<std::string_view>;
+
+[[nodiscard]] Names SystemNames(const DebuggerSettingsScriptable& settings) {
+    Names names;
+    for (const DebuggerSetting& setting : settings.m_debuggerSettings) names.push_back(setting.SystemName());
+    return names;
+}
+
+[[nodiscard]] Names SharedNamesInNameOrder() {
+    Names names(SharedSystems::NAMES.begin(), SharedSystems::NAMES.end());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+[[nodiscard]] bool AllEnabled(const DebuggerSettingsScriptable& settings, bool enabled) {
+    return std::all_of(settings.m_debuggerSettings.begin(), settings.m_debuggerSettings.end(),
+                       [enabled](const DebuggerSetting& setting) { return setting.m_isEnabled == enabled; });
+}
+
+TEST(DebuggerSettingsScriptableTest, AFreshAssetEnablesEverySharedSystemInNameOrder) {
+    DebuggerSettingsScriptable settings;
+    EXPECT_TRUE(settings.m_debugConsoleEnabled);
+    EXPECT_EQ(SystemNames(settings), SharedNamesInNameOrder());
+    EXPECT_EQ(SystemNames(settings).front(), "ADS");
+    EXPECT_TRUE(AllEnabled(settings, true));
+
+    settings.SetAllEnabled(false);
+    EXPECT_TRUE(AllEnabled(settings, false));
+}
+
+TEST(DebuggerSettingsScriptableTest, TheShippedAssetReadsAndSwitchesEverySharedSystemOnce) {
+    const zrtest::LogCapture log;
+    const auto shipped = engine::Resources::Load<DebuggerSettingsScriptable>(DebuggerSettingsScriptable::RESOURCE_PATH);
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Warning) + log.Count(engine::LogType::Error), 0);
+    EXPECT_EQ(SystemNames(*shipped), SharedNamesInNameOrder());
 }
 
 TEST_F(DebuggerTest, PostingVariantsFromAWorkerLogInTheNextFrameInOrder) {

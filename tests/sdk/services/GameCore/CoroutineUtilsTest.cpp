@@ -2,6 +2,7 @@
 // and negative durations, stopped hosts and targets, and time scale 0.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Renderer.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "tests/kit/FixedFrameEngineTest.h"
@@ -284,6 +287,70 @@ TEST_F(CoroutineUtilsTest, AlphaTweensChangeOnlyTheAlpha) {
     auto* group = engine::GameObject::Create("Panel")->AddComponent<engine::ui::CanvasGroup>();
     Run(CoroutineUtils::LerpAlpha(group, 0.0f, 1.0f, 1.0f, Type::IN_QUAD), 1);
     EXPECT_FLOAT_EQ(group->alpha(), 0.25f);  // 0.5 squared
+}
+
+TEST_F(CoroutineUtilsTest, MaterialTweensPaintTheMainColourOfTheRenderersOwnMaterial) {
+    const auto paint = std::make_shared<engine::Material>("Paint");
+    auto* car = engine::GameObject::Create("Car")->AddComponent<engine::MeshRenderer>();
+    auto* van = engine::GameObject::Create("Van")->AddComponent<engine::MeshRenderer>();
+    car->SetSharedMaterial(paint);
+    van->SetSharedMaterial(paint);
+    const Color black(0, 0, 0, 1);
+    const Color white(1, 1, 1, 1);
+
+    std::vector<Color> colours;
+    const auto collect = [&colours](Color colour) { colours.push_back(colour); };
+    Run(CoroutineUtils::LerpRendererColour(car, black, white, 1.0f, Type::LINEAR, collect, Finished()));
+    EXPECT_EQ(car->material()->color(), white);
+    EXPECT_EQ(paint->color(), Color());  // the shared material is not touched
+    ASSERT_EQ(colours.size(), 5u);
+    EXPECT_EQ(colours[0], (Color{0.25f, 0.25f, 0.25f, 1}));
+    EXPECT_EQ(m_finishedAt, 6);
+
+    // A material tween keeps its material alive.
+    Run(CoroutineUtils::LerpMaterialColour(std::make_shared<engine::Material>("Fresh"), black, white, 1.0f), 2);
+    EXPECT_EQ(m_log.Count(engine::LogType::Exception), 0);
+}
+
+TEST_F(CoroutineUtilsTest, MaterialAlphaTweensKeepTheColourOfTheCallAndARendererLooksItsMaterialUpEachStep) {
+    const auto glass = std::make_shared<engine::Material>("Glass");
+    glass->SetColor(Color(1.0f, 0.5f, 0.25f, 1.0f));
+    std::vector<float> alphas;
+    auto fade = CoroutineUtils::LerpAlpha(glass, 1.0f, 0.0f, 1.0f, {}, Collect(alphas));
+    glass->SetColor(Color(0, 0, 0, 1));
+    Run(std::move(fade), 0);
+    EXPECT_EQ(glass->color(), (Color{1.0f, 0.5f, 0.25f, 0.75f}));
+    ExpectValues(alphas, {0.75f});
+
+    auto* window = engine::GameObject::Create("Window")->AddComponent<engine::MeshRenderer>();
+    window->SetSharedMaterial(glass);
+    const std::shared_ptr<engine::Material> own = window->material();
+    Run(CoroutineUtils::LerpAlpha(window, 0.0f, 1.0f, 1.0f), 1);
+    EXPECT_EQ(own->color(), (Color{1.0f, 0.5f, 0.25f, 0.5f}));
+    const auto tinted = std::make_shared<engine::Material>("Tinted");
+    window->SetMaterial(tinted);
+    RunAdvances(1);
+    EXPECT_EQ(window->material()->color(), (Color{1.0f, 0.5f, 0.25f, 0.75f}));
+    EXPECT_EQ(own->color().a, 0.5f);
+}
+
+TEST_F(CoroutineUtilsTest, MaterialTweensWithoutAMaterialAreRefused) {
+    auto* bare = engine::GameObject::Create("Bare")->AddComponent<engine::MeshRenderer>();
+    EXPECT_THROW((void)CoroutineUtils::LerpRendererColour(bare, {}, {}, 1.0f, Type::LINEAR),
+                 ZRCore::InvalidOperationException);
+    EXPECT_THROW((void)CoroutineUtils::LerpAlpha(bare, 0.0f, 1.0f, 1.0f), ZRCore::InvalidOperationException);
+    EXPECT_THROW((void)CoroutineUtils::LerpMaterialColour(nullptr, {}, {}, 1.0f), ZRCore::ArgumentNullException);
+    EXPECT_THROW((void)CoroutineUtils::LerpAlpha(std::shared_ptr<engine::Material>(), 0.0f, 1.0f, 1.0f),
+                 ZRCore::ArgumentNullException);
+
+    // A renderer that loses its material while it fades ends the tween with one error.
+    auto* lamp = engine::GameObject::Create("Lamp")->AddComponent<engine::MeshRenderer>();
+    lamp->SetSharedMaterial(std::make_shared<engine::Material>("Bulb"));
+    Run(CoroutineUtils::LerpAlpha(lamp, 0.0f, 1.0f, 1.0f, {}, {}, Finished()), 1);
+    lamp->SetSharedMaterials({});
+    RunAdvances(5);
+    EXPECT_EQ(m_finishedAt, 0);
+    EXPECT_EQ(m_log.Count(engine::LogType::Exception), 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,7 +31,7 @@ using zrtest::RunFramesUntil;
 constexpr int SERVED_WIDTH = 7;
 constexpr int SERVED_HEIGHT = 3;
 
-enum class Failure { None, NotFound, NotAnImage, Slow };
+enum class Failure { None, NotFound, NotAnImage, Slow, InHalves };
 
 // What callers were told.
 struct Answers {
@@ -70,10 +72,36 @@ protected:
             }
             if (failure == Failure::Slow) std::this_thread::sleep_for(std::chrono::milliseconds(300));
             const Bytes png = Png(SERVED_WIDTH, SERVED_HEIGHT);
+            if (failure == Failure::InHalves) return ServeInHalves(std::string(png.begin(), png.end()), response);
             response.set_content(std::string(png.begin(), png.end()), "image/png");
         });
         ASSERT_TRUE(m_server.Start());
         m_url = m_server.Url("/banner.png");
+    }
+
+    void TearDown() override {
+        SendSecondHalf();
+        EngineTest::TearDown();
+    }
+
+    // The first half of the image at once, the rest once the test sends it.
+    void ServeInHalves(std::string image, httplib::Response& response) {
+        const std::size_t half = image.size() / 2;
+        response.set_content_provider(
+            image.size(), "image/png",
+            [this, image = std::move(image), half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                if (offset == 0) return sink.write(image.data(), half);
+                std::unique_lock lock(m_mutex);
+                m_secondHalfSent.wait_for(lock, std::chrono::seconds(10), [this] { return m_secondHalf; });
+                return sink.write(image.data() + half, image.size() - half);
+            });
+    }
+    void SendSecondHalf() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_secondHalf = true;
+        }
+        m_secondHalfSent.notify_all();
     }
 
     // Writes the address's cache file, last written `age` ago.
@@ -88,6 +116,9 @@ protected:
     std::atomic<int> m_downloads = 0;
     std::atomic<Failure> m_failure = Failure::None;
     std::string m_url;
+    std::mutex m_mutex;
+    std::condition_variable m_secondHalfSent;
+    bool m_secondHalf = false;
 };
 
 TEST_F(WebImageTest, TwoWaitersShareOneDownloadThenMemoryAndTheFileAnswer) {
@@ -121,6 +152,24 @@ TEST_F(WebImageTest, TwoWaitersShareOneDownloadThenMemoryAndTheFileAnswer) {
     EXPECT_FALSE(answers.images[0].isCached);
     EXPECT_EQ(answers.images[0].texture->width, SERVED_WIDTH);
     EXPECT_EQ(m_downloads, 1);
+}
+
+TEST_F(WebImageTest, ProgressIsReportedAsTheImageArrives) {
+    m_failure = Failure::InHalves;
+    Answers answers;
+    WebImage::Request(m_url, answers.Success(), answers.Failed(), answers.Progress());
+    ASSERT_TRUE(RunFramesUntil([&] { return !answers.progress.empty() && answers.progress.back().progress > 0.0f; }));
+    const std::size_t size = Png(SERVED_WIDTH, SERVED_HEIGHT).size();
+    EXPECT_FLOAT_EQ(answers.progress.back().progress, static_cast<float>(size / 2) / static_cast<float>(size));
+    EXPECT_FALSE(answers.progress.back().isDone);
+
+    SendSecondHalf();
+    ASSERT_TRUE(RunFramesUntil([&] { return answers.Count() == 1; }));
+    ASSERT_EQ(answers.images.size(), 1u);
+    EXPECT_EQ(answers.progress.back().progress, 1.0f);
+    EXPECT_TRUE(answers.progress.back().isDone);
+    for (std::size_t i = 1; i < answers.progress.size(); ++i)
+        EXPECT_LE(answers.progress[i - 1].progress, answers.progress[i].progress) << "step " << i;
 }
 
 struct FreshnessCase {
