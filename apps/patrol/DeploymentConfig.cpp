@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>

@@ -31,10 +31,15 @@ TEST(FirebaseGameSettingsTest, AFreshObjectHasOneTestLocationThatCannotShow) {
     EXPECT_FALSE(locations[0].CanShow());
 }
 
-TEST(FirebaseGameSettingsTest, TheShippedAssetHoldsEveryAreaWithTheDefaults) {
+TEST(FirebaseGameSettingsTest, TheShippedAssetHoldsEveryAreaWithTheDefaultsButTheGamesNotifications) {
     std::ifstream file(engine::Resources::Root() / "FirebaseConfigs/CoreSettings.json");
     ASSERT_TRUE(file);
-    EXPECT_EQ(nlohmann::json::parse(file), engine::RecordJson::Write(FirebaseGameSettings{}));
+    nlohmann::json shipped = nlohmann::json::parse(file);
+    const nlohmann::json defaults = engine::RecordJson::Write(FirebaseGameSettings{});
+    // The local-notification messages are the game's own content.
+    EXPECT_FALSE(shipped["pushNotifications"]["messages"].empty());
+    shipped["pushNotifications"] = defaults["pushNotifications"];
+    EXPECT_EQ(shipped, defaults);
 }
 
 // The asset names a start delay and a location of its own; each case overlays a remote text on it.
