@@ -39,7 +39,8 @@ BootReport::BootReport()
     : m_sdkInitialised(CoreEvents::OnSdkInitialised().Subscribe([this] { PrintLateSteps(); })),
       m_loadingDone(
           ZRCore::Loading::LoadingManager::OnLoadingCompleted().Subscribe([this] { PrintLoadingCompleted(); })),
-      m_quit(CoreEvents::lowPriorityOnApplicationQuit().Subscribe([] { PrintSaved(); })),
+      // The last step of the quit fan-out, after the save: the services are gone once it ends.
+      m_quit(CoreEvents::lowPriorityOnApplicationQuit().Subscribe([this] { m_atQuit = SavedNow(); })),
       m_failed(ZRCore::Bootstrap::InitialisationFailed().Subscribe(
           [this](std::string_view context, const std::exception& exception) {
               m_failure = Failure{std::string(context), exception.what()};
@@ -65,15 +66,33 @@ void BootReport::PrintLoadingCompleted() {
     fmt::print("loading completed at {:.2f} s\n", engine::Time::unscaledTime());
 }
 
-void BootReport::PrintSaved() {
-    const auto* stats = UseStats();
-    if (!stats) {
-        fmt::print("quit at {:.2f} s; nothing saved\n", engine::Time::unscaledTime());
+void BootReport::PrintResume() const {
+    if (const auto* stats = UseStats())
+        fmt::print("in the foreground at {:.2f} s: session {} of the install\n", engine::Time::unscaledTime(),
+                   stats->GetNumberOfSessions());
+}
+
+void BootReport::PrintPause(bool onDisk) const { PrintSaved("paused", SavedNow(), onDisk); }
+
+void BootReport::PrintQuit(bool onDisk) const { PrintSaved("quit", m_atQuit, onDisk); }
+
+BootReport::Saved BootReport::SavedNow() {
+    Saved saved{engine::Time::unscaledTime(), std::nullopt};
+    if (const auto* stats = UseStats()) {
+        saved.values = fmt::format(
+            "boot count {}, session count {}, session time {} s, install {}, terms of use {}",
+            stats->GetNumberOfBoots(), stats->GetNumberOfSessions(), stats->GetAccumulativeSessionTimeSeconds(),
+            stats->GetInstallId().value_or("(none)"),
+            ZRCore::SaveData::BucketCore::TermsOfUseAccepted() ? "accepted" : "not accepted");
+    }
+    return saved;
+}
+
+void BootReport::PrintSaved(std::string_view moment, const Saved& saved, bool onDisk) {
+    if (!saved.values) {
+        fmt::print("{} at {:.2f} s; nothing saved\n", moment, saved.seconds);
         return;
     }
-    fmt::print(
-        "quit at {:.2f} s; saved for the next run: boot count {}, session count {}, install {}, terms of use {}\n",
-        engine::Time::unscaledTime(), stats->GetNumberOfBoots(), stats->GetNumberOfSessions(),
-        stats->GetInstallId().value_or("(none)"),
-        ZRCore::SaveData::BucketCore::TermsOfUseAccepted() ? "accepted" : "not accepted");
+    fmt::print("{} at {:.2f} s; saved for the next run: {}; {}\n", moment, saved.seconds, *saved.values,
+               onDisk ? "on disk" : "NOT on disk: the preferences store could not write it");
 }

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "BootReport.h"
+#include "DeploymentConfig.h"
+#include "VendorRecords.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GameScene.h"
 #include "platform/engine/Application.h"
@@ -19,11 +22,15 @@
 #include "platform/vendors/remoteconfig/RemoteConfig.h"
 #include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Time/NTPServerTimeManager.h"
 
 namespace {
 constexpr const char* kPreferencesFile = "preferences.db";
 // The accept button of the terms-of-use pop-up, wherever the pop-up is shown.
 constexpr std::string_view kTermsOfUseAccept = "/AcceptButton";
+// An offline device reaches no time server; asking the discard port of this machine fails at once
+// instead of looking the deployment's server name up on a network the device does not have.
+const ZRCore::Utils::NTPServer kOfflineTimeServer{"127.0.0.1", 9};
 
 std::atomic<bool> s_stopRequested{false};
 
@@ -40,11 +47,28 @@ bool AcceptTermsOfUse() {
     }
     return false;
 }
+
+// The phone's part: the game loses focus and is paused, as on a trip to the home screen or before
+// the system closes it.
+void GoToBackground() {
+    engine::Engine::SetFocus(false);
+    engine::Engine::SetPause(true);
+}
+
+void ComeBack() {
+    engine::Engine::SetPause(false);
+    engine::Engine::SetFocus(true);
+}
 }  // namespace
 
 PatrolHost::PatrolHost(PatrolOptions options) : m_options(std::move(options)) {}
 
 int PatrolHost::Run() {
+    const auto deployment = DeploymentConfig::Read(m_options.deploymentFile.value_or(DeploymentConfig::DefaultFile()));
+    if (const auto* problem = std::get_if<std::string>(&deployment)) {
+        std::fprintf(stderr, "patrol: %s\n", problem->c_str());
+        return 2;
+    }
     const auto dataFolder =
         m_options.dataFolder.empty() ? platform::Files::DefaultPersistentDataPath() : m_options.dataFolder;
     const auto cacheFolder = platform::Files::DefaultTemporaryCachePath();
@@ -56,9 +80,14 @@ int PatrolHost::Run() {
     engine::Application::SetPersistentDataPath(dataFolder.string());
     engine::Application::SetTemporaryCachePath(cacheFolder.string());
     engine::PlayerPrefs::Open(dataFolder / kPreferencesFile);
-    if (m_options.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    std::get<DeploymentConfig>(deployment).Apply();
+    if (m_options.offline) {
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+        ZRCore::Utils::NTPServerTimeManager::SetServer(kOfflineTimeServer);
+    }
     if (m_options.remoteValuesFile)
         vendors::remoteconfig::RemoteConfig::DefaultInstance()->SetServerValuesFile(*m_options.remoteValuesFile);
+    VendorRecords::Open(dataFolder);
 
     ZRCore::Subscription logLines;
     if (m_options.log) {
@@ -76,26 +105,43 @@ int PatrolHost::Run() {
     engine::EngineOptions engineOptions;
     engineOptions.clock = engine::FrameClock::Simulated;
     engineOptions.firstScene = std::string(BootScene::NAME);
-    engine::Engine::Start(engineOptions);
-
+    // A stop asked for at any time from here on ends the run as the player's quit does.
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    engine::Engine::Start(engineOptions);
+
     bool termsAnswered = false;
+    auto nextPause = m_options.pauseAt.begin();
     for (int frame = 0; !s_stopRequested && !engine::Application::IsQuitRequested() && !report.StartupFailure();
          ++frame) {
         if (m_options.frames ? frame >= *m_options.frames : engine::Time::unscaledTime() >= m_options.seconds) break;
         engine::Engine::RunFrame();
-        // The boot scene wakes in the first frame, and with it the launch sequence.
-        if (frame == 0) report.PrintLaunch();
+        // The boot scene wakes in the first frame, and with it the launch sequence; then the phone
+        // gives the game focus.
+        if (frame == 0) {
+            report.PrintLaunch();
+            engine::Engine::SetFocus(true);
+            report.PrintResume();
+        }
+        for (; nextPause != m_options.pauseAt.end() && *nextPause <= engine::Time::unscaledTime(); ++nextPause) {
+            GoToBackground();
+            report.PrintPause(engine::PlayerPrefs::Save());
+            ComeBack();
+            report.PrintResume();
+        }
         if (!termsAnswered && !report.LoadingCompleted() && AcceptTermsOfUse()) {
             termsAnswered = true;
             std::printf("terms of use accepted for the player at %.2f s\n", engine::Time::unscaledTime());
         }
     }
-    // The quit fan-out writes the changed buckets; the engine writes the preferences once more.
+    // The end of a run on a phone: to the background (which saves), then the quit fan-out, which
+    // writes the changed buckets; the engine writes the preferences once more.
+    GoToBackground();
+    report.PrintPause(engine::PlayerPrefs::Save());
     engine::Engine::Stop();
-    engine::PlayerPrefs::Save();
+    report.PrintQuit(engine::PlayerPrefs::Save());
     engine::PlayerPrefs::Close();
+    VendorRecords::Close();
 
     if (const auto& failure = report.StartupFailure()) {
         std::fprintf(stderr, "patrol: start-up failed (%s): %s\n", failure->context.c_str(), failure->message.c_str());

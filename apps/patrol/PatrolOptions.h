@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 struct PatrolOptions {
     // Simulated seconds a run lasts unless the command line says otherwise: long enough for a first
@@ -14,6 +15,8 @@ struct PatrolOptions {
     float seconds = DEFAULT_SECONDS;                        // else run this much simulated time, then quit
     bool offline = false;                                   // the device reports no network
     std::optional<std::filesystem::path> remoteValuesFile;  // the remote configuration's server values
+    std::optional<std::filesystem::path> deploymentFile;    // none: the shipped default deployment
+    std::vector<float> pauseAt;                             // simulated seconds of a pause and resume, ascending
     bool log = false;                                       // the SDK's log lines on standard error
     bool helpShown = false;                                 // --help: usage printed, nothing to run
 

@@ -10,6 +10,8 @@
 #include "PatrolOptions.h"
 
 int main(int argc, char** argv) {
+    // Each line of the account reaches a pipe or a file as it is printed: a run may be killed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         const auto options = PatrolOptions::Parse(argc, argv);
         if (!options) return 2;

@@ -24,6 +24,7 @@
 #include "sdk/economy/Interface/GameCoreInterface.h"
 #include "sdk/services/Audio/AudioSoundList.h"
 #include "sdk/services/Audio/AudioInterface.h"
+#include "sdk/services/PushNotifications/LocalPushNotificationsManager.h"
 #include "sdk/services/Rating/RatingInterface.h"
 #include "sdk/services/UserInterface/WidgetTemplates.h"
 #include "sdk/settings/FirebaseServerManager.h"
@@ -97,6 +98,9 @@ void BuildBootScene() {
     auto* audio = BuildAudio();
     auto* rating = CreateWith<ZRRating::Interface::RatingInterface>("RatingInterface");
     rating->SetPrefabRatingPopUp(LoadTemplate(ZRUserInterface::WidgetTemplates::RATING_POPUP));
+    // Asks for the notification permission in its start-up queue turn and schedules the core
+    // settings' messages whenever the game loses focus.
+    auto* notifications = CreateWith<ZRPushNotifications::LocalPushNotificationsManager>("LocalPushNotifications");
     // The player's touches reach the UI once the SDK has started.
     GameObject* eventSystem = GameObject::Create("EventSystem");
     eventSystem->AddComponent<engine::ui::EventSystem>();
@@ -105,7 +109,7 @@ void BuildBootScene() {
     GameObject* boot = GameObject::Create("Bootstrap");
     for (GameObject* child : std::initializer_list<GameObject*>{
              saveData->gameObject(), gameSettings->gameObject(), server->gameObject(), gameCore->gameObject(),
-             input->gameObject(), audio->gameObject(), rating->gameObject(), eventSystem})
+             input->gameObject(), audio->gameObject(), rating->gameObject(), notifications->gameObject(), eventSystem})
         child->transform()->SetParent(boot->transform(), false);
     auto* bootstrap = boot->AddComponent<ZRCore::Bootstrap>();
     bootstrap->SetCoreUIInterface(coreUI);

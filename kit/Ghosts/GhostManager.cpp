@@ -198,6 +198,6 @@ void GhostManager::Order(CompareType compareType) {
     }
 }
 
-std::filesystem::path GhostManager::GhostFolder() { return engine::Resources::Root() / kGhostFolder; }
+std::filesystem::path GhostManager::GhostFolder() { return engine::Resources::WrittenRoot() / kGhostFolder; }
 
 }  // namespace ZRGameplay

@@ -2,9 +2,10 @@
 // Records and loads ghosts. A recording samples the driven object's position and rotation at the
 // manager's frame rate, with the events and metadata noted in between, and is saved as the first
 // free ghost of a level: "Track_l" + level id + "_g" + n, n counted from 0. Ghosts are stored as
-// "<name>.bytes" in the GhostData folder of the resources (where the installed game keeps its
-// data) and read back as the text resource "GhostData/<name>"; a level's ghosts are numbered
-// without gaps and found by probing 0, 1, 2... until the first missing one.
+// "<name>.bytes" in the GhostData folder of the resources the game writes (under its data folder,
+// never the shipped content) and read back as the text resource "GhostData/<name>", which finds a
+// written ghost before a shipped one; a level's ghosts are numbered without gaps and found by
+// probing 0, 1, 2... until the first missing one.
 //
 // The recording clock is the scaled game time since StartRecording, stopped while the recording
 // is paused, so frames after a pause keep their true times. Reports go to the engine's log; a

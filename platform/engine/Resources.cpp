@@ -8,6 +8,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
 namespace engine {
@@ -40,6 +41,19 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     }
     return content;
 }
+
+// The file of the text asset at that path under the root: of two files that differ only by
+// extension, the first by name wins, whatever the listing order.
+std::optional<fs::path> FindTextFile(const fs::path& root, std::string_view path, std::string_view name) {
+    const fs::path folder = root / path.substr(0, path.size() - name.size());
+    std::optional<fs::path> chosen;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& file = it->path();
+        if (file.stem().native() == name && it->is_regular_file(error) && (!chosen || file < *chosen)) chosen = file;
+    }
+    return chosen;
+}
 }  // namespace
 
 void Resources::SetRoot(fs::path root) {
@@ -48,6 +62,8 @@ void Resources::SetRoot(fs::path root) {
 }
 
 const fs::path& Resources::Root() { return RootFolder(); }
+
+fs::path Resources::WrittenRoot() { return fs::path(Application::persistentDataPath()) / WRITTEN_RESOURCES_FOLDER; }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() { return detail::SceneLoadQueue::QueueAssetUnload(); }
 
@@ -76,14 +92,8 @@ void Resources::Cache(std::type_index type, std::string_view path, std::shared_p
 
 std::shared_ptr<TextAsset> Resources::ReadText(std::string_view path) {
     const std::string_view name = ResourcePath::Name(path);
-    const fs::path folder = Root() / path.substr(0, path.size() - name.size());
-    // Of two files that differ only by extension, the first by name wins, whatever the listing order.
-    std::optional<fs::path> chosen;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const fs::path& file = it->path();
-        if (file.stem().native() == name && it->is_regular_file(error) && (!chosen || file < *chosen)) chosen = file;
-    }
+    std::optional<fs::path> chosen = FindTextFile(WrittenRoot(), path, name);
+    if (!chosen) chosen = FindTextFile(Root(), path, name);
     if (!chosen) return nullptr;
     auto text = ReadFile(*chosen);
     if (!text) return nullptr;

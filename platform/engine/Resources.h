@@ -2,7 +2,8 @@
 // Resources under the resources folder (assets/Resources unless the host sets another), by
 // resource path without extension:
 //   - Template: the template registered under the path;
-//   - TextAsset: the file whose path without extension is the path, whatever its extension;
+//   - TextAsset: the file whose path without extension is the path, whatever its extension, in the
+//     resources the game wrote (WrittenRoot) before the shipped ones;
 //   - a record type: "<path>.json", read from the type's defaults and overlaid from the file, of
 //     the derived type its "$type" names when it names one.
 // Loaded assets are cached per path and type: every load answers the same instance, so an edit
@@ -53,6 +54,10 @@ public:
     // Forgets the cached assets too: they came from the old folder.
     static void SetRoot(std::filesystem::path root);
     [[nodiscard]] static const std::filesystem::path& Root();
+    // Where the running game writes resources of its own (recorded ghosts): the folder
+    // WRITTEN_RESOURCES_FOLDER of the application's data folder, never the shipped content.
+    static constexpr std::string_view WRITTEN_RESOURCES_FOLDER = "Resources";
+    [[nodiscard]] static std::filesystem::path WrittenRoot();
 
     template <LoadableResource T>
     [[nodiscard]] static ResourcePtr<T> Load(std::string_view path) {

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/vendors/FrameDelay.h"
+#include "platform/vendors/VendorRecordFile.h"
 
 namespace vendors::consent {
 namespace {
@@ -24,6 +27,25 @@ struct SdkState {
 HostChoices s_host;
 SdkState s_sdk;
 
+VendorRecordFile& RecordFile() {
+    static VendorRecordFile s_file;
+    return s_file;
+}
+
+[[nodiscard]] std::string_view NameOf(ConsentCall call) noexcept {
+    switch (call) {
+        case ConsentCall::RaiseCallbacksOnMainThread:
+            return "SetRaiseCallbacksOnMainThread";
+        case ConsentCall::RequestInfoUpdate:
+            return "Update";
+        case ConsentCall::LoadForm:
+            return "LoadForm";
+        case ConsentCall::ShowForm:
+            return "ShowForm";
+    }
+    return "Unknown";
+}
+
 }  // namespace
 
 void ConsentInformation::SetRaiseCallbacksOnMainThread(bool /*onMainThread*/) {
@@ -31,7 +53,7 @@ void ConsentInformation::SetRaiseCallbacksOnMainThread(bool /*onMainThread*/) {
 }
 
 void ConsentInformation::Update(const ConsentRequestParameters& parameters, UpdateCallback onUpdated) {
-    RecordCall(ConsentCall::RequestInfoUpdate);
+    RecordCall(ConsentCall::RequestInfoUpdate, {{"tagForUnderAgeOfConsent", parameters.tagForUnderAgeOfConsent}});
     s_sdk.lastParameters = parameters;
     // The outcome is fixed when asked, as the service answers what it knew then.
     FrameDelay::Post(s_host.answerDelayFrames, [host = s_host, onUpdated = std::move(onUpdated)] {
@@ -66,7 +88,16 @@ const std::optional<ConsentRequestParameters>& ConsentInformation::LastRequestPa
     return s_sdk.lastParameters;
 }
 
-void ConsentInformation::RecordCall(ConsentCall call) { s_sdk.calls.push_back(call); }
+void ConsentInformation::SetRecordFile(std::optional<std::filesystem::path> file) { RecordFile().Open(std::move(file)); }
+
+void ConsentInformation::RecordCall(ConsentCall call) { RecordCall(call, nlohmann::json::object()); }
+
+void ConsentInformation::RecordCall(ConsentCall call, const nlohmann::json& details) {
+    s_sdk.calls.push_back(call);
+    nlohmann::json line{{"call", NameOf(call)}};
+    line.update(details);
+    RecordFile().Append(line);
+}
 
 void ConsentInformation::MarkObtained() noexcept { s_sdk.status = ConsentStatus::Obtained; }
 

@@ -2,12 +2,16 @@
 // The platform's consent SDK: the player's consent status and whether a consent form is available,
 // refreshed by an information update. The host decides whether consent is required, whether a form
 // is available and whether the update fails; the answer arrives on the main thread a chosen number
-// of frames after it was asked. Every call the SDK receives is recorded. Main thread only.
+// of frames after it was asked. Every call the SDK receives is recorded, and written to the record
+// file when the host has named one. Main thread only.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace vendors::consent {
 
@@ -54,11 +58,15 @@ public:
     [[nodiscard]] static int AnswerDelayFrames() noexcept;
     [[nodiscard]] static const std::vector<ConsentCall>& Calls() noexcept;
     [[nodiscard]] static const std::optional<ConsentRequestParameters>& LastRequestParameters() noexcept;
+    // A new record file for the consent form's calls too (VendorRecordFile); none writes no file.
+    static void SetRecordFile(std::optional<std::filesystem::path> file);
 
 private:
     friend class ConsentForm;
 
     static void RecordCall(ConsentCall call);
+    // The details, a JSON object, are written to the record file beside the call's name.
+    static void RecordCall(ConsentCall call, const nlohmann::json& details);
     // The player has answered a form.
     static void MarkObtained() noexcept;
 };

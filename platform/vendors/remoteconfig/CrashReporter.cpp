@@ -7,7 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/TypeName.h"
-#include "platform/vendors/remoteconfig/CallLogFile.h"
+#include "platform/vendors/RecentRecords.h"
+#include "platform/vendors/VendorRecordFile.h"
 #include "platform/vendors/remoteconfig/LockedRecord.h"
 
 namespace vendors::remoteconfig {
@@ -19,10 +20,11 @@ struct Record {
     std::mutex mutex;
     bool collectionEnabled = false;
     std::string userId;
-    std::vector<CustomKeyWrite> keyWrites;
-    std::vector<std::string> logs;
-    std::vector<ReportedException> exceptions;
-    CallLogFile file;
+    std::map<std::string, std::optional<std::string>> customKeys;
+    RecentRecords<CustomKeyWrite> keyWrites;
+    RecentRecords<std::string> logs;
+    RecentRecords<ReportedException> exceptions;
+    VendorRecordFile file;
 };
 
 template <typename Use>
@@ -49,14 +51,15 @@ void CrashReporter::SetUserId(std::string userId) {
 void CrashReporter::SetCustomKey(std::string key, std::optional<std::string> value) {
     WithRecord([&](Record& record) {
         record.file.Append({{"call", "SetCustomKey"}, {"key", key}, {"value", value ? json(*value) : json(nullptr)}});
-        record.keyWrites.push_back({std::move(key), std::move(value)});
+        record.customKeys.insert_or_assign(key, value);
+        record.keyWrites.Add({std::move(key), std::move(value)});
     });
 }
 
 void CrashReporter::Log(std::string text) {
     WithRecord([&text](Record& record) {
         record.file.Append({{"call", "Log"}, {"text", text}});
-        record.logs.push_back(std::move(text));
+        record.logs.Add(std::move(text));
     });
 }
 
@@ -64,7 +67,7 @@ void CrashReporter::LogException(const std::exception& exception) {
     ReportedException report{engine::FullTypeName(typeid(exception)), exception.what()};
     WithRecord([&report](Record& record) {
         record.file.Append({{"call", "LogException"}, {"type", report.type}, {"message", report.message}});
-        record.exceptions.push_back(std::move(report));
+        record.exceptions.Add(std::move(report));
     });
 }
 
@@ -77,27 +80,23 @@ std::string CrashReporter::UserId() {
 }
 
 std::vector<CustomKeyWrite> CrashReporter::KeyWrites() {
-    return WithRecord([](const Record& record) { return record.keyWrites; });
+    return WithRecord([](const Record& record) { return record.keyWrites.Items(); });
 }
 
 std::map<std::string, std::optional<std::string>> CrashReporter::CustomKeys() {
-    return WithRecord([](const Record& record) {
-        std::map<std::string, std::optional<std::string>> keys;
-        for (const CustomKeyWrite& write : record.keyWrites) keys.insert_or_assign(write.key, write.value);
-        return keys;
-    });
+    return WithRecord([](const Record& record) { return record.customKeys; });
 }
 
 std::vector<std::string> CrashReporter::Logs() {
-    return WithRecord([](const Record& record) { return record.logs; });
+    return WithRecord([](const Record& record) { return record.logs.Items(); });
 }
 
 std::vector<ReportedException> CrashReporter::Exceptions() {
-    return WithRecord([](const Record& record) { return record.exceptions; });
+    return WithRecord([](const Record& record) { return record.exceptions.Items(); });
 }
 
-void CrashReporter::SetLogFile(std::optional<std::filesystem::path> file) {
-    WithRecord([&file](Record& record) { record.file.SetPath(std::move(file)); });
+void CrashReporter::SetRecordFile(std::optional<std::filesystem::path> file) {
+    WithRecord([&file](Record& record) { record.file.Open(std::move(file)); });
 }
 
 }  // namespace vendors::remoteconfig

@@ -1,7 +1,7 @@
 #pragma once
-// The vendor's crash reporting. Nothing is uploaded: each call is recorded in memory, where tests
-// read it, and appended to the call log file when the host has named one. Safe from any thread,
-// as crash reporting is called from wherever a fault is noticed.
+// The vendor's crash reporting. Nothing is uploaded: each call is appended to the record file when
+// the host has named one, and the latest calls stay in memory, where tests read them. Safe from any
+// thread, as crash reporting is called from wherever a fault is noticed.
 
 #include <exception>
 #include <filesystem>
@@ -41,14 +41,14 @@ public:
     // What was asked, for tests and the host.
     [[nodiscard]] static bool IsCollectionEnabled();
     [[nodiscard]] static std::string UserId();
-    // Every write in order, and the last value of each key.
+    // The latest writes in order (RecentRecords), and the last value of every key.
     [[nodiscard]] static std::vector<CustomKeyWrite> KeyWrites();
     [[nodiscard]] static std::map<std::string, std::optional<std::string>> CustomKeys();
     [[nodiscard]] static std::vector<std::string> Logs();
     [[nodiscard]] static std::vector<ReportedException> Exceptions();
 
-    // None (the default) keeps the calls in memory only.
-    static void SetLogFile(std::optional<std::filesystem::path> file);
+    // A new record file (VendorRecordFile); none, the default, writes no file.
+    static void SetRecordFile(std::optional<std::filesystem::path> file);
 };
 
 }  // namespace vendors::remoteconfig

@@ -5,7 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/vendors/remoteconfig/CallLogFile.h"
+#include "platform/vendors/RecentRecords.h"
+#include "platform/vendors/VendorRecordFile.h"
 #include "platform/vendors/remoteconfig/LockedRecord.h"
 
 namespace vendors::remoteconfig {
@@ -16,8 +17,8 @@ using nlohmann::json;
 struct Record {
     std::mutex mutex;
     std::map<std::string, std::string> userProperties;
-    std::vector<LoggedEvent> events;
-    CallLogFile file;
+    RecentRecords<LoggedEvent> events;
+    VendorRecordFile file;
 };
 
 template <typename Use>
@@ -40,7 +41,7 @@ void EventAnalytics::LogEvent(std::string name, std::vector<Parameter> parameter
         std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
     WithRecord([&](Record& record) {
         record.file.Append({{"call", "LogEvent"}, {"name", name}, {"parameters", std::move(values)}});
-        record.events.push_back({std::move(name), std::move(parameters)});
+        record.events.Add({std::move(name), std::move(parameters)});
     });
 }
 
@@ -49,11 +50,11 @@ std::map<std::string, std::string> EventAnalytics::UserProperties() {
 }
 
 std::vector<LoggedEvent> EventAnalytics::Events() {
-    return WithRecord([](const Record& record) { return record.events; });
+    return WithRecord([](const Record& record) { return record.events.Items(); });
 }
 
-void EventAnalytics::SetLogFile(std::optional<std::filesystem::path> file) {
-    WithRecord([&file](Record& record) { record.file.SetPath(std::move(file)); });
+void EventAnalytics::SetRecordFile(std::optional<std::filesystem::path> file) {
+    WithRecord([&file](Record& record) { record.file.Open(std::move(file)); });
 }
 
 }  // namespace vendors::remoteconfig

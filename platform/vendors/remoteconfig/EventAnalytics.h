@@ -1,6 +1,7 @@
 #pragma once
-// The vendor's event analytics. Nothing is sent: each call is recorded in memory, where tests read
-// it, and appended to the call log file when the host has named one. Safe from any thread.
+// The vendor's event analytics. Nothing is sent: each call is appended to the record file when the
+// host has named one, and the latest events stay in memory, where tests read them. Safe from any
+// thread.
 
 #include <cstdint>
 #include <filesystem>
@@ -46,10 +47,11 @@ public:
 
     // What was asked, for tests and the host.
     [[nodiscard]] static std::map<std::string, std::string> UserProperties();
+    // The latest events (RecentRecords), oldest first.
     [[nodiscard]] static std::vector<LoggedEvent> Events();
 
-    // None (the default) keeps the calls in memory only.
-    static void SetLogFile(std::optional<std::filesystem::path> file);
+    // A new record file (VendorRecordFile); none, the default, writes no file.
+    static void SetRecordFile(std::optional<std::filesystem::path> file);
 };
 
 }  // namespace vendors::remoteconfig

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/Debug.h"
 #include "platform/vendors/FrameDelay.h"
+#include "platform/vendors/VendorRecordFile.h"
 
 namespace vendors::social {
 namespace {
@@ -17,6 +19,7 @@ struct Record {
     int initDelayFrames = SocialSdk::DEFAULT_INIT_DELAY_FRAMES;
     int activationCount = 0;
     std::vector<AppEvent> appEvents;
+    VendorRecordFile file;
 };
 
 Record& TheRecord() {
@@ -47,10 +50,18 @@ bool SocialSdk::IsInitialized() noexcept { return TheRecord().initialized; }
 void SocialSdk::ActivateApp() {
     if (RefusedBeforeInit("ActivateApp")) return;
     ++TheRecord().activationCount;
+    TheRecord().file.Append({{"call", "ActivateApp"}});
 }
 
 void SocialSdk::LogAppEvent(std::string name, std::optional<float> valueToSum, Parameters parameters) {
     if (RefusedBeforeInit("LogAppEvent")) return;
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& parameter : parameters)
+        std::visit([&](const auto& value) { values[parameter.first] = value; }, parameter.second);
+    TheRecord().file.Append({{"call", "LogAppEvent"},
+                             {"name", name},
+                             {"valueToSum", valueToSum ? nlohmann::json(*valueToSum) : nlohmann::json(nullptr)},
+                             {"parameters", std::move(values)}});
     TheRecord().appEvents.push_back({std::move(name), valueToSum, std::move(parameters)});
 }
 
@@ -59,6 +70,8 @@ void SocialSdk::SetInitSucceeds(bool succeeds) noexcept { TheRecord().initSuccee
 void SocialSdk::SetInitDelayFrames(int frames) {
     if (FrameDelay::IsPossibleDelay("SocialSdk", "an init delay", frames)) TheRecord().initDelayFrames = frames;
 }
+
+void SocialSdk::SetRecordFile(std::optional<std::filesystem::path> file) { TheRecord().file.Open(std::move(file)); }
 
 int SocialSdk::ActivationCount() noexcept { return TheRecord().activationCount; }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The social SDK: initialisation with a completion callback, app activation and app events.
 // Nothing is sent: each activation and event is recorded in memory, where the host and tests read
-// it. Initialisation finishes a chosen number of frames after it was asked, successfully unless
+// it, and written to the record file when the host has named one. Initialisation finishes a chosen number of frames after it was asked, successfully unless
 // the host chose otherwise. Main thread only.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -42,6 +43,8 @@ public:
     // Host side, for the initialisations asked from then on. A negative delay is logged and ignored.
     static void SetInitSucceeds(bool succeeds) noexcept;
     static void SetInitDelayFrames(int frames);
+    // A new record file (VendorRecordFile); none, the default, writes no file.
+    static void SetRecordFile(std::optional<std::filesystem::path> file);
     // What was asked.
     [[nodiscard]] static int ActivationCount() noexcept;
     [[nodiscard]] static const std::vector<AppEvent>& AppEvents() noexcept;

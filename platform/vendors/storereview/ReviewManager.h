@@ -2,11 +2,13 @@
 // The store's in-app review flow: request a flow, which answers the review information, then
 // launch the flow with it. Each step is an operation that routines can co_await; it finishes on the
 // main thread a chosen number of frames after it was asked, successfully unless the host chose an
-// error for that step. Nothing is shown: the host and tests read how often each step was asked.
-// Main thread only.
+// error for that step. Nothing is shown: the host and tests read how often each step was asked, and
+// each step asked is written to the record file when the host has named one. Main thread only.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/engine/AsyncOperation.h"
@@ -57,6 +59,8 @@ public:
     static void SetRequestError(ReviewErrorCode error) noexcept;
     static void SetLaunchError(ReviewErrorCode error) noexcept;
     static void SetAnswerDelayFrames(int frames);
+    // A new record file (VendorRecordFile); none, the default, writes no file.
+    static void SetRecordFile(std::optional<std::filesystem::path> file);
     // What was asked.
     [[nodiscard]] static int RequestCount() noexcept;
     [[nodiscard]] static int LaunchCount() noexcept;

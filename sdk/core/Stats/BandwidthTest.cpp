@@ -12,17 +12,21 @@ namespace ZRCore::LowEndDeviceTests {
 
 using Debugging::Debugger;
 
+std::string BandwidthTest::DownloadURL() {
+    return s_downloadServer.empty() ? std::string() : s_downloadServer + std::string(DOWNLOAD_PATH);
+}
+
 BandwidthTest::~BandwidthTest() {
     if (m_download != platform::INVALID_HTTP_REQUEST_ID) engine::Http::Cancel(m_download);
 }
 
 void BandwidthTest::DoOnApplicationPause(bool paused) {
-    // No address is set by default: the test downloads nothing until the host names one.
-    if (!paused || !IsLowEndDeviceSupportTestEnabled() || s_downloadURL.empty()) return;
+    // No server is set by default: the test downloads nothing until the deployment names one.
+    if (!paused || !IsLowEndDeviceSupportTestEnabled() || s_downloadServer.empty()) return;
     if (m_download != platform::INVALID_HTTP_REQUEST_ID || m_failed) return;
 
     platform::HttpRequest request;
-    request.url = s_downloadURL;
+    request.url = DownloadURL();
     m_downloadStarted = Clock::now();
     m_download = engine::Http::Send(
         std::move(request), [this](const platform::HttpResponse& response) { HandleDownloadFinished(response); });

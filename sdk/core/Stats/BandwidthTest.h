@@ -1,7 +1,7 @@
 #pragma once
-// The download speed of the device: a test file is fetched at a pause of the application while
-// the low-end device tests are switched on and a download address is set. The result lives in
-// memory for the run. Main thread only.
+// The download speed of the device: the test file DOWNLOAD_PATH on the maker's content-delivery
+// host is fetched at a pause of the application while the low-end device tests are switched on and
+// the host is set. The result lives in memory for the run. Main thread only.
 
 #include <chrono>
 #include <cstdint>
@@ -20,10 +20,14 @@ public:
     // Bytes of the test file.
     static constexpr std::int32_t FILE_SIZE = 128000;
 
-    // The test file's address: a host setting rather than a built-in host, so that no build
-    // measures against an address nobody configured. Empty, the default: the test does not run.
-    static void SetDownloadURL(std::string url) { s_downloadURL = std::move(url); }
-    [[nodiscard]] static const std::string& DownloadURL() noexcept { return s_downloadURL; }
+    static constexpr std::string_view DOWNLOAD_PATH = "/tolmar-resources/creative-performance-check/test-file-125KB";
+
+    // The content-delivery host ("https://cdn.example"): a deployment setting rather than a
+    // built-in host, so that no build measures against an address nobody configured. Empty, the
+    // default: the test does not run.
+    static void SetDownloadServer(std::string server) { s_downloadServer = std::move(server); }
+    // The server followed by DOWNLOAD_PATH; empty while no server is set.
+    [[nodiscard]] static std::string DownloadURL();
 
     BandwidthTest() = default;
     // Drops a download still in flight, whose completion would otherwise find the test gone.
@@ -47,7 +51,7 @@ private:
     Clock::time_point m_downloadStarted;
     bool m_failed = false;
 
-    static inline std::string s_downloadURL;
+    static inline std::string s_downloadServer;
 };
 
 }  // namespace ZRCore::LowEndDeviceTests

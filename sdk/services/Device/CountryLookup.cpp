@@ -15,9 +15,6 @@ namespace {
 using CoreRequests::CoreRequestCredentials;
 using Debugging::Debugger;
 
-// The shipped configuration's value until the host sets a deployment's own.
-constexpr std::string_view SHIPPED_PASSWORD = "zr-country-lookup-password";
-
 std::string& LiveServer() {
     static std::string s_liveServer(CountryLookup::DEFAULT_LIVE_SERVER);
     return s_liveServer;
@@ -51,7 +48,12 @@ void CountryLookup::SetPassword(std::string_view password) {
 
 CoreRequests::CoreRequest CountryLookup::Build(CoreRequests::CoreRequest::SuccessCallback onSuccess,
                                                CoreRequests::CoreRequest::ErrorCallback onError) {
-    if (!CoreRequestCredentials::Find(PASSWORD_CREDENTIAL)) StorePassword(SHIPPED_PASSWORD);
+    // No password is built in: a deployment sets its own. Without one the queue keeps the request
+    // but does not send it, and the log says why once in the run.
+    static bool s_unconfiguredLogged = false;
+    if (!CoreRequestCredentials::Find(PASSWORD_CREDENTIAL) && !std::exchange(s_unconfiguredLogged, true))
+        Debugger::Warning("CountryLookup - no password is configured for this deployment: the country lookup is "
+                          "not sent");
     std::vector<CoreRequests::CoreRequestHeader> headers{CoreRequests::CoreRequestHeader::Credential(
         CoreRequests::RequestHeader::CUSTOM_HEADER, std::string(PASSWORD_CREDENTIAL), std::string(PASSWORD_HEADER))};
     return {CoreRequests::RequestMethod::GET,

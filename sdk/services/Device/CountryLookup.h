@@ -2,10 +2,10 @@
 // The request that asks the maker's live server for the player's country: a GET of
 // CountryCodeUrl() with the header "password", keepable, for the request queue.
 //
-// The server address and the password are settings the host may change (a deployment's own
-// values; until then the shipped ones). The header is a credential header: the queue fills in the
-// Base64 of the password only as the request is sent, so neither the request file nor the log ever
-// holds it. Main thread only.
+// The server address and the password are a deployment's settings, which the host sets; no
+// password is built in. The header is a credential header: the queue fills in the Base64 of the
+// password only as the request is sent, so neither the request file nor the log ever holds it, and
+// without a password it does not send the request. Main thread only.
 
 #include <string>
 #include <string_view>
@@ -30,7 +30,7 @@ public:
     static void SetLiveServer(std::string address);
     static void SetPassword(std::string_view password);
 
-    // The lookup request; the shipped password becomes the credential when the host has set none.
+    // The lookup request; while no password is set, the first one built logs that it will not be sent.
     [[nodiscard]] static CoreRequests::CoreRequest Build(CoreRequests::CoreRequest::SuccessCallback onSuccess,
                                                          CoreRequests::CoreRequest::ErrorCallback onError);
 };

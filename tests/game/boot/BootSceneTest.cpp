@@ -2,39 +2,30 @@
 // game scene, what the run needs has survived the boot scene, and the boot scene's own settings
 // are gone with it.
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/boot/BootScene.h"
 #include "game/boot/GameScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/vendors/notifications/LocalNotifications.h"
+#include "platform/vendors/notifications/PermissionRequest.h"
 #include "sdk/core/SaveData/PushNotificationsBucket.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/economy/Bank/LocalBank.h"
 #include "tests/game/boot/OfflineBoot.h"
-#include "tests/support/EngineTest.h"
 #include "tests/support/RunUntil.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
-class BootSceneTest : public zrtest::EngineTest {
+class BootSceneTest : public zrtest::OfflineBootTest {
 protected:
-    void SetUp() override {
-        engine::Engine::AddStartupHook(&ZRCore::Utils::ActionsDispatcher::Initialize);
-        EngineTest::SetUp();
-        zrtest::PrepareOfflineBoot(m_folder.Path());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::PlayerPrefs::Close();
-    }
-
     // Boots into the game scene, accepting the terms of use as the player would.
     static bool BootIntoTheGame() {
         engine::SceneManager::LoadScene(BootScene::NAME);
@@ -43,8 +34,6 @@ protected:
             return zrtest::LoadingCompleted();
         });
     }
-
-    zrtest::TempFolder m_folder;
 };
 
 TEST_F(BootSceneTest, WhatTheRunNeedsOutlivesTheBootScene) {
@@ -63,6 +52,19 @@ TEST_F(BootSceneTest, WhatTheRunNeedsOutlivesTheBootScene) {
     EXPECT_NE(engine::GameObject::Find("Bootstrap/EventSystem"), nullptr);
     EXPECT_NE(core->GetBucket<ZRCore::SaveData::PushNotificationsBucket>(), nullptr);
     EXPECT_NE(dynamic_cast<ZRGameCore::Bank::LocalBank*>(ZRCore::Umbrella::GameCore()->Bank()->BaseBank()), nullptr);
+}
+
+TEST_F(BootSceneTest, ThePlayerIsAskedForNotificationsOnceAndTheBackgroundSchedulesTheMessages) {
+    ASSERT_TRUE(BootIntoTheGame());
+    EXPECT_EQ(vendors::notifications::PermissionRequest::RequestCount(), 1);
+    EXPECT_TRUE(vendors::notifications::LocalNotifications::ScheduledNotifications().empty());
+
+    engine::Engine::SetFocus(false);
+    std::vector<std::string> titles;
+    for (const auto& scheduled : vendors::notifications::LocalNotifications::ScheduledNotifications())
+        titles.push_back(scheduled.notification.title);
+    // The core settings' messages, localised.
+    EXPECT_EQ(titles, (std::vector<std::string>{"Your shift is starting", "The road misses you"}));
 }
 
 }  // namespace

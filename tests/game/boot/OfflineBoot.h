@@ -1,17 +1,21 @@
 #pragma once
 // One start of the game for the tests that boot it: an offline device with its data in the test's
-// folder, and the player's answer to the terms-of-use pop-up.
+// folder, and the player's answer to the terms-of-use pop-up; and a fixture that boots so.
 
 #include <filesystem>
 
 #include "game/boot/BootScene.h"
 #include "game/boot/GameScene.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/ui/Inspector.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
+#include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/services/Time/NTPServerTimeManager.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace zrtest {
 
@@ -37,5 +41,22 @@ inline bool AcceptTermsOfUse() {
             return engine::ui::Inspector::Click(button.path);
     return false;
 }
+
+// The engine with the dispatcher's start-up hook, ready to load the boot scene on an offline device
+// whose data folder is m_folder.
+class OfflineBootTest : public EngineTest {
+protected:
+    void SetUp() override {
+        engine::Engine::AddStartupHook(&ZRCore::Utils::ActionsDispatcher::Initialize);
+        EngineTest::SetUp();
+        PrepareOfflineBoot(m_folder.Path());
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::PlayerPrefs::Close();
+    }
+
+    TempFolder m_folder;
+};
 
 }  // namespace zrtest

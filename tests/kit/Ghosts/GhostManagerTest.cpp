@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "kit/Ghosts/GhostManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/os/Files.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempAssetsFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace ZRGameplay {
 namespace {
@@ -25,6 +27,7 @@ class GhostManagerTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        engine::Application::SetPersistentDataPath(m_data.Path().string());
         m_manager = engine::GameObject::Create("Ghosts")->AddComponent<GhostManager>();
     }
 
@@ -37,7 +40,7 @@ protected:
     }
 
     [[nodiscard]] GhostData Saved(const std::string& name) const {
-        const auto text = platform::Files::ReadAllText(m_assets.Resources() / "GhostData" / (name + ".bytes"));
+        const auto text = platform::Files::ReadAllText(WrittenGhostFolder() / (name + ".bytes"));
         std::string error;
         auto ghost = text ? GhostData::FromJsonText(*text, error) : std::nullopt;
         EXPECT_TRUE(ghost.has_value()) << name << ": " << error;
@@ -49,7 +52,11 @@ protected:
         m_assets.Write("GhostData/" + name + ".bytes", ghost.ToJsonText());
     }
 
+    // Recordings go to the data folder; the shipped ghosts are in the resources.
+    [[nodiscard]] std::filesystem::path WrittenGhostFolder() const { return m_data.Path() / "Resources" / "GhostData"; }
+
     zrtest::TempAssetsFolder m_assets;
+    zrtest::TempFolder m_data;
     GhostManager* m_manager = nullptr;
 };
 
@@ -111,6 +118,7 @@ TEST_F(GhostManagerTest, EachRecordingOfALevelTakesTheNextFreeNumberAndLoadsBack
         m_manager->FinishRecording("race");
     }
     EXPECT_TRUE(m_log.Contains("GhostData/Track_lrace_g1"));  // the names probed are logged
+    EXPECT_FALSE(std::filesystem::exists(m_assets.Resources() / "GhostData"));
 
     ASSERT_EQ(m_manager->BuildFileNamesForLevel("race", GhostManager::CompareType::FRAMES), 2);
     const auto longest = m_manager->GetGhostData(0);
@@ -173,10 +181,22 @@ TEST_F(GhostManagerTest, AskingForAGhostThatIsNotLoadedAnswersNull) {
     EXPECT_TRUE(m_log.Contains("GhostData/Track_l2_g9\n Cannot open file."));
 }
 
+TEST_F(GhostManagerTest, ARecordingTakesTheNumberAfterTheShippedGhosts) {
+    WriteGhost("Track_l7_g0", 1.0f, 2);
+    m_manager->StartRecording({0, 0, 0}, kNoTurn);
+    RecordFrames(10);
+    m_manager->FinishRecording("7");
+
+    EXPECT_EQ(Saved("Track_l7_g1").m_fileName, "Track_l7_g1");
+    ASSERT_EQ(m_manager->BuildFileNamesForLevel("7", GhostManager::CompareType::FRAMES), 2);
+    EXPECT_EQ(m_manager->GetGhostData(0)->m_fileName, "Track_l7_g1");
+}
+
 TEST_F(GhostManagerTest, ALevelIdThatWouldLeaveTheGhostFolderIsRefused) {
     m_manager->StartRecording({0, 0, 0}, kNoTurn);
     m_manager->FinishRecording("/../../escape");
     EXPECT_FALSE(std::filesystem::exists(m_assets.Outside() / "escape_g0.bytes"));
+    EXPECT_FALSE(std::filesystem::exists(m_data.Path() / "escape_g0.bytes"));
     EXPECT_EQ(m_manager->BuildFileNamesForLevel("/../../escape", GhostManager::CompareType::TIME), 0);
     EXPECT_EQ(m_log.Count(engine::LogType::Error), 2);
 }

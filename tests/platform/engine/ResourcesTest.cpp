@@ -10,11 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/MediaAssets.h"
 #include "platform/engine/RecordTypes.h"
 #include "platform/engine/ResourceRef.h"
 #include "tests/support/TempAssetsFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -219,6 +221,19 @@ TEST_F(ResourcesTest, TextAssetIsAFileOfAnyExtension) {
         EXPECT_EQ(note->bytes().size(), text.size());
         EXPECT_EQ(Resources::LoadAll<TextAsset>("Texts").size(), 2u);
     }
+}
+
+TEST_F(ResourcesTest, ATextTheGameWroteInItsDataFolderIsFoundBeforeTheShippedOne) {
+    const zrtest::TempFolder data;
+    Application::SetPersistentDataPath(data.Path().string());
+    m_assets.Write("GhostData/shipped.bytes", "shipped");
+    m_assets.Write("GhostData/both.bytes", "shipped");
+    std::filesystem::create_directories(Resources::WrittenRoot() / "GhostData");
+    std::ofstream(Resources::WrittenRoot() / "GhostData" / "both.bytes") << "written";
+
+    EXPECT_EQ(Resources::WrittenRoot(), data.Path() / "Resources");
+    EXPECT_EQ(Resources::Load<TextAsset>("GhostData/both")->text, "written");
+    EXPECT_EQ(Resources::Load<TextAsset>("GhostData/shipped")->text, "shipped");
 }
 
 TEST_F(ResourcesTest, TemplatesAreFoundByPath) {

@@ -1,5 +1,5 @@
-// Crash reporting and event analytics record every call in memory and, once the host names a
-// file, append one JSON line per call to it.
+// Crash reporting and event analytics keep their latest calls in memory and, once the host names a
+// file, write one JSON line per call to it.
 
 #include <fstream>
 #include <optional>
@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/vendors/RecentRecords.h"
 #include "platform/vendors/remoteconfig/CrashReporter.h"
 #include "platform/vendors/remoteconfig/EventAnalytics.h"
 #include "tests/support/TempFolder.h"
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(VendorRecordersTest, CrashReportingRecordsEveryCallAndLogsOnlyOnceAFileIsNamed) {
     CrashReporter::SetCustomKey("level", "3");  // before the file: memory only
-    CrashReporter::SetLogFile(m_file);
+    CrashReporter::SetRecordFile(m_file);
     CrashReporter::SetCollectionEnabled(true);
     CrashReporter::SetUserId("install-1");
     CrashReporter::SetCustomKey("level", std::nullopt);
@@ -60,7 +61,7 @@ TEST_F(VendorRecordersTest, CrashReportingRecordsEveryCallAndLogsOnlyOnceAFileIs
 }
 
 TEST_F(VendorRecordersTest, EventAnalyticsRecordsPropertiesAndEventsWithTheirParameters) {
-    EventAnalytics::SetLogFile(m_file);
+    EventAnalytics::SetRecordFile(m_file);
     EventAnalytics::SetUserProperty("environment", "production");
     EventAnalytics::LogEvent("ads_watched_5");
     EventAnalytics::LogEvent("ad_impression", {{std::string(EventAnalytics::PARAMETER_VALUE), 0.25},
@@ -76,6 +77,30 @@ TEST_F(VendorRecordersTest, EventAnalyticsRecordsPropertiesAndEventsWithTheirPar
     EXPECT_EQ(lines[2], (json{{"call", "LogEvent"},
                               {"name", "ad_impression"},
                               {"parameters", {{"value", 0.25}, {"currency", "USD"}}}}));
+}
+
+TEST_F(VendorRecordersTest, AWholeRunOfCrashKeysKeepsMemoryBoundedAndEveryWriteInTheFile) {
+    CrashReporter::SetRecordFile(m_file);
+    constexpr std::size_t writes = RecentRecords<CustomKeyWrite>::LIMIT + 10;
+    for (std::size_t second = 0; second < writes; ++second)
+        CrashReporter::SetCustomKey("time_since_startup", std::to_string(second));
+
+    const std::vector<CustomKeyWrite> kept = CrashReporter::KeyWrites();
+    ASSERT_EQ(kept.size(), RecentRecords<CustomKeyWrite>::LIMIT);
+    EXPECT_EQ(kept.front().value, std::to_string(writes - RecentRecords<CustomKeyWrite>::LIMIT));
+    EXPECT_EQ(CrashReporter::CustomKeys().at("time_since_startup"), std::to_string(writes - 1));
+    EXPECT_EQ(ReadLines(m_file).size(), writes);
+}
+
+TEST_F(VendorRecordersTest, ANewRecordFileStartsEmpty) {
+    EventAnalytics::SetRecordFile(m_file);
+    EventAnalytics::LogEvent("first_run");
+    EventAnalytics::SetRecordFile(m_file);
+    EventAnalytics::LogEvent("second_run");
+
+    const std::vector<json> lines = ReadLines(m_file);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], "second_run");
 }
 
 }  // namespace

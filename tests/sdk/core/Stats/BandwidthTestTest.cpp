@@ -23,38 +23,50 @@ namespace {
 
 using engine::Http;
 
-constexpr const char* NO_SERVER_URL = "http://127.0.0.1:1/file";
+constexpr const char* NO_SERVER = "http://127.0.0.1:1";
 constexpr std::chrono::milliseconds SERVER_DELAY(500);
 
-// Downloads from a real server on 127.0.0.1: the test file, a missing one and a cut-short one.
+// What the server answers for the test file.
+enum class Answer { File, SlowFile, NotFound, ShortBody };
+
+// Downloads the test file's path from a real server on 127.0.0.1, which answers the file (at once or
+// after a delay), no file or a cut-short one.
 class BandwidthTestTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         Debugging::Debugger::Init(SharedSystems::NAMES);
-        m_server.routes().Get("/file", [this](const httplib::Request&, httplib::Response& response) {
-            ++m_downloads;
-            response.set_content(std::string(BandwidthTest::FILE_SIZE, 'x'), "application/octet-stream");
-        });
-        m_server.routes().Get("/slow-file", [](const httplib::Request&, httplib::Response& response) {
-            std::this_thread::sleep_for(SERVER_DELAY);
-            response.set_content(std::string(BandwidthTest::FILE_SIZE, 'x'), "application/octet-stream");
-        });
-        m_server.routes().Get("/missing",
-                              [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
-        m_server.routes().Get("/short", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("not the file", "text/html");
-        });
+        m_server.routes().Get(std::string(BandwidthTest::DOWNLOAD_PATH),
+                              [this](const httplib::Request&, httplib::Response& response) {
+                                  ++m_downloads;
+                                  switch (m_answer.load()) {
+                                      case Answer::File:
+                                          response.set_content(std::string(BandwidthTest::FILE_SIZE, 'x'),
+                                                               "application/octet-stream");
+                                          break;
+                                      case Answer::SlowFile:
+                                          std::this_thread::sleep_for(SERVER_DELAY);
+                                          response.set_content(std::string(BandwidthTest::FILE_SIZE, 'x'),
+                                                               "application/octet-stream");
+                                          break;
+                                      case Answer::NotFound:
+                                          response.status = 404;
+                                          break;
+                                      case Answer::ShortBody:
+                                          response.set_content("not the file", "text/html");
+                                          break;
+                                  }
+                              });
         ASSERT_TRUE(m_server.Start());
     }
 
     void TearDown() override {
-        BandwidthTest::SetDownloadURL({});
+        BandwidthTest::SetDownloadServer({});
         EngineTest::TearDown();
     }
 
-    void SwitchOn(std::string url) {
-        BandwidthTest::SetDownloadURL(std::move(url));
+    void SwitchOn(std::string server) {
+        BandwidthTest::SetDownloadServer(std::move(server));
         m_switch.emplace().Set(true);
     }
     // Runs frames until every request has been answered.
@@ -65,13 +77,15 @@ protected:
 
     zrtest::LocalHttpServer m_server;
     std::atomic<int> m_downloads = 0;
+    std::atomic<Answer> m_answer = Answer::File;
     zrtest::SdkLogCapture m_sdkLog;
     BandwidthTest m_test;
     std::optional<zrtest::LowEndSwitch> m_switch;
 };
 
 TEST_F(BandwidthTestTest, ADownloadGivesTheSpeedAndTheNextPauseMeasuresAgain) {
-    SwitchOn(m_server.Url("/file"));
+    SwitchOn(m_server.Url(""));
+    EXPECT_EQ(BandwidthTest::DownloadURL(), m_server.Url(std::string(BandwidthTest::DOWNLOAD_PATH)));
     m_test.DoOnApplicationPause(true);
     m_test.DoOnApplicationPause(true);  // still in flight: no second download
     WaitForDownloads();
@@ -91,7 +105,8 @@ TEST_F(BandwidthTestTest, ADownloadGivesTheSpeedAndTheNextPauseMeasuresAgain) {
 // The download takes at least the server's delay and at most the time the test waited, so the speed,
 // the file size over the download time in seconds, lies between the two bounds.
 TEST_F(BandwidthTestTest, TheSpeedIsTheFileSizeOverTheDownloadTimeInSeconds) {
-    SwitchOn(m_server.Url("/slow-file"));
+    m_answer = Answer::SlowFile;
+    SwitchOn(m_server.Url(""));
     const auto started = std::chrono::steady_clock::now();
     m_test.DoOnApplicationPause(true);
     WaitForDownloads();
@@ -105,33 +120,36 @@ TEST_F(BandwidthTestTest, TheSpeedIsTheFileSizeOverTheDownloadTimeInSeconds) {
 
 struct FailureCase {
     const char* name;
-    std::string path;  // on the local server; empty: an address where nothing listens
+    std::optional<Answer> answer;  // of the local server; none: an address where nothing listens
 };
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class BandwidthFailureTest : public BandwidthTestTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(BandwidthFailureTest, AFailedDownloadEndsTheTestForTheRun) {
-    SwitchOn(GetParam().path.empty() ? NO_SERVER_URL : m_server.Url(GetParam().path));
+    if (GetParam().answer) m_answer = *GetParam().answer;
+    SwitchOn(GetParam().answer ? m_server.Url("") : NO_SERVER);
     m_test.DoOnApplicationPause(true);
     WaitForDownloads();
     EXPECT_EQ(m_test.GetBandWidthTestDownloadSpeed(), 0.0f);
     EXPECT_TRUE(Logged("CORE MESSAGE :: [LowEndDeviceTests] Error during file download:  "));
 
     // Even once the file can be had, this run asks no more.
-    SwitchOn(m_server.Url("/file"));
+    m_answer = Answer::File;
+    SwitchOn(m_server.Url(""));
     m_test.DoOnApplicationPause(true);
     EXPECT_EQ(Http::PendingCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BandwidthFailureTest,
-                         testing::Values(FailureCase{"NotFound", "/missing"}, FailureCase{"ShortBody", "/short"},
-                                         FailureCase{"NoServer", ""}));
+                         testing::Values(FailureCase{"NotFound", Answer::NotFound},
+                                         FailureCase{"ShortBody", Answer::ShortBody},
+                                         FailureCase{"NoServer", std::nullopt}));
 
 struct IdleCase {
     const char* name;
     std::optional<bool> switchedOn;  // none: no settings update yet
-    const char* path;                // of the download address; empty: none set
+    bool serverSet;                  // the content-delivery host; none by default
     bool pause;
 };
 void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
@@ -139,7 +157,7 @@ void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.name; }
 class BandwidthIdleTest : public BandwidthTestTest, public testing::WithParamInterface<IdleCase> {};
 
 TEST_P(BandwidthIdleTest, StartsNoDownload) {
-    if (*GetParam().path != '\0') BandwidthTest::SetDownloadURL(m_server.Url(GetParam().path));
+    if (GetParam().serverSet) BandwidthTest::SetDownloadServer(m_server.Url(""));
     if (GetParam().switchedOn) m_switch.emplace().Set(*GetParam().switchedOn);
     m_test.DoOnApplicationPause(GetParam().pause);
     EXPECT_EQ(Http::PendingCount(), 0u);
@@ -147,10 +165,10 @@ TEST_P(BandwidthIdleTest, StartsNoDownload) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BandwidthIdleTest,
-                         testing::Values(IdleCase{"NoSettingsYet", std::nullopt, "/file", true},
-                                         IdleCase{"SwitchedOff", false, "/file", true},
-                                         IdleCase{"NoAddressByDefault", true, "", true},
-                                         IdleCase{"Resume", true, "/file", false}));
+                         testing::Values(IdleCase{"NoSettingsYet", std::nullopt, true, true},
+                                         IdleCase{"SwitchedOff", false, true, true},
+                                         IdleCase{"NoServerByDefault", true, false, true},
+                                         IdleCase{"Resume", true, true, false}));
 
 }  // namespace
 }  // namespace ZRCore::LowEndDeviceTests

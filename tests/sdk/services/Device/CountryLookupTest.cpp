@@ -58,7 +58,7 @@ protected:
         });
         ASSERT_TRUE(m_server.Start());
         CountryLookup::SetLiveServer(m_server.Url(""));
-        CountryLookup::SetPassword(PASSWORD);
+        if (m_deploymentHasPassword) CountryLookup::SetPassword(PASSWORD);
     }
     void TearDown() override {
         m_requests.reset();
@@ -102,6 +102,7 @@ protected:
         return BucketCore::GetBucket()->GetString("COUNTRY_CODE", std::nullopt);
     }
 
+    bool m_deploymentHasPassword = true;
     SaveData::SaveDataManager m_saveData;
     std::unique_ptr<CoreRequests::CoreRequestsHandler> m_requests;
     zrtest::LocalHttpServer m_server;
@@ -213,6 +214,20 @@ TEST_F(CountryLookupTest, WithoutANetworkTheLookupWaitsAndKeepsNoPasswordInTheRe
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
     ASSERT_NO_FATAL_FAILURE(RunUntilAnswered());
     EXPECT_EQ(StoredCountry(), "DE");
+}
+
+class CountryLookupWithoutPasswordTest : public CountryLookupTest {
+protected:
+    CountryLookupWithoutPasswordTest() { m_deploymentHasPassword = false; }
+};
+
+TEST_F(CountryLookupWithoutPasswordTest, NothingIsSentAndTheRunSaysSoOnce) {
+    ASSERT_NO_FATAL_FAILURE(LookUpAtStart());
+    ASSERT_NO_FATAL_FAILURE(LookUpAtStart());
+
+    EXPECT_TRUE(PasswordHeaders().empty());
+    EXPECT_EQ(StoredCountry(), std::nullopt);
+    EXPECT_EQ(m_sdkLog.Count("no password is configured for this deployment"), 1);
 }
 
 TEST_F(CountryLookupTest, ThePasswordIsNeverLogged) {

@@ -1,0 +1,135 @@
+#include "DeploymentConfig.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/os/Files.h"
+#include "sdk/core/Stats/BandwidthTest.h"
+#include "sdk/services/Device/CountryLookup.h"
+#include "sdk/services/Time/NTPServerTimeManager.h"
+
+namespace {
+
+using nlohmann::json;
+using Result = std::variant<DeploymentConfig, std::string>;
+
+constexpr std::string_view kHttps = "https://";
+constexpr std::string_view kHttp = "http://";
+constexpr std::array<std::string_view, 5> kMembers{"liveServer", "contentServer", "analyticsEndpoint", "timeServer",
+                                                   "credentials"};
+constexpr std::string_view kCountryLookupPassword = "countryLookupPassword";
+
+// The host of "scheme://host[:port][/path]", without the port; a bracketed IPv6 host keeps its
+// brackets. Empty for an authority with user information, which would make "http://127.0.0.1@host"
+// look local while it connects to the host after the "@".
+[[nodiscard]] std::string_view HostOf(std::string_view rest) {
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.find('@') != std::string_view::npos) return {};
+    if (authority.starts_with('[')) return authority.substr(0, authority.find(']') + 1);
+    return authority.substr(0, authority.find(':'));
+}
+
+// Only names that cannot reach another machine: a name such as "127.example.com" can.
+[[nodiscard]] bool IsLoopback(std::string_view host) {
+    if (host == "localhost" || host == "[::1]") return true;
+    in_addr address{};
+    return inet_pton(AF_INET, std::string(host).c_str(), &address) == 1 &&
+           (ntohl(address.s_addr) >> 24) == 127;
+}
+
+// Empty when the address may be used; `server` refuses a path, since the services append theirs.
+[[nodiscard]] std::string AddressProblem(std::string_view name, std::string_view address, bool server) {
+    const bool https = address.starts_with(kHttps);
+    const bool http = address.starts_with(kHttp);
+    const std::string_view rest = address.substr(https ? kHttps.size() : http ? kHttp.size() : 0);
+    const std::string_view host = HostOf(rest);
+    if ((!https && !http) || host.empty())
+        return fmt::format("\"{}\" must be an https address, and '{}' is none", name, address);
+    if (http && !IsLoopback(host))
+        return fmt::format("\"{}\" must be https: plain http is accepted only for a loopback host such as "
+                           "127.0.0.1, not '{}'",
+                           name, host);
+    if (server && rest.find_first_of("/?#") != std::string_view::npos)
+        return fmt::format("\"{}\" names a server, without a path, and '{}' has one", name, address);
+    return {};
+}
+
+// Reads the text member `name` into `value`; answers the problem, if any.
+[[nodiscard]] std::string ReadAddress(const json& root, std::string_view name, bool server, std::string& value) {
+    const auto member = root.find(name);
+    if (member == root.end() || !member->is_string()) return fmt::format("\"{}\" is missing or not a text", name);
+    value = member->get<std::string>();
+    return AddressProblem(name, value, server);
+}
+
+[[nodiscard]] std::string ReadTimeServer(const json& root, ZRCore::Utils::NTPServer& server) {
+    const auto member = root.find("timeServer");
+    if (member == root.end() || !member->is_object())
+        return "\"timeServer\" must be an object with a \"host\" and a \"port\"";
+    const auto host = member->find("host");
+    const auto port = member->find("port");
+    if (host == member->end() || !host->is_string() || host->get<std::string>().empty())
+        return "\"timeServer\" needs a \"host\" text";
+    if (port == member->end() || !port->is_number_integer() || port->get<std::int64_t>() < 1 ||
+        port->get<std::int64_t>() > std::numeric_limits<std::uint16_t>::max())
+        return "\"timeServer\" needs a \"port\" from 1 to 65535";
+    server = {host->get<std::string>(), static_cast<std::uint16_t>(port->get<std::int64_t>())};
+    return {};
+}
+
+// Messages name a credential, never its value.
+[[nodiscard]] std::string ReadCredentials(const json& root, std::optional<std::string>& countryLookupPassword) {
+    const auto member = root.find("credentials");
+    if (member == root.end()) return {};
+    if (!member->is_object()) return "\"credentials\" must be an object";
+    for (const auto& [name, value] : member->items()) {
+        if (name != kCountryLookupPassword) return fmt::format("\"credentials\" has no credential \"{}\"", name);
+        if (!value.is_string() || value.get<std::string>().empty() ||
+            value.get<std::string>().find_first_of("\r\n") != std::string::npos)
+            return fmt::format("the credential \"{}\" must be a text of one line", name);
+        countryLookupPassword = value.get<std::string>();
+    }
+    return {};
+}
+
+}  // namespace
+
+Result DeploymentConfig::Read(const std::filesystem::path& file) {
+    const auto text = platform::Files::ReadAllText(file);
+    if (!text) return fmt::format("the deployment file '{}' cannot be read", file.string());
+    Result parsed = Parse(*text);
+    if (auto* problem = std::get_if<std::string>(&parsed))
+        *problem = fmt::format("the deployment file '{}' is refused: {}", file.string(), *problem);
+    return parsed;
+}
+
+Result DeploymentConfig::Parse(std::string_view text) {
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return std::string("it is not a JSON object");
+    for (const auto& [name, value] : root.items())
+        if (std::ranges::find(kMembers, name) == kMembers.end()) return fmt::format("\"{}\" is not a setting", name);
+
+    DeploymentConfig config;
+    for (const std::string& problem :
+         {ReadAddress(root, "liveServer", true, config.liveServer),
+          ReadAddress(root, "contentServer", true, config.contentServer),
+          ReadAddress(root, "analyticsEndpoint", false, config.analyticsEndpoint),
+          ReadTimeServer(root, config.timeServer), ReadCredentials(root, config.countryLookupPassword)})
+        if (!problem.empty()) return problem;
+    return config;
+}
+
+std::filesystem::path DeploymentConfig::DefaultFile() { return std::filesystem::path(ZR_DEFAULT_ASSETS_DIR) / DEFAULT_FILE; }
+
+void DeploymentConfig::Apply() const {
+    ZRCore::Utils::CountryLookup::SetLiveServer(liveServer);
+    if (countryLookupPassword) ZRCore::Utils::CountryLookup::SetPassword(*countryLookupPassword);
+    ZRCore::LowEndDeviceTests::BandwidthTest::SetDownloadServer(contentServer);
+    ZRCore::Utils::NTPServerTimeManager::SetServer(timeServer);
+}

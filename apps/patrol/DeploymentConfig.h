@@ -1,0 +1,47 @@
+#pragma once
+// A deployment's own values, from one JSON file: the maker's live server (the country lookup), the
+// content-delivery host (the bandwidth test's file), the analytics endpoint, the network-time
+// server, and the credentials that requests carry. Every address is https; plain http is accepted
+// only for a loopback host, so that tests and a local server can stand in. A credential is a
+// secret: no message here ever quotes one.
+//
+//   {
+//     "liveServer": "https://live.example",
+//     "contentServer": "https://cdn.example",
+//     "analyticsEndpoint": "https://analytics.example:743",
+//     "timeServer": {"host": "pool.ntp.org", "port": 123},
+//     "credentials": {"countryLookupPassword": "..."}
+//   }
+//
+// "credentials" and each credential in it are optional: a request whose credential is missing is
+// not sent. Any other member, or a missing address, is refused.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "sdk/services/Time/NTPTimeRequest.h"
+
+struct DeploymentConfig {
+    // The shipped default, which names no secret.
+    static constexpr std::string_view DEFAULT_FILE = "Deployment.json";
+
+    std::string liveServer;
+    std::string contentServer;
+    std::string analyticsEndpoint;
+    ZRCore::Utils::NTPServer timeServer;
+    std::optional<std::string> countryLookupPassword;
+
+    // The file's values, or why it is refused.
+    [[nodiscard]] static std::variant<DeploymentConfig, std::string> Read(const std::filesystem::path& file);
+    [[nodiscard]] static std::variant<DeploymentConfig, std::string> Parse(std::string_view text);
+    // The shipped default's place in the game's content folder.
+    [[nodiscard]] static std::filesystem::path DefaultFile();
+
+    // Hands the values to the services that use them: the country lookup, the bandwidth test and
+    // network time. The analytics endpoint has no user yet; it is checked all the same, so that a
+    // deployment file written now stays valid.
+    void Apply() const;
+};

@@ -1,0 +1,162 @@
+// The game program run as a user runs it: what a pause saves, what a stop by signal saves, the
+// request file of an offline run, the vendor record files, and the command lines it refuses.
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "apps/patrol/DeploymentConfig.h"
+#include "apps/patrol/VendorRecords.h"
+#include "sdk/services/Device/CountryLookup.h"
+#include "tests/apps/patrol/PatrolProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ZlibStream.h"
+
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+// Far longer than a test waits: such a run ends only by signal.
+constexpr const char* ENDLESS = "100000";
+constexpr auto BOOT_TIMEOUT = 120s;
+
+class PatrolProgramTest : public testing::Test {
+protected:
+    [[nodiscard]] std::vector<std::string> Arguments(std::vector<std::string> more) const {
+        std::vector<std::string> arguments{"--data", m_data.Path().string(), "--offline"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    }
+    // The install id that a run's output names in its boot line ("boot N of install ID").
+    [[nodiscard]] static std::string BootLine(const std::string& output) {
+        std::smatch match;
+        return std::regex_search(output, match, std::regex("boot [0-9]+ of install [^\n]+")) ? match.str() : "";
+    }
+    [[nodiscard]] std::vector<json> RecordLines(std::string_view file) const {
+        std::vector<json> lines;
+        std::ifstream in(m_data.Path() / VendorRecords::FOLDER / file);
+        for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));  // throws if not JSON
+        return lines;
+    }
+    [[nodiscard]] std::string RequestFile() const {
+        std::ifstream in(m_data.Path() / "core_requests_cache.dat.gz", std::ios::binary);
+        const zrtest::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        // A 32-bit length, then the gzip stream.
+        return bytes.size() > 4 ? zrtest::Gunzip(zrtest::Bytes(bytes.begin() + 4, bytes.end())) : "";
+    }
+
+    zrtest::TempFolder m_data;
+    zrtest::TempFolder m_outputs;
+};
+
+TEST_F(PatrolProgramTest, APauseSavesTheSessionAndTheKeepableRequestsBeforeTheRunIsKilled) {
+    zrtest::PatrolProcess first(Arguments({"--pause-at", "5", "--seconds", ENDLESS}), m_outputs.Path());
+    ASSERT_TRUE(first.Started());
+    ASSERT_TRUE(first.WaitForOutput("in the foreground at 5.", BOOT_TIMEOUT)) << first.Output() << first.Errors();
+    // The system ends the application without warning: only what the pause saved is left.
+    first.Signal(SIGKILL);
+    EXPECT_EQ(first.Wait(), std::nullopt);
+    const std::string output = first.Output();
+    EXPECT_NE(output.find("in the foreground at 0.02 s: session 1 of the install"), std::string::npos) << output;
+    EXPECT_TRUE(std::regex_search(output, std::regex("paused at 5\\.0[0-9] s; saved for the next run: boot count 1, "
+                                                     "session count 1, session time [0-9]+ s, .*; on disk\n")))
+        << output;
+    EXPECT_NE(output.find("session 2 of the install"), std::string::npos) << output;
+    // The offline run's country lookup waits in the request file for the shipped deployment's server.
+    const auto deployment = DeploymentConfig::Read(DeploymentConfig::DefaultFile());
+    ASSERT_TRUE(std::holds_alternative<DeploymentConfig>(deployment));
+    EXPECT_NE(RequestFile().find(std::get<DeploymentConfig>(deployment).liveServer +
+                                 std::string(ZRCore::Utils::CountryLookup::PATH)),
+              std::string::npos);
+
+    const zrtest::PatrolRun second = zrtest::RunPatrol(Arguments({"--frames", "2"}), m_outputs.Path());
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    const std::string firstBoot = BootLine(output);
+    ASSERT_FALSE(firstBoot.empty()) << output;
+    EXPECT_EQ(BootLine(second.output), "boot 2" + firstBoot.substr(firstBoot.find(" of install")));
+}
+
+TEST_F(PatrolProgramTest, SigtermEndsTheRunWithThePauseAndTheQuit) {
+    zrtest::PatrolProcess run(Arguments({"--seconds", ENDLESS}), m_outputs.Path());
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(run.WaitForOutput("session 1 of the install", BOOT_TIMEOUT)) << run.Output() << run.Errors();
+    run.Signal(SIGTERM);
+    ASSERT_EQ(run.Wait(), 0) << run.Errors();
+
+    const std::string output = run.Output();
+    const auto paused = output.find("paused at ");
+    const auto quit = output.find("quit at ");
+    ASSERT_NE(paused, std::string::npos) << output;
+    ASSERT_NE(quit, std::string::npos) << output;
+    EXPECT_LT(paused, quit);
+    EXPECT_NE(output.find("session count 1", paused), std::string::npos) << output;
+    EXPECT_NE(output.find("; on disk\n", quit), std::string::npos) << output;
+
+    const zrtest::PatrolRun next = zrtest::RunPatrol(Arguments({"--frames", "2"}), m_outputs.Path());
+    EXPECT_EQ(next.exitCode, 0) << next.errors;
+    EXPECT_TRUE(BootLine(next.output).starts_with("boot 2 of install")) << next.output;
+}
+
+TEST_F(PatrolProgramTest, TheRecordFilesOfARunHoldTheCrashKeysAsJsonLines) {
+    const zrtest::PatrolRun run = zrtest::RunPatrol(Arguments({"--seconds", "3"}), m_outputs.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    std::vector<json> keys;
+    ASSERT_NO_THROW(keys = RecordLines(VendorRecords::CRASH_REPORTS));
+    std::vector<std::string> names;
+    for (const json& line : keys)
+        if (line["call"] == "SetCustomKey") names.push_back(line["key"]);
+    for (const char* key : {"current_ad_type", "app_in_background", "device_id", "time_since_start_up"})
+        EXPECT_NE(std::find(names.begin(), names.end(), key), names.end()) << key;
+    ASSERT_NO_THROW((void)RecordLines(VendorRecords::VENDOR_ANALYTICS));
+    ASSERT_NO_THROW((void)RecordLines(VendorRecords::CONSENT));
+}
+
+struct RefusedCommandLine {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+void PrintTo(const RefusedCommandLine& refused, std::ostream* out) { *out << refused.name; }
+
+class PatrolRefusedCommandLineTest : public testing::TestWithParam<RefusedCommandLine> {
+protected:
+    zrtest::TempFolder m_folder;
+};
+
+TEST_P(PatrolRefusedCommandLineTest, IsRefusedWithAClearMessageAndRunsNothing) {
+    const std::filesystem::path data = m_folder.Path() / "data";
+    std::vector<std::string> arguments = GetParam().arguments;
+    for (std::string& argument : arguments)
+        if (argument == "DATA") argument = data.string();
+    const zrtest::PatrolRun run = zrtest::RunPatrol(arguments, m_folder.Path());
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find(GetParam().message), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(data));
+    EXPECT_FALSE(std::filesystem::exists("--offline"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, PatrolRefusedCommandLineTest,
+    testing::Values(
+        RefusedCommandLine{"FlagForAFolder", {"--data", "--offline"}, "--data needs a value, and '--offline' is another flag"},
+        RefusedCommandLine{"FlagForAPause", {"--pause-at", "--log"}, "--pause-at needs a value"},
+        RefusedCommandLine{"NegativePause", {"--data", "DATA", "--pause-at", "-1"}, "--pause-at needs a number"},
+        RefusedCommandLine{"MissingDeployment", {"--data", "DATA", "--deploy", "/no/such/file"}, "--deploy needs a file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
