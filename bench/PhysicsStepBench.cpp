@@ -1,7 +1,8 @@
-// One physics step of the patrol road: kinematic cars on three lanes, moved by MovePosition, each
-// casting three sight rays, and the patrol car's 20 long lane rays (200 rays a step with 60 cars).
-// Arguments: the number of cars, and how many levels below the car's root object its collider
-// sits (0: on the root, beside the body).
+// One physics step of the patrol road: kinematic cars on three lanes, moved by MovePosition, the
+// first 20 of each lane casting three sight rays, and the patrol car's 20 long lane rays: 200 rays
+// a step however many cars there are, so that the sizes show what a ray costs among more
+// colliders. Arguments: the number of cars, and how many levels below the car's root object its
+// collider sits (0: on the root, beside the body).
 
 #include <chrono>
 
@@ -25,6 +26,7 @@ constexpr int kCarLayer = 8;
 constexpr int kLanes = 3;
 constexpr float kLaneWidth = 3.5f;
 constexpr float kCarSpacing = 12.0f;
+constexpr int kLookingCarsPerLane = 20;
 constexpr int kLaneRays = 20;
 
 [[nodiscard]] float LaneX(int lane) { return (static_cast<float>(lane) - 1.0f) * kLaneWidth; }
@@ -33,6 +35,7 @@ constexpr int kLaneRays = 20;
 class TrafficCar : public MonoBehaviour {
 public:
     float speed = 10.0f;
+    bool looksAhead = true;
     int sightHits = 0;
 
 protected:
@@ -40,6 +43,7 @@ protected:
         auto* body = GetComponent<Rigidbody>();
         const Vector3 position = body->position();
         body->MovePosition(position + Vector3(0.0f, 0.0f, speed * Time::fixedDeltaTime()));
+        if (!looksAhead) return;
         const int cars = LayerMask::GetMask("Car");
         for (const float side : {-0.8f, 0.0f, 0.8f}) {
             RaycastHit hit;
@@ -93,7 +97,9 @@ void BuildRoad(int cars, int depth) {
             auto* box = ColliderHolder(car, depth)->AddComponent<BoxCollider>();
             box->SetSize({2.0f, 1.5f, 4.5f});
             box->SetIsTrigger(true);
-            car->AddComponent<TrafficCar>()->speed = 8.0f + 2.0f * static_cast<float>(lane);
+            auto* driver = car->AddComponent<TrafficCar>();
+            driver->speed = 8.0f + 2.0f * static_cast<float>(lane);
+            driver->looksAhead = i < kLookingCarsPerLane;
         }
     }
     GameObject::Create("Patrol")->AddComponent<LaneScanner>();
