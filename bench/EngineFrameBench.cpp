@@ -1,4 +1,8 @@
-// One engine frame with many behaviours updating and many routines waiting.
+// One engine frame with many behaviours updating and many routines waiting, and the start-up
+// and teardown of such a scene: its first frame (every Start, every routine started) and
+// Engine::Stop (every object destroyed, every routine stopped).
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -34,5 +38,30 @@ void BM_FrameOfBehavioursAndRoutines(benchmark::State& state) {
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfBehavioursAndRoutines)->Arg(1000);
+
+void BM_FirstFrameAndStopOfBehaviours(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto count = static_cast<int>(state.range(0));
+    Debug::SetConsoleOutput(false);
+    double firstFrameSeconds = 0.0;
+    double stopSeconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::Start();
+        for (int i = 0; i < count; ++i) GameObject::Create("mover")->AddComponent<Mover>();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        Engine::RunFrame();
+        const auto middle = Clock::now();
+        Engine::Stop();
+        const auto end = Clock::now();
+        firstFrameSeconds += std::chrono::duration<double>(middle - start).count();
+        stopSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    using benchmark::Counter;
+    state.counters["first_frame_ms"] = Counter(firstFrameSeconds * 1e3, Counter::kAvgIterations);
+    state.counters["stop_ms"] = Counter(stopSeconds * 1e3, Counter::kAvgIterations);
+}
+BENCHMARK(BM_FirstFrameAndStopOfBehaviours)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The save data manager on the real SQLite preferences file: a save of every core bucket after one
-// change each (what a pause costs in a lived-in install), and the start-up load of them all,
-// opening the file included.
+// change each (what a pause costs in a lived-in install), beside the bare commit of the same rows
+// (the texts that save stores, written straight to the store) so that their ratio comes from one
+// run, and the start-up load of them all, opening the file included.
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +80,23 @@ void BM_SaveEveryCoreBucketAfterOneChangeEach(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveEveryCoreBucketAfterOneChangeEach)->Unit(benchmark::kMicrosecond);
+
+void BM_BareCommitOfTheSameRows(benchmark::State& state) {
+    const LivedInStore store;
+    std::vector<std::pair<std::string, std::string>> rows;
+    {
+        SaveDataManager manager;
+        manager.Initialise(nullptr, {}, nullptr);
+        for (const char* key : CORE_BUCKETS) manager.GetBucketForKey(key)->SetInt("round", 1);
+        manager.Save();
+        for (const char* key : CORE_BUCKETS) rows.emplace_back(key, PlayerPrefs::GetString(key));
+    }
+    for (auto _ : state) {
+        for (const auto& [key, text] : rows) PlayerPrefs::SetString(key, text);
+        PlayerPrefs::Save();
+    }
+}
+BENCHMARK(BM_BareCommitOfTheSameRows)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadEveryCoreBucketAtStartUp(benchmark::State& state) {
     const LivedInStore store;

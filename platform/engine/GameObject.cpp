@@ -27,7 +27,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     scenes.push_back(&world.scenes().KeepAlive());
     for (const detail::SceneData* scene : scenes) {
         for (Transform* root : scene->roots) {
-            if (root->name() != rootName) continue;
+            if (!root->IsAlive() || root->name() != rootName) continue;
             Transform* found = rest.empty() ? root : root->Find(rest);
             if (found && found->gameObject()->activeInHierarchy()) return found->gameObject();
         }

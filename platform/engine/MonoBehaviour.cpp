@@ -5,6 +5,8 @@
 
 namespace engine {
 
+MonoBehaviour::~MonoBehaviour() { detail::RoutineScheduler::ForgetOwner(*this); }
+
 Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
     if (!IsAlive() || !isActiveAndEnabled()) {
         Debug::LogError("Coroutine couldn't be started because the game object '" + name() + "' is inactive!");

@@ -21,10 +21,14 @@ struct Collision;
 namespace detail {
 class World;
 class PhysicsMessages;
+class RoutineScheduler;
+struct RoutineState;
 }
 
 class MonoBehaviour : public Behaviour {
 public:
+    ~MonoBehaviour() override;
+
     // Runs the routine at once until its first wait, then from the frame loop until it ends, is
     // stopped, or this behaviour is disabled, deactivated or destroyed. A stopped routine never
     // runs the code after its wait. Starting on an inactive behaviour logs and answers an empty
@@ -59,7 +63,9 @@ protected:
 private:
     friend class detail::World;
     friend class detail::PhysicsMessages;
+    friend class detail::RoutineScheduler;
     friend class Behaviour;
+    detail::RoutineState* m_routines = nullptr;  // this behaviour's routines, linked through their states
     bool m_awoken = false;
     bool m_started = false;
     bool m_startQueued = false;

@@ -1,5 +1,7 @@
 #include "platform/engine/Scene.h"
 
+#include <algorithm>
+
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/World.h"
 
@@ -26,13 +28,16 @@ bool Scene::isLoaded() const {
 
 int Scene::rootCount() const {
     const auto* data = Data(m_handle);
-    return data ? static_cast<int>(data->roots.size()) : 0;
+    if (!data) return 0;
+    return static_cast<int>(std::count_if(data->roots.begin(), data->roots.end(),
+                                          [](const Transform* root) { return root->IsAlive(); }));
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     if (const auto* data = Data(m_handle))
-        for (Transform* root : data->roots) roots.push_back(root->gameObject());
+        for (Transform* root : data->roots)
+            if (root->IsAlive()) roots.push_back(root->gameObject());
     return roots;
 }
 

@@ -20,28 +20,66 @@ constexpr Vector3 kUp(0.0f, 1.0f, 0.0f);
 float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
 }  // namespace
 
-Vector3 Transform::position() const {
-    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+const Transform::WorldPlacement& Transform::Placement() const {
+    if (!m_worldStale) return m_world;
+    if (m_parent) {
+        const WorldPlacement& parent = m_parent->Placement();
+        m_world = {Vector3(m_parent->WorldMatrix() * Vector4(m_localPosition, 1.0f)), parent.rotation * m_localRotation,
+                   parent.scale * m_localScale};
+    } else {
+        m_world = {m_localPosition, m_localRotation, m_localScale};
+    }
+    m_worldStale = false;
+    return m_world;
 }
+
+const Matrix4x4& Transform::WorldMatrix() const {
+    if (!m_matrixStale) return m_worldMatrix;
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                            glm::scale(Matrix4x4(1.0f), m_localScale);
+    m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
+    m_matrixStale = false;
+    return m_worldMatrix;
+}
+
+void Transform::Moved() noexcept {
+    ++s_moves;
+    MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() noexcept {
+    if (m_worldStale && m_matrixStale) return;
+    m_worldStale = m_matrixStale = true;
+    for (Transform* child : m_children) child->MarkWorldStale();
+}
+
+Vector3 Transform::position() const { return Placement().position; }
 
 void Transform::SetPosition(const Vector3& position) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+    Moved();
 }
 
-Quaternion Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
+Quaternion Transform::rotation() const { return Placement().rotation; }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     SetLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * rotation : rotation);
 }
 
-void Transform::SetLocalRotation(const Quaternion& rotation) { m_localRotation = glm::normalize(rotation); }
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    m_localRotation = glm::normalize(rotation);
+    Moved();
+}
 
 Vector3 Transform::eulerAngles() const { return QuaternionMath::EulerAngles(rotation()); }
 void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(QuaternionMath::Euler(degrees)); }
 Vector3 Transform::localEulerAngles() const { return QuaternionMath::EulerAngles(m_localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { m_localRotation = QuaternionMath::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    m_localRotation = QuaternionMath::Euler(degrees);
+    Moved();
+}
 
-Vector3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale; }
+Vector3 Transform::lossyScale() const { return Placement().scale; }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     SetPosition(position);
@@ -53,16 +91,12 @@ Vector3 Transform::right() const { return rotation() * kRight; }
 Vector3 Transform::up() const { return rotation() * kUp; }
 void Transform::SetForward(const Vector3& forward) { SetRotation(QuaternionMath::LookRotation(forward, kUp)); }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                      glm::scale(Matrix4x4(1.0f), m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
-}
+Matrix4x4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
-    return Vector3(localToWorldMatrix() * Vector4(point, 1.0f));
+    return Vector3(WorldMatrix() * Vector4(point, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
@@ -78,7 +112,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
     return glm::inverse(rotation()) * direction;
 }
 Vector3 Transform::TransformVector(const Vector3& vector) const {
-    return Vector3(localToWorldMatrix() * Vector4(vector, 0.0f));
+    return Vector3(WorldMatrix() * Vector4(vector, 0.0f));
 }
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
     return InverseTransformPoint(vector) - InverseTransformPoint(Vector3(0.0f));
@@ -136,6 +170,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto& world = detail::World::Current();
     std::erase(Siblings(), this);
     m_parent = parent;
+    Moved();
     if (parent) {
         parent->m_children.push_back(this);
         world.MoveToScene(*gameObject(), parent->gameObject()->scene().handle());
@@ -147,8 +182,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1.0f);
-        m_localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                        SafeDivide(worldScale.z, parentScale.z)};
+        SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)});
     }
     world.ActivationChanged(*gameObject(), parent ? parent->gameObject()->activeInHierarchy() : true);
 }

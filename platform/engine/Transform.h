@@ -1,7 +1,12 @@
 #pragma once
 // Position, rotation and scale of an object, and its place in the hierarchy. Left-handed, y up,
 // z forward; Euler angles in degrees, applied Z, then X, then Y, and read back in [0, 360).
+//
+// The world placement (matrix, position, rotation, scale) is worked out when first read after a
+// move and kept: a change of the local placement or of the parent marks it, and that of every
+// descendant, out of date. Main thread only, as the rest of the hierarchy.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +28,10 @@ public:
     [[nodiscard]] Vector3 position() const;
     void SetPosition(const Vector3& position);
     [[nodiscard]] const Vector3& localPosition() const noexcept { return m_localPosition; }
-    void SetLocalPosition(const Vector3& position) noexcept { m_localPosition = position; }
+    void SetLocalPosition(const Vector3& position) noexcept {
+        m_localPosition = position;
+        Moved();
+    }
     [[nodiscard]] Quaternion rotation() const;
     void SetRotation(const Quaternion& rotation);
     [[nodiscard]] const Quaternion& localRotation() const noexcept { return m_localRotation; }
@@ -33,7 +41,10 @@ public:
     [[nodiscard]] Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
     [[nodiscard]] const Vector3& localScale() const noexcept { return m_localScale; }
-    void SetLocalScale(const Vector3& scale) noexcept { m_localScale = scale; }
+    void SetLocalScale(const Vector3& scale) noexcept {
+        m_localScale = scale;
+        Moved();
+    }
     // World scale, ignoring the skew that rotated parents with uneven scale would add.
     [[nodiscard]] Vector3 lossyScale() const;
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
@@ -78,15 +89,38 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    // Engine side: how many times any transform has moved; the same count means every world
+    // placement is as it was.
+    [[nodiscard]] static std::uint64_t moveCount() noexcept { return s_moves; }
+
 private:
     friend class detail::World;
+    struct WorldPlacement {
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+    };
+
     [[nodiscard]] std::vector<Transform*>& Siblings() const;
+    [[nodiscard]] const WorldPlacement& Placement() const;
+    // Worked out apart from the placement: most reads of a moving object want only its position.
+    [[nodiscard]] const Matrix4x4& WorldMatrix() const;
+    // The local placement or the parent changed.
+    void Moved() noexcept;
+    void MarkWorldStale() noexcept;
 
     Vector3 m_localPosition{0.0f};
     Quaternion m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 m_localScale{1.0f};
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    // Kept so that a wholly stale transform's descendants are all wholly stale: marking stops at
+    // one already so.
+    mutable WorldPlacement m_world;
+    mutable Matrix4x4 m_worldMatrix{1.0f};
+    mutable bool m_worldStale = true;
+    mutable bool m_matrixStale = true;
+    static inline std::uint64_t s_moves = 0;
 };
 
 }  // namespace engine

@@ -31,28 +31,64 @@ Coroutine RoutineScheduler::Start(MonoBehaviour& owner, Routine routine) {
     state->owner = &owner;
     state->root = handle;
     state->leaf = handle;
+    state->nextOfOwner = owner.m_routines;
+    if (owner.m_routines) owner.m_routines->previousOfOwner = state.get();
+    owner.m_routines = state.get();
     handle.promise().state = state.get();
     RoutineState& added = *state;
     const std::uint64_t id = added.id;
     m_routines.push_back(std::move(state));
-    // A routine that ends in its first step is freed by Collect, so its id is read before.
-    if (!Step(added)) added.stopped = true;
-    Collect();
+    if (Step(added)) return Coroutine(id);
+    // A routine that ends in its first step goes at once, unless others were started behind it
+    // or it was started from inside a routine: then the sweep takes it.
+    MarkStopped(added);
+    if (m_running == 0 && m_routines.back().get() == &added) {
+        auto ended = std::move(m_routines.back());
+        m_routines.pop_back();
+        --m_stopped;
+        Free(std::move(ended));
+    }
     return Coroutine(id);
 }
 
 void RoutineScheduler::Stop(const MonoBehaviour& owner, std::uint64_t id) {
-    for (auto& state : m_routines)
-        if (state->id == id && state->owner == &owner) state->stopped = true;
+    for (RoutineState* state = owner.m_routines; state; state = state->nextOfOwner)
+        if (state->id == id) MarkStopped(*state);
 }
 
 void RoutineScheduler::StopAll(const MonoBehaviour& owner) {
-    for (auto& state : m_routines)
-        if (state->owner == &owner) state->stopped = true;
+    for (RoutineState* state = owner.m_routines; state; state = state->nextOfOwner) MarkStopped(*state);
 }
 
 void RoutineScheduler::StopEverything() {
-    for (auto& state : m_routines) state->stopped = true;
+    for (auto& state : m_routines) MarkStopped(*state);
+}
+
+void RoutineScheduler::MarkStopped(RoutineState& state) noexcept {
+    if (state.stopped) return;
+    state.stopped = true;
+    ++m_stopped;
+}
+
+void RoutineScheduler::Unlink(RoutineState& state) noexcept {
+    if (state.previousOfOwner) {
+        state.previousOfOwner->nextOfOwner = state.nextOfOwner;
+    } else if (state.owner) {
+        state.owner->m_routines = state.nextOfOwner;
+    }
+    if (state.nextOfOwner) state.nextOfOwner->previousOfOwner = state.previousOfOwner;
+    state.previousOfOwner = state.nextOfOwner = nullptr;
+    state.owner = nullptr;
+}
+
+void RoutineScheduler::ForgetOwner(MonoBehaviour& owner) noexcept {
+    while (RoutineState* state = owner.m_routines) Unlink(*state);
+}
+
+void RoutineScheduler::Free(std::unique_ptr<RoutineState> state) {
+    Unlink(*state);
+    // Destroying a frame runs its locals' destructors, which may start or stop routines.
+    state->root.destroy();
 }
 
 void RoutineScheduler::Resume(Pass pass) {
@@ -67,10 +103,10 @@ void RoutineScheduler::Resume(Pass pass) {
             due = IsDue(state.wait, pass, passStart);
         } catch (const std::exception& e) {
             Debug::LogException(e, RoutineContext(state));
-            state.stopped = true;
+            MarkStopped(state);
             continue;
         }
-        if (due && !Step(state)) state.stopped = true;
+        if (due && !Step(state)) MarkStopped(state);
     }
     Collect();
 }
@@ -118,13 +154,16 @@ bool RoutineScheduler::Step(RoutineState& state) {
 }
 
 void RoutineScheduler::Collect() {
-    if (m_running > 0) return;
+    if (m_running > 0 || m_stopped == 0) return;
     std::vector<std::unique_ptr<RoutineState>> ended;
+    ended.reserve(m_stopped);
     auto kept = std::stable_partition(m_routines.begin(), m_routines.end(), [](const auto& s) { return !s->stopped; });
     std::move(kept, m_routines.end(), std::back_inserter(ended));
     m_routines.erase(kept, m_routines.end());
-    // Destroying a frame runs its locals' destructors, which may start or stop routines.
-    for (auto& state : ended) state->root.destroy();
+    m_stopped = 0;
+    // Unlinked first, so that a destructor stopping its owner's routines meets none of these.
+    for (auto& state : ended) Unlink(*state);
+    for (auto& state : ended) Free(std::move(state));
 }
 
 }  // namespace engine::detail

@@ -1,5 +1,9 @@
 #pragma once
 // Runs every started routine: resumes each whose wait is over, once per pass, in start order.
+//
+// Starting and stopping cost the same however many routines run: a stopped routine is only
+// marked, and the marked ones are swept out together after a pass; each behaviour keeps its own
+// routines in a list, so stopping them visits no others.
 
 #include <cstdint>
 #include <memory>
@@ -16,11 +20,14 @@ namespace engine::detail {
 
 struct RoutineState {
     std::uint64_t id = 0;
-    MonoBehaviour* owner = nullptr;
+    MonoBehaviour* owner = nullptr;  // null once the owner is gone
     Routine::Handle root;
     std::coroutine_handle<> leaf;  // the innermost nested routine, the one to resume
     Wait wait;
     bool stopped = false;
+    // The owner's other routines.
+    RoutineState* previousOfOwner = nullptr;
+    RoutineState* nextOfOwner = nullptr;
 };
 
 class RoutineScheduler {
@@ -40,8 +47,11 @@ public:
 
     // Resumes the routines whose wait of that kind is over, then frees the ended ones.
     void Resume(Pass pass);
-    // Frees the frames of stopped routines (never called while a routine runs).
+    // Frees the frames of stopped routines (does nothing while a routine runs).
     void Collect();
+
+    // The owner is going: its routines forget it (they are stopped already).
+    static void ForgetOwner(MonoBehaviour& owner) noexcept;
 
     [[nodiscard]] std::size_t Count() const noexcept { return m_routines.size(); }
     [[nodiscard]] std::uint64_t CurrentPass() const noexcept { return m_pass; }
@@ -50,8 +60,13 @@ private:
     [[nodiscard]] bool IsDue(const Wait& wait, Pass pass, std::uint64_t passStart) const;
     // Resumes one routine; answers false once it has ended (normally or by an exception).
     bool Step(RoutineState& state);
+    void MarkStopped(RoutineState& state) noexcept;
+    static void Unlink(RoutineState& state) noexcept;
+    // Frees one stopped routine's frame, which is no longer listed.
+    static void Free(std::unique_ptr<RoutineState> state);
 
     std::vector<std::unique_ptr<RoutineState>> m_routines;
+    std::size_t m_stopped = 0;  // marked and not yet swept
     std::uint64_t m_nextId = 0;
     std::uint64_t m_pass = 0;
     int m_running = 0;

@@ -17,6 +17,9 @@ struct SceneData {
     std::string name;
     int buildIndex = -1;
     bool loaded = false;
+    // While the whole scene is destroyed its roots stay listed, the destroyed ones dead, and leave
+    // together at the end: one by one would cost the length of the list each.
+    bool destroying = false;
     std::vector<Transform*> roots;
 };
 

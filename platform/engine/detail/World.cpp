@@ -1,6 +1,7 @@
 #include "platform/engine/detail/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -233,7 +234,8 @@ void World::DestroyObject(GameObject& object) {
     if (transform->parent()) {
         std::erase(transform->parent()->m_children, transform);
         transform->m_parent = nullptr;
-    } else if (SceneData* scene = m_scenes.Find(object.m_sceneHandle)) {
+        transform->Moved();
+    } else if (SceneData* scene = m_scenes.Find(object.m_sceneHandle); scene && !scene->destroying) {
         std::erase(scene->roots, transform);
     }
     for (GameObject* member : subtree) {
@@ -306,8 +308,15 @@ void World::MoveToScene(GameObject& root, int sceneHandle) {
 void World::DestroyScene(int sceneHandle) {
     SceneData* scene = m_scenes.Find(sceneHandle);
     if (!scene) return;
+    const bool outermost = !std::exchange(scene->destroying, true);
     for (Transform* root : std::vector<Transform*>(scene->roots))
         if (root->IsAlive()) DestroyObject(*root->gameObject());
+    if (!outermost) return;
+    // Callbacks may have removed the scene meanwhile.
+    if ((scene = m_scenes.Find(sceneHandle))) {
+        scene->destroying = false;
+        std::erase_if(scene->roots, [](const Transform* root) { return !root->IsAlive(); });
+    }
 }
 
 }  // namespace engine::detail

@@ -38,6 +38,8 @@ detail::Shape Collider::ShapeAt(const Vector3& position, const Quaternion& rotat
     return Place(position, rotation, transform()->lossyScale());
 }
 
+void Collider::ShapeChanged() noexcept { detail::PhysicsWorld::Instance().ShapeChanged(); }
+
 bool Collider::Accepts(bool valid, std::string_view problem) const {
     if (!valid) Debug::LogError("The collider of '" + name() + "' refused a value: " + std::string(problem) + ".");
     return valid;

@@ -54,6 +54,7 @@ protected:
     void Reshape(T& field, const T& value) noexcept {
         field = value;
         m_placedAt.reset();
+        ShapeChanged();
     }
     // Setters' check: logs `problem` and answers false unless `valid`.
     [[nodiscard]] bool Accepts(bool valid, std::string_view problem) const;
@@ -62,6 +63,8 @@ protected:
                                        const Vector3& scale) const noexcept;
 
 private:
+    void ShapeChanged() noexcept;
+
     struct Placement {
         Vector3 position;
         Quaternion rotation;

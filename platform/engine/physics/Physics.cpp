@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/ColliderTree.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -31,16 +33,17 @@ using detail::ShapeHit;
            (triggers == QueryTriggerInteraction::UseGlobal && PhysicsWorld::Instance().queriesHitTriggers());
 }
 
-// Calls visit(collider, its world shape) for each collider the query looks at.
-template <typename Visit>
-void ForEachCandidate(int layerMask, QueryTriggerInteraction triggers, Visit&& visit) {
+// Calls visit(collider, its world shape, its place in creation order) for each collider the
+// query looks at whose box satisfies reaches(box) (see ColliderTree::Visit).
+template <typename Reaches, typename Visit>
+void ForEachCandidate(int layerMask, QueryTriggerInteraction triggers, Reaches&& reaches, Visit&& visit) {
     const bool withTriggers = HitsTriggers(triggers);
-    for (Collider* collider : PhysicsWorld::Instance().colliders()) {
+    PhysicsWorld::Instance().CurrentQueryTree().Visit(reaches, [&](Collider& collider, std::size_t order) {
         // The cheap tests first: most colliders of a scene are on layers the query skips.
-        if (!InMask(collider->gameObject()->layer(), layerMask) || (collider->isTrigger() && !withTriggers)) continue;
-        if (!collider->isActiveAndEnabled()) continue;
-        visit(*collider, collider->worldShape());
-    }
+        if (!InMask(collider.gameObject()->layer(), layerMask) || (collider.isTrigger() && !withTriggers)) return;
+        if (!collider.isActiveAndEnabled()) return;
+        visit(collider, collider.worldShape(), order);
+    });
 }
 
 [[nodiscard]] RaycastHit HitOn(Collider& collider, const ShapeHit& hit) {
@@ -55,31 +58,44 @@ void ForEachCandidate(int layerMask, QueryTriggerInteraction triggers, Visit&& v
 }
 
 // A cast along `direction` that can hit something: a unit direction and a reach of zero or more.
+// The thickness of what is cast along the line: 0 for a ray, the radius for a sphere.
 struct CastLine {
     Vector3 origin;
     Vector3 direction;
     float maxDistance;
+    float radius = 0.0f;
 
     [[nodiscard]] bool valid() const noexcept { return direction != Vector3(0.0f) && maxDistance >= 0.0f; }
+    // Whether the cast, over [0, reach], can meet something inside the box.
+    [[nodiscard]] bool Reaches(const detail::Box& box, float reach) const noexcept {
+        return box.MetByRay(origin, direction, reach, radius);
+    }
 };
 
-[[nodiscard]] CastLine LineOf(const Vector3& origin, const Vector3& direction, float maxDistance) {
-    return {origin, VectorMath::Normalize(direction), maxDistance};
+[[nodiscard]] CastLine LineOf(const Vector3& origin, const Vector3& direction, float maxDistance, float radius = 0.0f) {
+    return {origin, VectorMath::Normalize(direction), maxDistance, radius};
 }
 
 // A cast is called as cast(shape, reach) and answers the shape's hit within reach, or none.
 
-// Every hit of the cast on the candidates, nearest first.
+// Every hit of the cast on the candidates, nearest first; equal distances in creation order.
 template <typename Cast>
 [[nodiscard]] std::vector<RaycastHit> HitsOf(const CastLine& line, int layerMask, QueryTriggerInteraction triggers,
                                              Cast&& cast) {
     std::vector<RaycastHit> hits;
     if (!line.valid()) return hits;
-    ForEachCandidate(layerMask, triggers, [&](Collider& collider, const Shape& shape) {
-        if (const std::optional<ShapeHit> hit = cast(shape, line.maxDistance)) hits.push_back(HitOn(collider, *hit));
+    std::vector<std::pair<std::size_t, RaycastHit>> found;
+    ForEachCandidate(
+        layerMask, triggers, [&](const detail::Box& box) { return line.Reaches(box, line.maxDistance); },
+        [&](Collider& collider, const Shape& shape, std::size_t order) {
+            if (const std::optional<ShapeHit> hit = cast(shape, line.maxDistance))
+                found.emplace_back(order, HitOn(collider, *hit));
+        });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.second.distance != b.second.distance ? a.second.distance < b.second.distance : a.first < b.first;
     });
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    hits.reserve(found.size());
+    for (auto& [order, hit] : found) hits.push_back(hit);
     return hits;
 }
 
@@ -89,15 +105,22 @@ bool NearestOf(const CastLine& line, RaycastHit& hitInfo, int layerMask, QueryTr
                Cast&& cast) {
     if (!line.valid()) return false;
     Collider* nearestCollider = nullptr;
+    std::size_t nearestOrder = 0;
     ShapeHit nearest;
     nearest.distance = line.maxDistance;
-    ForEachCandidate(layerMask, triggers, [&](Collider& collider, const Shape& shape) {
-        const std::optional<ShapeHit> hit = cast(shape, nearest.distance);
-        if (hit && (!nearestCollider || hit->distance < nearest.distance)) {
-            nearest = *hit;
-            nearestCollider = &collider;
-        }
-    });
+    ForEachCandidate(
+        layerMask, triggers, [&](const detail::Box& box) { return line.Reaches(box, nearest.distance); },
+        [&](Collider& collider, const Shape& shape, std::size_t order) {
+            const std::optional<ShapeHit> hit = cast(shape, nearest.distance);
+            if (!hit) return;
+            const bool nearer = hit->distance < nearest.distance ||
+                                (hit->distance == nearest.distance && order < nearestOrder);
+            if (!nearestCollider || nearer) {
+                nearest = *hit;
+                nearestCollider = &collider;
+                nearestOrder = order;
+            }
+        });
     if (nearestCollider) hitInfo = HitOn(*nearestCollider, nearest);
     return nearestCollider != nullptr;
 }
@@ -107,9 +130,9 @@ bool NearestOf(const CastLine& line, RaycastHit& hitInfo, int layerMask, QueryTr
         [&line](const Shape& shape, float reach) { return detail::CastRay(shape, line.origin, line.direction, reach); };
 }
 
-[[nodiscard]] auto SphereAlong(const CastLine& line, float radius) {
-    return [&line, radius](const Shape& shape, float reach) {
-        return detail::CastSphere(shape, line.origin, radius, line.direction, reach);
+[[nodiscard]] auto SphereAlong(const CastLine& line) {
+    return [&line](const Shape& shape, float reach) {
+        return detail::CastSphere(shape, line.origin, line.radius, line.direction, reach);
     };
 }
 
@@ -154,8 +177,8 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
                         "); nothing is hit.");
         return false;
     }
-    const CastLine line = LineOf(origin, direction, maxDistance);
-    return NearestOf(line, hitInfo, layerMask, triggers, SphereAlong(line, radius));
+    const CastLine line = LineOf(origin, direction, maxDistance, radius);
+    return NearestOf(line, hitInfo, layerMask, triggers, SphereAlong(line));
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, float maxDistance, int layerMask,
@@ -171,10 +194,17 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
                         "); nothing overlaps.");
         return found;
     }
-    ForEachCandidate(layerMask, triggers, [&](Collider& collider, const Shape& shape) {
-        const Vector3 nearest = detail::ClosestPoint(shape, position);
-        if (glm::dot(nearest - position, nearest - position) <= radius * radius) found.push_back(&collider);
-    });
+    std::vector<std::pair<std::size_t, Collider*>> inside;
+    ForEachCandidate(
+        layerMask, triggers, [&](const detail::Box& box) { return box.TouchesBall(position, radius); },
+        [&](Collider& collider, const Shape& shape, std::size_t order) {
+            const Vector3 nearest = detail::ClosestPoint(shape, position);
+            if (glm::dot(nearest - position, nearest - position) <= radius * radius)
+                inside.emplace_back(order, &collider);
+        });
+    std::sort(inside.begin(), inside.end());
+    found.reserve(inside.size());
+    for (const auto& [order, collider] : inside) found.push_back(collider);
     return found;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Collision.h"
 #include "platform/engine/physics/PhysicsMessages.h"
@@ -53,11 +54,21 @@ PhysicsWorld::PhysicsWorld() : m_stepHook(Engine::fixedStep().Subscribe([this] {
     m_collidesWith.fill(~0u);
 }
 
-void PhysicsWorld::Add(Collider& collider) { m_colliders.push_back(&collider); }
+void PhysicsWorld::Add(Collider& collider) {
+    m_colliders.push_back(&collider);
+    m_queryTree.Invalidate();
+}
 
 void PhysicsWorld::Remove(Collider& collider) {
     std::erase(m_colliders, &collider);
+    m_queryTree.Invalidate();
     std::erase_if(m_touches, [&](const Touch& t) { return t.first == &collider || t.second == &collider; });
+}
+
+const ColliderTree& PhysicsWorld::CurrentQueryTree() {
+    // Both counts only grow, so their sum changes whenever either does.
+    m_queryTree.Update(m_colliders, Transform::moveCount() + m_shapeChanges);
+    return m_queryTree;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) { m_bodies.push_back(&body); }

@@ -21,6 +21,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/physics/Bounds.h"
+#include "platform/engine/physics/ColliderTree.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/PhysicsMessages.h"
 #include "platform/engine/physics/Shape.h"
@@ -46,6 +47,10 @@ public:
     void Remove(Rigidbody& body);
     // In creation order.
     [[nodiscard]] const std::vector<Collider*>& colliders() const noexcept { return m_colliders; }
+    // A collider's size, centre or other shape setting changed.
+    void ShapeChanged() noexcept { ++m_shapeChanges; }
+    // The broad phase of the scene queries, brought up to where every collider is now.
+    [[nodiscard]] const ColliderTree& CurrentQueryTree();
 
     [[nodiscard]] const Vector3& gravity() const noexcept { return m_gravity; }
     void SetGravity(const Vector3& gravity) noexcept { m_gravity = gravity; }
@@ -97,6 +102,8 @@ private:
 
     std::vector<Collider*> m_colliders;
     std::vector<Rigidbody*> m_bodies;
+    ColliderTree m_queryTree;
+    std::uint64_t m_shapeChanges = 0;
     // Kept between steps so that a step allocates nothing once they have grown.
     std::vector<Part> m_parts;
     std::vector<std::size_t> m_sweepOrder;

@@ -20,6 +20,9 @@ using engine::PlayerPrefs;
 using Utils::JsonObject;
 using Utils::JsonValue;
 
+// Whether a logged line reaches anyone: the lines with a whole bucket's text are built only then.
+[[nodiscard]] bool LogIsRead() { return Debugger::LineWritten().HasSubscribers(); }
+
 [[nodiscard]] std::string ComposeFullKey(std::string_view key, std::string_view subKey) {
     std::string fullKey;
     fullKey.reserve(key.size() + subKey.size());
@@ -235,7 +238,7 @@ void BucketBase::SaveToDisk(bool force) {
         text = BucketEnvelope::TableText(m_data);
     }
     PlayerPrefs::SetString(bucketKey, text);
-    Debugger::Log("Bucket '" + bucketKey + "' saved to disk: " + text, SharedSystems::SAVE_DATA);
+    if (LogIsRead()) Debugger::Log("Bucket '" + bucketKey + "' saved to disk: " + text, SharedSystems::SAVE_DATA);
     m_saveToDiskDirty = false;
 }
 
@@ -244,7 +247,8 @@ void BucketBase::LoadFromDisk() {
     const std::string stored = PlayerPrefs::GetString(bucketKey);
     if (!stored.empty())
         m_data = DecodeBucket(bucketKey, [&stored] { return BucketEnvelope::BuildDecompressedData(stored); });
-    Debugger::Log("Bucket '" + bucketKey + "', decompressed data: " + ToJson(), SharedSystems::SAVE_DATA);
+    if (LogIsRead())
+        Debugger::Log("Bucket '" + bucketKey + "', decompressed data: " + ToJson(), SharedSystems::SAVE_DATA);
     ProcessDataFromDisk();
 }
 

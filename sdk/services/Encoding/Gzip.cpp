@@ -1,6 +1,7 @@
 #include "sdk/services/Encoding/Gzip.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include <zlib.h>
@@ -59,12 +60,19 @@ int Pump(z_stream& stream, ZlibStep step, int lastFlush, std::span<const std::ui
 }  // namespace
 
 Gzip::Bytes Gzip::Compress(std::span<const std::uint8_t> bytes) {
-    ZlibStream<deflateEnd> deflater;
-    if (deflateInit2(&deflater.stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL,
-                     Z_DEFAULT_STRATEGY) != Z_OK)
-        throw InvalidOperationException("gzip: the compressor could not start");
+    // Each thread keeps its compressor: starting one allocates its window and tables (a quarter
+    // megabyte), which a save of many buckets would otherwise do for each, while a reset only
+    // clears them.
+    thread_local const std::unique_ptr<ZlibStream<deflateEnd>> deflater = [] {
+        auto started = std::make_unique<ZlibStream<deflateEnd>>();
+        if (deflateInit2(&started->stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL,
+                         Z_DEFAULT_STRATEGY) != Z_OK)
+            throw InvalidOperationException("gzip: the compressor could not start");
+        return started;
+    }();
+    if (deflateReset(&deflater->stream) != Z_OK) throw InvalidOperationException("gzip: the compressor could not start");
     Bytes out;
-    if (Pump(deflater.stream, deflate, Z_FINISH, bytes, std::numeric_limits<std::size_t>::max(), out) != Z_STREAM_END)
+    if (Pump(deflater->stream, deflate, Z_FINISH, bytes, std::numeric_limits<std::size_t>::max(), out) != Z_STREAM_END)
         throw InvalidOperationException("gzip: compression failed");
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One gzip member (RFC 1952) from bytes and back, the byte-level form under Compression's Base64
-// texts and the file of unsent requests. Stateless; safe from any thread.
+// texts and the file of unsent requests. Safe from any thread: each thread keeps its own
+// compressor between calls.
 
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,17 @@
 #include <functional>
 
 namespace ZRCore::Utils {
+namespace {
+[[nodiscard]] constexpr std::uint64_t SlotEntry(std::uint32_t hash, std::size_t position) noexcept {
+    return std::uint64_t{hash} << 32 | (position + 1);
+}
+[[nodiscard]] constexpr std::uint32_t HashIn(std::uint64_t entry) noexcept {
+    return static_cast<std::uint32_t>(entry >> 32);
+}
+[[nodiscard]] constexpr std::size_t PositionIn(std::uint64_t entry) noexcept {
+    return static_cast<std::size_t>(entry & 0xFFFF'FFFFu) - 1;
+}
+}  // namespace
 
 JsonObject::JsonObject() noexcept = default;
 JsonObject::JsonObject(const JsonObject& other) = default;
@@ -30,15 +41,24 @@ JsonValue* JsonObject::Find(std::string_view key) noexcept {
 }
 
 JsonValue& JsonObject::Set(std::string key, JsonValue value) {
-    if (JsonValue* existing = Find(key)) return *existing = std::move(value);
+    if (m_slots.empty()) {
+        const std::size_t position = IndexOf(key);
+        if (position != NOT_FOUND) return m_members[position].value = std::move(value);
+        m_members.push_back({std::move(key), std::move(value)});
+        if (m_members.size() > LINEAR_SEARCH_LIMIT) RebuildIndex();
+        return m_members.back().value;
+    }
+    // One probe finds the member or the free slot it goes into.
+    const std::uint32_t hash = HashOf(key);
+    const std::size_t slot = SlotOf(key, hash);
+    if (m_slots[slot] != 0) return m_members[PositionIn(m_slots[slot])].value = std::move(value);
     m_members.push_back({std::move(key), std::move(value)});
-    if (m_members.size() > LINEAR_SEARCH_LIMIT) {
-        // Keep the table at most half full, so that probes stay short.
-        if (m_members.size() * 2 > m_slots.size()) {
-            RebuildIndex();
-        } else {
-            Index(m_members.size() - 1);
-        }
+    // Keep the table at most half full, so that probes stay short.
+    if (m_members.size() * 2 > m_slots.size()) {
+        GrowIndex();
+        Index(hash, m_members.size() - 1);
+    } else {
+        m_slots[slot] = SlotEntry(hash, m_members.size() - 1);
     }
     return m_members.back().value;
 }
@@ -52,6 +72,10 @@ bool JsonObject::Remove(std::string_view key) {
     return true;
 }
 
+std::uint32_t JsonObject::HashOf(std::string_view key) noexcept {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+}
+
 std::size_t JsonObject::IndexOf(std::string_view key) const noexcept {
     if (m_slots.empty()) {
         for (std::size_t i = 0; i < m_members.size(); ++i) {
@@ -59,21 +83,31 @@ std::size_t JsonObject::IndexOf(std::string_view key) const noexcept {
         }
         return NOT_FOUND;
     }
-    const std::uint32_t slot = m_slots[SlotOf(key)];
-    return slot == 0 ? NOT_FOUND : slot - 1;
+    const std::uint64_t entry = m_slots[SlotOf(key, HashOf(key))];
+    return entry == 0 ? NOT_FOUND : PositionIn(entry);
 }
 
 // The slot holding key, or the free slot where it belongs.
-std::size_t JsonObject::SlotOf(std::string_view key) const noexcept {
+std::size_t JsonObject::SlotOf(std::string_view key, std::uint32_t hash) const noexcept {
     const std::size_t mask = m_slots.size() - 1;
-    const std::size_t hash = std::hash<std::string_view>{}(key);
-    std::size_t slot = hash & mask;
-    while (m_slots[slot] != 0 && m_members[m_slots[slot] - 1].key != key) slot = (slot + 1) & mask;
-    return slot;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint64_t entry = m_slots[slot];
+        if (entry == 0 || (HashIn(entry) == hash && m_members[PositionIn(entry)].key == key)) return slot;
+    }
 }
 
-void JsonObject::Index(std::size_t position) noexcept {
-    m_slots[SlotOf(m_members[position].key)] = static_cast<std::uint32_t>(position + 1);
+void JsonObject::Index(std::uint32_t hash, std::size_t position) noexcept {
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t slot = hash & mask;
+    while (m_slots[slot] != 0) slot = (slot + 1) & mask;
+    m_slots[slot] = SlotEntry(hash, position);
+}
+
+void JsonObject::GrowIndex() {
+    std::vector<std::uint64_t> old(m_slots.size() * 2, 0);
+    old.swap(m_slots);
+    for (const std::uint64_t entry : old)
+        if (entry != 0) Index(HashIn(entry), PositionIn(entry));
 }
 
 void JsonObject::RebuildIndex() {
@@ -82,7 +116,7 @@ void JsonObject::RebuildIndex() {
         return;
     }
     m_slots.assign(std::bit_ceil(m_members.size() * 4), 0);
-    for (std::size_t i = 0; i < m_members.size(); ++i) Index(i);
+    for (std::size_t i = 0; i < m_members.size(); ++i) Index(HashOf(m_members[i].key), i);
 }
 
 bool operator==(const JsonObject& a, const JsonObject& b) noexcept {

@@ -5,7 +5,8 @@
 //
 // JsonObject is a hash table from text key to value: a key occurs once and a later Set replaces
 // the value. Members stay in insertion order, so compact output is stable, though nothing may rely
-// on it. Small objects are searched linearly; larger ones build an index of member positions.
+// on it. Small objects are searched linearly; larger ones build an index of member positions, each
+// beside part of its key's hash, so that a search reads a member only when that part matches.
 //
 // Typed access goes through Is<T>() and As<T>(), T being one of bool, std::int32_t, std::int64_t,
 // float, double, std::string, JsonArray or JsonObject:
@@ -73,14 +74,19 @@ private:
     // Up to this many members a linear search beats hashing the key.
     static constexpr std::size_t LINEAR_SEARCH_LIMIT = 8;
 
+    [[nodiscard]] static std::uint32_t HashOf(std::string_view key) noexcept;
     [[nodiscard]] std::size_t IndexOf(std::string_view key) const noexcept;
-    [[nodiscard]] std::size_t SlotOf(std::string_view key) const noexcept;
-    void Index(std::size_t position) noexcept;
+    [[nodiscard]] std::size_t SlotOf(std::string_view key, std::uint32_t hash) const noexcept;
+    // Files the member at `position` in a table where its key is known to be absent.
+    void Index(std::uint32_t hash, std::size_t position) noexcept;
+    // A table of twice the room, filled from the old one's hashes without reading a key.
+    void GrowIndex();
     void RebuildIndex();
 
     std::vector<JsonMember> m_members;
-    // Open addressing over member positions + 1 (0 marks a free slot); empty while the object is small.
-    std::vector<std::uint32_t> m_slots;
+    // Open addressing: each slot holds a key's hash in its high half and the member's position + 1
+    // in its low half (0 marks a free slot); empty while the object is small.
+    std::vector<std::uint64_t> m_slots;
 };
 
 class JsonValue {

@@ -82,6 +82,7 @@ engine::Routine NTPServerTimeManager::WaitForRequest() {
     const double startedAt = engine::Time::realtimeAsDouble();
     while (m_request.IsRunning() && engine::Time::realtimeAsDouble() - startedAt < NTP_TIMEOUT)
         co_await engine::NextFrame{};
+    if (m_request.IsRunning()) Dispose();
 
     ++s_attempt;
     if (!m_request.IsRunning() && m_request.ReceivedTimeData()) {
@@ -101,8 +102,9 @@ engine::Routine NTPServerTimeManager::WaitForRequest() {
     }
 
     do {
-        co_await engine::WaitForSeconds{RELOAD_WAIT_TIME_NO_CONNECTION};
+        co_await engine::WaitForSecondsRealtime{RELOAD_WAIT_TIME_NO_CONNECTION};
     } while (!DeviceHasNetwork());
+    while (!m_request.HasRoomForAWorker()) co_await engine::NextFrame{};
     Reset();
     OnRequestCompleted().Invoke();
 }

@@ -4,10 +4,12 @@
 // disposes of it at quit.
 //
 // A try runs the SNTP exchange on a worker thread (NTPTimeRequest) while a routine on the SDK's
-// routine host waits for it on the main thread, at most NTP_TIMEOUT seconds of real time. A try
-// that brings no usable answer is followed, after RELOAD_WAIT_TIME_NO_CONNECTION seconds of game
-// time, by a new one once the device reports a network; there is no limit on the number of tries.
-// Once network time is known the routine is kept, so no new request starts in this run.
+// routine host waits for it on the main thread, at most NTP_TIMEOUT seconds of real time; a try
+// that has not answered by then is abandoned, never waited for. A try that brings no usable
+// answer is followed, after RELOAD_WAIT_TIME_NO_CONNECTION seconds of real time, by a new one once
+// the device reports a network and few enough abandoned workers are still alive; there is no limit
+// on the number of tries. Once network time is known the routine is kept, so no new request starts
+// in this run.
 //
 // Main thread only, but for the worker.
 
@@ -28,13 +30,13 @@ public:
     static constexpr std::uint16_t NTP_SERVER_PORT = 123;
     // Real seconds the routine waits for the worker.
     static constexpr float NTP_TIMEOUT = 2.0f;
-    // Game seconds before a new try, and between looks for a network.
+    // Real seconds before a new try, and between looks for a network.
     static constexpr float RELOAD_WAIT_TIME_NO_CONNECTION = 3.0f;
     // Failed tries after which HasExceededMaxRetries answers true.
     static constexpr std::int32_t MAX_NTP_RETRIES = 3;
 
     NTPServerTimeManager() = default;
-    // Stops the waiting routine, which refers to this manager, and the worker.
+    // Stops the waiting routine, which refers to this manager, and abandons the try.
     ~NTPServerTimeManager();
     NTPServerTimeManager(const NTPServerTimeManager&) = delete;
     NTPServerTimeManager& operator=(const NTPServerTimeManager&) = delete;
@@ -42,7 +44,7 @@ public:
     // Starts a request, unless one is under way or network time is already known.
     void Initialise();
     void DoOnApplicationQuit();
-    // Stops and joins the worker, whose socket is closed when it ends.
+    // Abandons the try under way: its worker closes its socket and ends on its own.
     void Dispose();
 
     // The network date and time received, advanced by the real time passed since.

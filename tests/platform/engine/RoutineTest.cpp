@@ -225,6 +225,44 @@ TEST_F(RoutineTest, ARoutineWithoutWaitsRunsToItsEndAtOnce) {
     RunFrames(1);
 }
 
+TEST_F(RoutineTest, ARoutineStoppedDuringTheFrameItIsDueInNeverResumes) {
+    // Its Update runs before the frame's routine step, in which the other routine is due.
+    struct Stopper : MonoBehaviour {
+        Runner* target = nullptr;
+        Coroutine routine;
+        void Update() override {
+            if (target) target->StopCoroutine(routine);
+        }
+    };
+    auto* stopper = GameObject::Create("stopper")->AddComponent<Stopper>();
+    RunFrames(1);  // the stopper has started
+    stopper->target = m_runner;
+    stopper->routine = m_runner->StartCoroutine(m_runner->TwoSteps());
+    RunFor(1.0f);
+    EXPECT_EQ(m_runner->steps, std::vector<std::string>{"first"});
+}
+
+TEST_F(RoutineTest, StoppingOneBehavioursRoutinesLeavesTheOthersRunning) {
+    auto* other = GameObject::Create("other")->AddComponent<Runner>();
+    const Coroutine stopped = m_runner->StartCoroutine(m_runner->TwoSteps());
+    m_runner->StartCoroutine(m_runner->Scaled(0.5f));
+    other->StartCoroutine(other->TwoSteps());
+    other->StartCoroutine(other->Scaled(0.5f));
+    m_runner->StopCoroutine(stopped);
+    other->StopCoroutine(stopped);  // another behaviour's handle stops nothing here
+    RunFor(1.0f);
+    EXPECT_EQ(m_runner->steps, (std::vector<std::string>{"first", "scaled"}));
+    EXPECT_EQ(other->steps, (std::vector<std::string>{"first", "second", "scaled"}));
+
+    m_runner->StartCoroutine(m_runner->Scaled(0.5f));
+    other->StartCoroutine(other->Scaled(0.5f));
+    m_runner->StopAllCoroutines();
+    RunFor(1.0f);
+    EXPECT_EQ(m_runner->steps.size(), 2u);
+    EXPECT_EQ(other->steps.back(), "scaled");
+    EXPECT_EQ(other->steps.size(), 4u);
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     m_runner->gameObject()->SetActive(false);
     const Coroutine refused = m_runner->StartCoroutine(m_runner->TwoSteps());

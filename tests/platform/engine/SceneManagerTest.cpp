@@ -96,6 +96,26 @@ TEST_F(SceneManagerTest, UnloadDestroysTheSceneObjectsInALaterFrame) {
     EXPECT_FALSE(SceneManager::GetSceneByName("A").IsValid());
 }
 
+TEST_F(SceneManagerTest, AnUnloadingScenesCallbacksSeeOnlyTheRootsNotYetDestroyed) {
+    struct Counter : MonoBehaviour {
+        void OnDestroy() override {
+            const Scene scene = gameObject()->scene();
+            std::string roots;
+            for (const GameObject* root : scene.GetRootGameObjects()) roots += root->name();
+            s_events.push_back(name() + " sees " + std::to_string(scene.rootCount()) + ": " + roots);
+        }
+    };
+    SceneRegistry::Register("C", [] {
+        for (const char* name : {"x", "y", "z"}) GameObject::Create(name)->AddComponent<Counter>();
+    });
+    SceneManager::LoadScene("C", LoadSceneMode::Additive);
+    RunFrames(1);
+    s_events.clear();
+    (void)SceneManager::UnloadSceneAsync("C");
+    RunFrames(1);
+    EXPECT_EQ(s_events, (std::vector<std::string>{"x sees 3: xyz", "y sees 2: yz", "z sees 1: z"}));
+}
+
 TEST_F(SceneManagerTest, UnloadingUnusedAssetsWaitsItsTurnBehindEarlierRequests) {
     auto held = SceneManager::LoadSceneAsync("A", LoadSceneMode::Additive);
     held->SetAllowSceneActivation(false);

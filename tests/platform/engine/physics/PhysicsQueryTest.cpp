@@ -169,6 +169,48 @@ TEST_F(PhysicsQueryTest, OverlapSphereFindsWhatTheSphereTouchesOnItsLayers) {
               (std::vector<Collider*>{touching, turned, capsule}));
 }
 
+// Enough colliders that a query goes through several levels of the broad phase.
+TEST_F(PhysicsQueryTest, QueriesFindCollidersWhereTheyAreNowAmongMany) {
+    for (int i = 0; i < 64; ++i) AddCube("Parked", {6.0f + 3.0f * static_cast<float>(i % 8), 0, 4.0f * (i / 8)});
+    BoxCollider* car = AddCube("Car", {0, 0, 10}, kCarLayer);
+    GameObject* trailer = GameObject::Create("Trailer");
+    car->transform()->SetParent(trailer->transform());
+    const int cars = LayerMask::GetMask("Car");
+    const auto distanceAhead = [cars] {
+        RaycastHit hit;
+        return Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, cars) ? hit.distance : -1.0f;
+    };
+    ASSERT_NEAR(distanceAhead(), 9.0f, kTolerance);
+
+    car->transform()->SetPosition({0, 0, 30});
+    EXPECT_NEAR(distanceAhead(), 29.0f, kTolerance);
+    trailer->transform()->SetPosition({0, 0, 20});  // the parent carries it
+    EXPECT_NEAR(distanceAhead(), 49.0f, kTolerance);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 30}, 1.5f, cars).empty());
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 50}, 1.5f, cars), std::vector<Collider*>{car});
+    car->SetSize(Vector3(10.0f));
+    EXPECT_NEAR(distanceAhead(), 45.0f, kTolerance);
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::SphereCast(Vector3(0.0f), 0.5f, kForward, hit, 60.0f, cars));
+    EXPECT_EQ(hit.collider, car);
+
+    // Joined after the last query, level with the car: of equal hits the first made is named.
+    BoxCollider* twin = AddCube("Twin", {0, 0, 50}, kCarLayer);
+    twin->SetSize(Vector3(10.0f));
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, cars));
+    EXPECT_EQ(hit.collider, car);
+    const std::vector<RaycastHit> both = Physics::RaycastAll(Ray({0, 0, 0}, kForward), Mathf::Infinity, cars);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].collider, car);
+    EXPECT_EQ(both[1].collider, twin);
+
+    Object::DestroyImmediate(car->gameObject());
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, cars));
+    EXPECT_EQ(hit.collider, twin);
+    RunFrames(1);  // the car's memory goes
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 50}, 1.0f, cars), std::vector<Collider*>{twin});
+}
+
 TEST_F(PhysicsQueryTest, LayersAreNamedByTheEngineAndTheHost) {
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);

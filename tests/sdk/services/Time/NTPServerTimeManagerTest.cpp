@@ -214,7 +214,7 @@ TEST_F(NTPServerTimeManagerTest, WithoutANetworkTheNextTryWaitsForOne) {
     EXPECT_EQ(TakeRequest(m_server).bytes.size(), NTPPacket::NTP_BUFFER_SIZE);
 }
 
-TEST_F(NTPServerTimeManagerTest, QuitStopsTheWorkerAndItsSocketIsClosed) {
+TEST_F(NTPServerTimeManagerTest, QuitAbandonsTheWorkerWhichClosesItsSocketOnItsOwn) {
     m_manager.Initialise();
     const std::uint16_t workerPort = TakeRequest(m_server).client.port;
     RunFrames(10);
@@ -222,8 +222,12 @@ TEST_F(NTPServerTimeManagerTest, QuitStopsTheWorkerAndItsSocketIsClosed) {
     EXPECT_FALSE(probe.Bind(workerPort, platform::UdpBindAddress::Any)) << "the worker still waits on its port";
 
     m_manager.DoOnApplicationQuit();
+    // The worker ends at its next look at the flag; the quit did not wait for it.
     platform::UdpSocket reuse;
-    EXPECT_TRUE(reuse.Bind(workerPort, platform::UdpBindAddress::Any)) << reuse.LastError();
+    bool reused = false;
+    for (int look = 0; look < 500 && !(reused = reuse.Bind(workerPort, platform::UdpBindAddress::Any)); ++look)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(reused) << reuse.LastError();
 }
 
 TEST_F(NTPServerTimeManagerTest, AServerNeedsAHostAndAPort) {
