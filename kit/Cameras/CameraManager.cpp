@@ -4,22 +4,17 @@
 
 #include "kit/Cameras/GameCamera.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRGameplay {
 
-CameraManager& CameraManager::FindOrCreate() {
-    if (CameraManager* instance = Instance()) return *instance;
-    // A camera may wake before the registry of its own scene does.
-    if (auto* sleeping = engine::Object::FindObjectOfType<CameraManager>()) return *sleeping;
-    return *engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
-}
+using ZRCore::Debugging::Debugger;
 
 bool CameraManager::RegisterCamera(const std::string& cameraId, GameCamera& cam) {
     engine::Ref<GameCamera>& registered = m_cameraDictionary[cameraId];
     if (registered && registered.Get() != &cam) {
-        engine::Debug::LogWarning("A camera has been already register with that id");
+        Debugger::Log("A camera has been already register with that id", Debugger::DEFAULT_SYSTEM);
         return false;
     }
     registered = &cam;  // a camera destroyed without leaving has freed its id
@@ -32,8 +27,8 @@ void CameraManager::ActivateCamera(const std::string& cameraId, std::function<vo
     GameCamera* chosen = TryGetCamera(cameraId);
     // An unknown id changes no priority and never calls back: there is no blend to wait for.
     if (!chosen) {
-        engine::Debug::LogWarning("CameraManager.ActivateCamera: no camera is registered with the id '" + cameraId +
-                                  "'; every camera keeps its priority.");
+        Debugger::Warning("CameraManager.ActivateCamera: no camera is registered with the id '" + cameraId +
+                          "'; every camera keeps its priority.");
         return;
     }
     DisableAllCameras();
@@ -62,7 +57,7 @@ engine::Routine CameraManager::WaitForBlend(std::function<void()> onFinishedBlen
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     if (!Brain())
-        engine::Debug::LogWarning(
+        Debugger::Warning(
             "CameraManager has no camera brain, of its own or on the main camera: the blend callback runs without "
             "waiting for a blend.");
     for (const engine::CameraBrain* brain = Brain(); brain && brain->IsBlending(); brain = Brain())

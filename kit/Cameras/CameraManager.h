@@ -8,21 +8,17 @@
 #include <string>
 #include <unordered_map>
 
-#include "kit/SceneSingleton.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/cameras/CameraBrain.h"
+#include "sdk/core/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 
 class GameCamera;
 
-class CameraManager : public SceneSingleton<CameraManager> {
+class CameraManager : public ZRCore::Utils::MonoSingleton<CameraManager> {
 public:
-    // The registry in the loaded scenes (the instance, else one not yet awake), else a new one on
-    // its own object.
-    [[nodiscard]] static CameraManager& FindOrCreate();
-
     // Answers whether the camera was registered: an id already taken keeps its first camera, and
     // the refusal is logged.
     bool RegisterCamera(const std::string& cameraId, GameCamera& cam);

@@ -1,7 +1,7 @@
 #include "kit/Cameras/GameCamera.h"
 
 #include "kit/Cameras/CameraManager.h"
-#include "platform/engine/Debug.h"
+#include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRGameplay {
 
@@ -12,13 +12,15 @@ void GameCamera::SetMinPriority() { SetPriority(MIN_PRIORITY); }
 void GameCamera::Awake() {
     m_virtualCamera = GetComponent<engine::VirtualCamera>();
     if (!m_virtualCamera) {
-        engine::Debug::LogError("GameCamera on '" + name() + "' has no virtual camera on its object, so the id '" +
-                                m_cameraId + "' is not registered.");
+        ZRCore::Debugging::Debugger::Error("GameCamera on '" + name() +
+                                           "' has no virtual camera on its object, so the id '" + m_cameraId +
+                                           "' is not registered.");
         return;
     }
-    CameraManager& registry = CameraManager::FindOrCreate();
-    // Only a camera that holds its id may free it: a refused duplicate must not unregister the first.
-    if (registry.RegisterCamera(m_cameraId, *this)) m_registry = &registry;
+    // Null only once the application quits; the camera then stays unregistered. Only a camera that holds
+    // its id may free it: a refused duplicate must not unregister the first.
+    if (CameraManager* registry = CameraManager::Instance(); registry && registry->RegisterCamera(m_cameraId, *this))
+        m_registry = registry;
     SetMinPriority();
 }
 

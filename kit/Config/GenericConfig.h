@@ -13,6 +13,7 @@
 // path is logged once by name and its field defaults stand in, so no reader meets a missing
 // record. Main thread only.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -21,6 +22,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TypeName.h"
+#include "platform/os/Files.h"
 
 namespace ZRGameplay {
 
@@ -51,6 +53,13 @@ public:
         if (s_instance) return;
         detail::ReportMissingConfig(typeName, fallbackPath);
         s_instance = std::make_shared<T>();
+    }
+
+    // Settings assets are authored as files among the resources, so the game makes none.
+    static void CreateConfig() noexcept {}
+    // Makes the folder and its missing parents when it does not exist; a failure is logged.
+    static void ValidateDirectory(const std::filesystem::path& directory) {
+        (void)platform::Files::CreateDirectories(directory);
     }
 
 protected:

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "kit/SceneSingleton.h"
 #include "kit/Config/SimplePaletteScriptable.h"
+#include "sdk/core/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 
-class SimplePaletteManager : public SceneSingleton<SimplePaletteManager> {
+class SimplePaletteManager : public ZRCore::Utils::MonoSingleton<SimplePaletteManager> {
 public:
     // The palette at levelIndex modulo the palette count; null, with a logged error, for a
     // negative index or an empty list.

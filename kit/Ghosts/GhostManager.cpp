@@ -11,6 +11,7 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
 #include "platform/os/Files.h"
+#include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRGameplay {
 namespace {
@@ -117,14 +118,14 @@ int GhostManager::BuildFileNamesForLevel(const std::string& levelID, CompareType
 
 std::shared_ptr<const GhostData> GhostManager::GetGhostData(int index) const {
     if (m_loadedGhostFiles.empty()) {
-        engine::Debug::LogError(
+        ZRCore::Debugging::Debugger::Error(
             "You have either run out of recordings, or you have not called BuildFileNamesForLevel before trying to "
             "play");
         return nullptr;
     }
     if (index < 0 || index >= GetNumLoadedRecordings()) {
-        engine::Debug::LogError("GhostManager: Index " + std::to_string(index) + " out of range, only " +
-                                std::to_string(GetNumLoadedRecordings()) + " files exist");
+        ZRCore::Debugging::Debugger::Error("GhostManager: Index " + std::to_string(index) + " out of range, only " +
+                                           std::to_string(GetNumLoadedRecordings()) + " files exist");
         return nullptr;
     }
     return m_loadedGhostFiles[static_cast<std::size_t>(index)];
@@ -152,7 +153,7 @@ std::shared_ptr<const GhostData> GhostManager::LoadGhostData(const std::string& 
     return std::make_shared<const GhostData>(std::move(*ghost));
 }
 
-bool GhostManager::RubberBandingOnPlay() noexcept {
+bool GhostManager::RubberBandingOnPlay() {
     const GhostManager* manager = Instance();
     return manager && manager->m_useRubberBandingOnPlay;
 }

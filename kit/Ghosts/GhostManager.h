@@ -8,8 +8,9 @@
 // probing 0, 1, 2... until the first missing one.
 //
 // The recording clock is the scaled game time since StartRecording, stopped while the recording
-// is paused, so frames after a pause keep their true times. Reports go to the engine's log; a
-// missing ghost answers null and the caller decides. Main thread only.
+// is paused, so frames after a pause keep their true times. Reports go to the engine's log, those
+// about the loaded ghosts to the SDK's; a missing ghost answers null and the caller decides. Main
+// thread only.
 
 #include <filesystem>
 #include <memory>
@@ -17,12 +18,12 @@
 #include <vector>
 
 #include "kit/Ghosts/GhostData.h"
-#include "kit/SceneSingleton.h"
 #include "platform/engine/MathTypes.h"
+#include "sdk/core/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 
-class GhostManager : public SceneSingleton<GhostManager> {
+class GhostManager : public ZRCore::Utils::MonoSingleton<GhostManager> {
 public:
     using Metadata = GhostMetadata;
     using Frame = GhostFrame;
@@ -55,8 +56,9 @@ public:
     // The ghost of that name; null, logged, when it is missing or unreadable.
     [[nodiscard]] static std::shared_ptr<const GhostData> LoadGhostData(const std::string& fileName);
 
-    // Whether ghost players rubber-band: the scene's setting, false without a manager.
-    [[nodiscard]] static bool RubberBandingOnPlay() noexcept;
+    // Whether ghost players rubber-band: the manager's setting (the manager is made when there is
+    // none); false once the application quits without one.
+    [[nodiscard]] static bool RubberBandingOnPlay();
     void SetUseRubberBandingOnPlay(bool useRubberBanding) noexcept { m_useRubberBandingOnPlay = useRubberBanding; }
 
 protected:

@@ -2,43 +2,30 @@
 // Base of a scene singleton that holds a list and a saved position in it. Reads wrap past the end
 // (the whole list, or only its last X elements, repeat), clamp to the last element, or take the
 // index as it is. The saved index lives in the preferences store under key + sub-key, or in a save
-// bucket under the key with the sub-key.
+// bucket under the key with the sub-key:
 //
-// The singleton base belongs to the layer of the concrete accessor (the SDK's MonoSingleton), so
-// it is a template parameter: class Levels : public Accessor<Levels, Level, MonoSingleton>. It must
-// be a MonoBehaviour with a virtual Init() that it calls once. Save buckets live above the kit too:
-// an accessor that uses them hands one in through IndexBucket(). Main thread only.
+//     class Levels : public Accessor<Levels, Level> { ... };
+//
+// Main thread only.
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "kit/Levels/LoopedLevel.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
+#include "sdk/core/SaveData/BucketBase.h"
+#include "sdk/core/SaveData/BucketGameCore.h"
+#include "sdk/core/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 
-// The save bucket that holds an accessor's index; an empty sub-key means none.
-class IIndexBucket {
-public:
-    [[nodiscard]] virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue,
-                                              std::string_view subKey) const = 0;
-    virtual void SetInt(std::string_view key, std::int32_t value, std::string_view subKey) = 0;
-
-protected:
-    ~IIndexBucket() = default;
-};
-
-template <typename TSelf, typename U, template <typename> class SingletonBase>
-requires std::is_base_of_v<engine::MonoBehaviour, SingletonBase<TSelf>>
-class Accessor : public SingletonBase<TSelf> {
+template <typename TSelf, typename U>
+class Accessor : public ZRCore::Utils::MonoSingleton<TSelf> {
 public:
     // Scene data. Loop: indexes past the end wrap; loopLastX -1 repeats the whole list, X >= 1 its
     // last X elements. Clamp, without loop: indexes past the end read the last element.
@@ -71,12 +58,12 @@ public:
     }
 
     [[nodiscard]] std::int32_t GetIndex(std::int32_t defaultValue) const {
-        if (const IIndexBucket* bucket = SavedIndexBucket())
+        if (const ZRCore::SaveData::BucketBase* bucket = SavedIndexBucket())
             return bucket->GetInt(m_saveKey, defaultValue, m_saveSubKey);
         return engine::PlayerPrefs::GetInt(m_saveKey + m_saveSubKey, defaultValue);
     }
     void SetIndex(std::int32_t value) {
-        if (IIndexBucket* bucket = SavedIndexBucket()) {
+        if (ZRCore::SaveData::BucketBase* bucket = SavedIndexBucket()) {
             bucket->SetInt(m_saveKey, value, m_saveSubKey);
         } else {
             engine::PlayerPrefs::SetInt(m_saveKey + m_saveSubKey, value);
@@ -97,9 +84,8 @@ protected:
 
     [[nodiscard]] virtual std::string SetIndexSaveKey() const { return {}; }
     [[nodiscard]] virtual std::string SetIndexSaveSubKey() const { return {}; }
+    // The saved index then lives in the game core's bucket, beside the level and stage progress.
     [[nodiscard]] virtual bool UseBuckets() const { return false; }
-    // The bucket of the saved index, when UseBuckets answers true.
-    [[nodiscard]] virtual IIndexBucket* IndexBucket() const { return nullptr; }
 
     void SetList(std::vector<U> list) { m_list = std::move(list); }
     void Add(const std::vector<U>& list) { m_list.insert(m_list.end(), list.begin(), list.end()); }
@@ -115,11 +101,11 @@ protected:
     [[nodiscard]] const std::vector<U>& GetList() const noexcept { return m_list; }
 
 private:
-    // An accessor that asks for a bucket and has none keeps its index in the preferences store,
-    // so that nothing written is lost.
-    [[nodiscard]] IIndexBucket* SavedIndexBucket() const {
+    // Before the save data manager has registered the bucket, the index stays in the preferences
+    // store, so that nothing written is lost.
+    [[nodiscard]] ZRCore::SaveData::BucketBase* SavedIndexBucket() const {
         if (!m_useBuckets) return nullptr;
-        IIndexBucket* bucket = IndexBucket();
+        ZRCore::SaveData::BucketBase* bucket = ZRCore::SaveData::BucketGameCore::GetBucket();
         if (!bucket)
             engine::Debug::LogError("Accessor '" + this->name() +
                                     "' keeps its index in a save bucket but has none; using the preferences store.");

@@ -3,9 +3,6 @@
 // numbers at or past GetLevelCount() and maps them into the list by the source's wrap rule; stage
 // numbers are not wrapped. A stage outside its level, or any level of an empty list, is a caller
 // error that the source rejects with ArgumentOutOfRangeException.
-//
-// TLevel is the backend record of a level and stage. It belongs to the layer that reads the
-// backend, so the kit takes it as a parameter and only hands it on.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +13,7 @@
 #include "kit/Levels/LevelCustomData.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Reflection.h"
+#include "sdk/settings/HalvornLevel.h"
 
 namespace ZRGameplay {
 
@@ -28,13 +26,9 @@ enum class LevelOrderType : std::int32_t {
     OVERRIDE = 4,                       // the backend source loads its records but builds no levels
 };
 
-}  // namespace ZRGameplay
-
-template <typename TLevel>
 class ILevelData {
 public:
-    using Level = TLevel;
-    using OrderType = ZRGameplay::LevelOrderType;
+    using OrderType = LevelOrderType;
 
     virtual ~ILevelData() = default;
 
@@ -47,7 +41,9 @@ public:
     [[nodiscard]] virtual std::string GetUniqueIdInternal(int level, int stage) const = 0;
     // A source may rebuild its list here.
     virtual void SetOrder(OrderType order) = 0;
-    [[nodiscard]] virtual std::shared_ptr<const TLevel> GetSeverLevelData(int level, int stage) const = 0;
+    // The backend record of the level and stage.
+    [[nodiscard]] virtual std::shared_ptr<const ZRFirebase::HalvornLevel> GetSeverLevelData(int level,
+                                                                                            int stage) const = 0;
     [[nodiscard]] virtual int GetLevelCount() const = 0;
     // Removes every level that has an entry the predicate rejects.
     virtual void ApplyDataFilter(const FilterByClientId& filterFunc) = 0;
@@ -61,6 +57,8 @@ public:
     // The level's custom data as a T (LevelCustomData.h).
     template <engine::Record T>
     [[nodiscard]] std::shared_ptr<T> GetLevelCustomData(int level) const {
-        return ZRGameplay::LoadLevelCustomData<T>(GetLevelCustomDataPath(level));
+        return LoadLevelCustomData<T>(GetLevelCustomDataPath(level));
     }
 };
+
+}  // namespace ZRGameplay

@@ -11,6 +11,7 @@
 #include "kit/Levels/LoopedLevel.h"
 #include "kit/Levels/SceneReference.h"
 #include "kit/Levels/StageDifficultyData.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/ResourceRef.h"
 
@@ -53,6 +54,10 @@ struct MultiSceneListData {
         return LoopedEntry(levels, stageIndex, loopedLevelBuffer).clientId;
     }
     [[nodiscard]] virtual int GetLevelCount() const noexcept { return static_cast<int>(levels.size()); }
+    // A scene list names scenes only: NotImplementedException.
+    virtual void GetLevelData(int /*level*/, int /*loopedLevelBuffer*/) const {
+        throw ZRCore::NotImplementedException("MultiSceneListData holds no level data.");
+    }
 
     ZR_FIELDS(isDifficultyScaleData, stageDifficultyData, startScene, inbetweenScene, finalScene, levels)
 };

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "kit/SceneSingleton.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "sdk/core/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 
 class SceneRoot;
 
-class SceneHandler : public SceneSingleton<SceneHandler> {
+class SceneHandler : public ZRCore::Utils::MonoSingleton<SceneHandler> {
 public:
     using Callback = std::function<void()>;
 

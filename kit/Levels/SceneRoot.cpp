@@ -18,6 +18,15 @@ engine::Vector3 SceneRoot::EndPoint() const { return transform()->rotation() * m
 engine::Vector3 SceneRoot::StartPoint() const { return transform()->rotation() * m_startPosition; }
 engine::Vector3 SceneRoot::EndPointForward() const { return transform()->rotation() * m_endPointForward; }
 
+engine::Vector3 SceneRoot::EndPointEditor() const { return transform()->position() + m_endPosition; }
+void SceneRoot::SetEndPointEditor(const engine::Vector3& worldPoint) {
+    m_endPosition = worldPoint - transform()->position();
+}
+engine::Vector3 SceneRoot::StartPointEditor() const { return transform()->position() + m_startPosition; }
+void SceneRoot::SetStartPointEditor(const engine::Vector3& worldPoint) {
+    m_startPosition = worldPoint - transform()->position();
+}
+
 void SceneRoot::Awake() {
     if (!SceneHandler::Exist()) return;
     SceneHandler& handler = *SceneHandler::Instance();

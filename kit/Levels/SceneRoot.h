@@ -22,6 +22,16 @@ public:
     void SetStartPoint(const engine::Vector3& offset) noexcept { m_startPosition = offset; }
     void SetEndPointForward(const engine::Vector3& direction) noexcept { m_endPointForward = direction; }
 
+    // Authoring in world points: the root's world position plus the raw offset, not turned by its
+    // rotation; setting one stores the point minus the root's world position.
+    [[nodiscard]] engine::Vector3 EndPointEditor() const;
+    void SetEndPointEditor(const engine::Vector3& worldPoint);
+    [[nodiscard]] engine::Vector3 StartPointEditor() const;
+    void SetStartPointEditor(const engine::Vector3& worldPoint);
+    // The raw direction.
+    [[nodiscard]] const engine::Vector3& EndPointForwardEditor() const noexcept { return m_endPointForward; }
+    void SetEndPointForwardEditor(const engine::Vector3& direction) noexcept { m_endPointForward = direction; }
+
 protected:
     void Awake() override;
 

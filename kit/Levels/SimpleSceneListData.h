@@ -10,6 +10,7 @@
 #include "kit/Levels/LevelCustomData.h"
 #include "kit/Levels/LoopedLevel.h"
 #include "kit/Levels/SceneReference.h"
+#include "platform/engine/Exceptions.h"
 #include "platform/engine/Reflection.h"
 
 namespace ZRGameplay {
@@ -37,6 +38,10 @@ struct SimpleSceneListData {
         return LoopedEntry(levels, levelIndex, loopedLevelBuffer).scene;
     }
     [[nodiscard]] virtual int GetLevelCount() const noexcept { return static_cast<int>(levels.size()); }
+    // A scene list names scenes only: NotImplementedException.
+    virtual void GetLevelData(int /*level*/, int /*loopedLevelBuffer*/) const {
+        throw ZRCore::NotImplementedException("SimpleSceneListData holds no level data.");
+    }
     [[nodiscard]] virtual SceneData GetSceneData(int levelIndex, int loopedLevelbuffer) const {
         return LoopedEntry(levels, levelIndex, loopedLevelbuffer);
     }

@@ -14,11 +14,11 @@
 #include "platform/engine/cameras/CameraBrain.h"
 #include "platform/engine/cameras/VirtualCamera.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SdkLogCapture.h"
 
 namespace {
 using engine::CameraBrain;
 using engine::GameObject;
-using engine::LogType;
 using engine::VirtualCamera;
 using ZRGameplay::CameraManager;
 using ZRGameplay::GameCamera;
@@ -31,12 +31,18 @@ GameCamera* AddGameCamera(const std::string& objectName, const std::string& id) 
     return object->AddComponent<GameCamera>(id);
 }
 
-class CameraManagerTest : public zrtest::EngineTest {
+// The registry logs through the SDK's logger.
+class CameraRegistryTest : public zrtest::EngineTest {
+protected:
+    zrtest::SdkLogCapture m_sdkLog;
+};
+
+class CameraManagerTest : public CameraRegistryTest {
 protected:
     // The scene as authored: the main camera's brain, the registry that knows it, and two cameras
     // that wake with the scene.
     void SetUp() override {
-        EngineTest::SetUp();
+        CameraRegistryTest::SetUp();
         engine::SceneRegistry::Register("Cameras", [] {
             GameObject* main = GameObject::Create("Main Camera");
             main->SetTag("MainCamera");
@@ -97,7 +103,7 @@ TEST_F(CameraManagerTest, ACameraAlreadyLiveCallsBackTwoFramesAfterTheCall) {
 
 TEST_F(CameraManagerTest, ASecondCameraWithATakenIdIsLoggedAndTheIdKeepsItsFirstCamera) {
     AddGameCamera("Copy", "patrol");
-    EXPECT_TRUE(m_log.Contains("A camera has been already register with that id"));
+    EXPECT_EQ(m_sdkLog.Count("DEFAULT MESSAGE :: A camera has been already register with that id"), 1);
     EXPECT_EQ(Priority("Copy"), GameCamera::MIN_PRIORITY);
 
     Activate("patrol");
@@ -116,27 +122,47 @@ TEST_F(CameraManagerTest, AnUnknownIdIsLoggedChangesNoPriorityAndNeverCallsBack)
     engine::Object::Destroy(GameObject::Find("Chase Camera"));
     RunFrames(1);
     for (const std::string& id : {std::string("nowhere"), std::string("chase")}) {
-        m_log.Clear();
+        m_sdkLog.Clear();
         Activate(id);
-        EXPECT_EQ(m_log.Count(LogType::Warning), 1) << id;
-        EXPECT_TRUE(m_log.Contains("'" + id + "'"));
+        EXPECT_EQ(m_sdkLog.Count("DEFAULT WARNING :: "), 1) << id;
+        EXPECT_TRUE(m_sdkLog.Contains("'" + id + "'"));
     }
     EXPECT_EQ(Priority("Patrol Camera"), GameCamera::MIN_PRIORITY);
     RunFrames(5);
     EXPECT_EQ(m_callbacks, 0);
 }
 
-using CameraManagerAloneTest = zrtest::EngineTest;
+using CameraManagerAloneTest = CameraRegistryTest;
 
 TEST_F(CameraManagerAloneTest, ACameraMakesTheRegistryAndWithoutABrainTheCallbackWaitsTwoFrames) {
     AddGameCamera("Lone Camera", "lone");
     ASSERT_TRUE(CameraManager::Exist());
+    EXPECT_EQ(CameraManager::Instance()->gameObject()->name(), "ZRGameplay.CameraManager");
+    EXPECT_TRUE(CameraManager::isTemporaryInstance());
     int callbacks = 0;
     CameraManager::Instance()->ActivateCamera("lone", [&callbacks] { ++callbacks; });
     EXPECT_EQ(GameObject::Find("Lone Camera")->GetComponent<VirtualCamera>()->priority(), GameCamera::MAX_PRIORITY);
     RunFrames(2);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_TRUE(m_log.Contains("no camera brain"));
+    EXPECT_TRUE(m_sdkLog.Contains("no camera brain"));
+}
+
+// The camera wakes first and finds the registry that its scene holds, rather than making one.
+TEST_F(CameraManagerAloneTest, ACameraThatWakesBeforeItsScenesRegistryRegistersThere) {
+    engine::SceneRegistry::Register("Cameras first", [] {
+        AddGameCamera("Patrol Camera", "patrol");
+        GameObject::Create("Cameras")->AddComponent<CameraManager>();
+    });
+    engine::SceneManager::LoadScene("Cameras first");
+    RunFrames(1);
+
+    ASSERT_TRUE(CameraManager::Exist());
+    EXPECT_EQ(CameraManager::Instance()->gameObject()->name(), "Cameras");
+    EXPECT_FALSE(CameraManager::isTemporaryInstance());
+    EXPECT_EQ(GameObject::Find("ZRGameplay.CameraManager"), nullptr);
+    EXPECT_EQ(m_sdkLog.Count("Another instance"), 0);
+    CameraManager::Instance()->ActivateCamera("patrol", nullptr);
+    EXPECT_EQ(GameObject::Find("Patrol Camera")->GetComponent<VirtualCamera>()->priority(), GameCamera::MAX_PRIORITY);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Settings-asset singleton: where the asset is looked up, and the defaults of a missing one.
 
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "kit/Config/GenericConfig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempAssetsFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace kittest {
 struct PatrolConfig : ZRGameplay::GenericConfig<PatrolConfig> {
@@ -60,6 +62,21 @@ TEST_F(GenericConfigTest, SetRecordIsAnsweredWithoutLoading) {
     record->m_lanes = 9;
     PatrolConfig::SetInstance(record);
     EXPECT_EQ(&PatrolConfig::Instance(), record.get());
+}
+
+TEST_F(GenericConfigTest, ValidateDirectoryMakesAMissingFolderKeepsAnExistingOneAndLogsAFolderItCannotMake) {
+    const zrtest::TempFolder folder;
+    const std::filesystem::path configs = folder.Path() / "Resources" / "Configs";
+    PatrolConfig::ValidateDirectory(configs);
+    ASSERT_TRUE(std::filesystem::is_directory(configs));
+
+    m_assets.Write("kept.json", "{}");
+    PatrolConfig::ValidateDirectory(m_assets.Resources());
+    EXPECT_TRUE(std::filesystem::exists(m_assets.Resources() / "kept.json"));
+    EXPECT_TRUE(m_log.Lines().empty());
+
+    PatrolConfig::ValidateDirectory(m_assets.Resources() / "kept.json" / "below");
+    EXPECT_EQ(m_log.Count(engine::LogType::Error), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/os/Files.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SdkLogCapture.h"
 #include "tests/support/TempAssetsFolder.h"
 #include "tests/support/TempFolder.h"
 
@@ -166,14 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"at random", GhostManager::CompareType::RANDOM, {"Track_l5_g0", "Track_l5_g2", "Track_l5_g3"}}));
 
 TEST_F(GhostManagerTest, AskingForAGhostThatIsNotLoadedAnswersNull) {
+    const zrtest::SdkLogCapture sdkLog;
     EXPECT_EQ(m_manager->GetGhostData(0), nullptr);
-    EXPECT_TRUE(m_log.Contains(
-        "You have either run out of recordings, or you have not called BuildFileNamesForLevel before trying to play"));
+    EXPECT_TRUE(sdkLog.Contains(
+        "DEFAULT ERROR :: You have either run out of recordings, or you have not called BuildFileNamesForLevel before "
+        "trying to play"));
 
     WriteGhost("Track_l2_g0", 1.0f, 2);
     ASSERT_EQ(m_manager->BuildFileNamesForLevel("2", GhostManager::CompareType::TIME), 1);
     EXPECT_EQ(m_manager->GetGhostData(1), nullptr);
-    EXPECT_TRUE(m_log.Contains("GhostManager: Index 1 out of range, only 1 files exist"));
+    EXPECT_TRUE(sdkLog.Contains("DEFAULT ERROR :: GhostManager: Index 1 out of range, only 1 files exist"));
 
     EXPECT_NE(m_manager->GetAndRemoveGhostData(0), nullptr);
     EXPECT_EQ(m_manager->GetNumLoadedRecordings(), 0);

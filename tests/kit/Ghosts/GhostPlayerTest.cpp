@@ -12,6 +12,8 @@
 #include "kit/Ghosts/GhostManager.h"
 #include "kit/Ghosts/GhostPlayer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Transform.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/VectorNear.h"
@@ -128,6 +130,7 @@ struct SpeedCase {
     float speedModifier;
     bool moving;
     float expectedTime;  // playback seconds after one second of frames
+    bool placeManager = true;  // else the player's first reset makes one
 };
 
 void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
@@ -136,9 +139,12 @@ class GhostPlayerSpeedTest : public GhostPlayerTest, public ::testing::WithParam
 
 TEST_P(GhostPlayerSpeedTest, PlaybackTimeFollowsTheSpeedOfTheDrivenObject) {
     const SpeedCase& c = GetParam();
-    engine::GameObject::Create("Ghosts")->AddComponent<GhostManager>()->SetUseRubberBandingOnPlay(
-        c.rubberBandingOnPlay);
+    if (c.placeManager)
+        engine::GameObject::Create("Ghosts")->AddComponent<GhostManager>()->SetUseRubberBandingOnPlay(
+            c.rubberBandingOnPlay);
     MakePlayer();
+    ASSERT_TRUE(GhostManager::Exist());
+    EXPECT_EQ(GhostManager::Instance()->name(), c.placeManager ? "Ghosts" : "ZRGameplay.GhostManager");
     m_car->rubberBanding = c.rubberBanding;
     m_car->moving = c.moving;
     m_player->SetSpeedModifier(c.speedModifier);
@@ -158,7 +164,38 @@ INSTANTIATE_TEST_SUITE_P(Speeds, GhostPlayerSpeedTest,
                          ::testing::Values(SpeedCase{"plain", false, 2, 1, true, 1},
                                            SpeedCase{"rubber banding", true, 2, 1, true, 2},
                                            SpeedCase{"with a top-speed modifier", true, 2, 0.5f, true, 1},
-                                           SpeedCase{"held while not moving", false, 1, 1, false, 0}));
+                                           SpeedCase{"held while not moving", false, 1, 1, false, 0},
+                                           SpeedCase{"with the manager it made", true, 2, 1, true, 1, false}));
+
+// Starts its object's ghost when it wakes, as a level's set-up may.
+struct GhostStarter : engine::MonoBehaviour {
+    void Awake() override { GetComponent<GhostPlayer>()->StartPlayback(StraightGhost(10)); }
+};
+
+// The player wakes before the scene's manager does, finds it rather than making one, and takes its
+// rubber banding.
+TEST_F(GhostPlayerTest, APlayerThatStartsBeforeItsScenesManagerWakesUsesThatManager) {
+    engine::SceneRegistry::Register("Race", [] {
+        auto* object = engine::GameObject::Create("Ghost");
+        auto* player = object->AddComponent<GhostPlayer>();
+        player->SetFixedUpdate(false);
+        auto* car = object->AddComponent<DrivenCar>();
+        car->rubberBanding = 2.0f;
+        player->RegisterAIController(car);
+        object->AddComponent<GhostStarter>();
+        engine::GameObject::Create("Ghosts")->AddComponent<GhostManager>()->SetUseRubberBandingOnPlay(true);
+    });
+    engine::SceneManager::LoadScene("Race");
+    RunFrames(60);
+
+    EXPECT_EQ(GhostManager::Instance()->name(), "Ghosts");
+    EXPECT_EQ(engine::GameObject::Find("ZRGameplay.GhostManager"), nullptr);
+    // Twice the ghost's speed: x = 10 t at t = 2 s a second, blended in over 3 s from the origin.
+    const auto* car = engine::GameObject::Find("Ghost")->GetComponent<DrivenCar>();
+    ASSERT_FALSE(car->positions.empty());
+    const float t = 2.0f * static_cast<float>(car->positions.size()) / 60.0f;
+    EXPECT_NEAR(car->positions.back().x, 10.0f * t * (t / 3.0f), 1e-3f);
+}
 
 TEST_F(GhostPlayerTest, AResetSendsEveryPlayerBackToTheStartFromWhereItStands) {
     MakePlayer();

@@ -2,50 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "sdk/core/SaveData/BucketGameCore.h"
+#include "sdk/core/SaveData/SaveDataManager.h"
+#include "sdk/core/Umbrella.h"
 #include "tests/support/EngineTest.h"
 
 namespace ZRGameplay {
 namespace {
-
-// Stands for the singleton base of the layers above: runs Init once, when the component wakes.
-template <typename T>
-class WakeSingleton : public engine::MonoBehaviour {
-protected:
-    virtual void Init() {}
-    void Awake() override { Init(); }
-};
-
-class MapBucket final : public IIndexBucket {
-public:
-    [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t defaultValue,
-                                      std::string_view subKey) const override {
-        const auto found = values.find({std::string(key), std::string(subKey)});
-        return found == values.end() ? defaultValue : found->second;
-    }
-    void SetInt(std::string_view key, std::int32_t value, std::string_view subKey) override {
-        values[{std::string(key), std::string(subKey)}] = value;
-    }
-    std::map<std::pair<std::string, std::string>, std::int32_t> values;
-};
+using ZRCore::SaveData::BucketGameCore;
 
 // Where an accessor of the test saves its index.
 struct Saving {
     std::string key;
     std::string subKey;
     bool useBuckets = false;
-    IIndexBucket* bucket = nullptr;
 };
 
 // Ten elements, 100 to 109, so that the default answer 0 stands out.
-class Numbers final : public Accessor<Numbers, int, WakeSingleton> {
+class Numbers final : public Accessor<Numbers, int> {
 public:
     explicit Numbers(Saving saving = {}) : m_saving(std::move(saving)) {
         for (int value = 100; value < 110; ++value) Add(value);
@@ -56,7 +35,6 @@ private:
     [[nodiscard]] std::string SetIndexSaveKey() const override { return m_saving.key; }
     [[nodiscard]] std::string SetIndexSaveSubKey() const override { return m_saving.subKey; }
     [[nodiscard]] bool UseBuckets() const override { return m_saving.useBuckets; }
-    [[nodiscard]] IIndexBucket* IndexBucket() const override { return m_saving.bucket; }
 
     Saving m_saving;
 };
@@ -126,18 +104,20 @@ TEST_F(AccessorTest, TheIndexIsSavedUnderKeyAndSubKeyInThePreferences) {
     EXPECT_EQ(numbers->GetCurrent(), 102);
 }
 
-TEST_F(AccessorTest, WithABucketTheIndexLivesThere) {
-    MapBucket bucket;
-    Numbers* numbers = Make({"level", "", true, &bucket});
+TEST_F(AccessorTest, WithBucketsTheIndexLivesInTheGameCoreBucketUnderKeyAndSubKey) {
+    ZRCore::SaveData::SaveDataManager saveData;
+    saveData.Initialise(nullptr, {}, nullptr);
+    ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &saveData, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr, nullptr, nullptr);
+    Numbers* numbers = Make({"level", "_city", true});
     numbers->IncrementIndex(3);
-    const std::map<std::pair<std::string, std::string>, std::int32_t> expected = {{{"level", ""}, 3}};
-    EXPECT_EQ(bucket.values, expected);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("level"));
+    EXPECT_EQ(BucketGameCore::GetBucket()->GetInt("level", 0, "_city"), 3);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("level_city"));
     EXPECT_EQ(numbers->GetCurrent(), 103);
 }
 
-TEST_F(AccessorTest, AMissingBucketIsReportedAndThePreferencesKeepTheIndex) {
-    Numbers* numbers = Make({"level", "_city", true, nullptr});
+TEST_F(AccessorTest, WithoutARegisteredBucketTheMissingBucketIsReportedAndThePreferencesKeepTheIndex) {
+    Numbers* numbers = Make({"level", "_city", true});
     numbers->SetIndex(5);
     EXPECT_TRUE(m_log.Contains("has none"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("level_city"), 5);

@@ -14,19 +14,16 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SdkLogCapture.h"
 
 namespace {
+using ZRFirebase::HalvornLevel;
 using ZRGameplay::LevelOrderType;
 
-// The backend record of one stage.
-struct StageRecord {
-    std::string stageId;
-};
-
 // A source over a table of stage ids per level, wrapped by the kit's rule with a configured buffer.
-// Each stage's scene and record are named after its id. It rebuilds from the table in SetOrder and
-// whenever the test says so.
-class TableLevels : public ILevelData<StageRecord> {
+// Each stage's scene and record (by its client id) are named after its id. It rebuilds from the
+// table in SetOrder and whenever the test says so.
+class TableLevels : public ZRGameplay::ILevelData {
 public:
     static inline std::vector<std::vector<std::string>> s_table;
     static inline int s_loopBuffer = 0;
@@ -54,8 +51,10 @@ public:
         s_calls.push_back(ZRCore::Format("order {0}", static_cast<int>(order)));
         Rebuild();
     }
-    [[nodiscard]] std::shared_ptr<const StageRecord> GetSeverLevelData(int level, int stage) const override {
-        return std::make_shared<const StageRecord>(StageRecord{Stage(level, stage)});
+    [[nodiscard]] std::shared_ptr<const HalvornLevel> GetSeverLevelData(int level, int stage) const override {
+        auto record = std::make_shared<HalvornLevel>();
+        record->SetClientID(Stage(level, stage));
+        return record;
     }
     [[nodiscard]] int GetLevelCount() const override { return static_cast<int>(m_levels.size()); }
     void ApplyDataFilter(const FilterByClientId& filterFunc) override {
@@ -84,7 +83,16 @@ private:
     ZRCore::Event<> m_updated;
 };
 
-using LevelOrder = ZRGameplay::LevelOrderManager<TableLevels>;
+// The game's manager makes its source; this one makes the table.
+class LevelOrder final : public ZRGameplay::LevelOrderManager {
+public:
+    using LevelOrderManager::LevelOrderManager;
+
+private:
+    [[nodiscard]] std::unique_ptr<ZRGameplay::ILevelData> InstantiateLevelDataType() override {
+        return std::make_unique<TableLevels>();
+    }
+};
 
 FilterByClientId Without(std::string rejected) {
     return [rejected = std::move(rejected)](const std::string& id) { return id != rejected; };
@@ -92,7 +100,7 @@ FilterByClientId Without(std::string rejected) {
 
 std::vector<std::string> StageZeroIds(const LevelOrder& order) {
     std::vector<std::string> ids;
-    for (const auto& record : order.GetAllLevels()) ids.push_back(record->stageId);
+    for (const auto& record : order.GetAllLevels()) ids.push_back(record->ClientID());
     return ids;
 }
 
@@ -142,7 +150,7 @@ TEST_F(LevelOrderManagerTest, ForwardsEachLevelAndStageToTheEntryItWrapsOnto) {
     for (const StageCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", stage " << c.stage);
         EXPECT_EQ(order.GetScenes(c.level, c.stage), std::vector<std::string>{c.scene});
-        EXPECT_EQ(order.GetServerLevelData(c.level, c.stage)->stageId, c.scene);
+        EXPECT_EQ(order.GetServerLevelData(c.level, c.stage)->ClientID(), c.scene);
         EXPECT_EQ(order.GetUniqueId(c.level, c.stage), c.uniqueId);
         EXPECT_EQ(order.GetSenarioKey(c.level, c.stage), c.scenarioKey);
     }
@@ -209,6 +217,16 @@ TEST_F(LevelOrderManagerTest, ADestroyedManagerNoLongerFiltersRebuilds) {
     ASSERT_NE(TableLevels::s_live, nullptr);  // the source goes with the manager's memory, at the frame's end
     TableLevels::s_live->Rebuild();
     EXPECT_EQ(TableLevels::s_calls, std::vector<std::string>{"rebuild"});
+}
+
+TEST_F(LevelOrderManagerTest, TheKitsOwnManagerMakesNoSourceSaysSoAndRefusesEveryQuery) {
+    const zrtest::SdkLogCapture sdkLog;
+    const ZRGameplay::LevelOrderManager* order = ZRGameplay::LevelOrderManager::Instance();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(
+        sdkLog.Count("DEFAULT ERROR :: LevelOrderManager on 'ZRGameplay.LevelOrderManager' makes no level source"), 1);
+    EXPECT_THROW((void)order->GetlevelCount(), ZRCore::InvalidOperationException);
+    EXPECT_THROW((void)order->GetAllLevels(), ZRCore::InvalidOperationException);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "kit/Levels/SceneRoot.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Transform.h"
@@ -228,6 +229,28 @@ TEST_F(SceneHandlerTest, ARootThatWakesOutsideAnyScenarioIsPlacedButRecordedUnde
     Load("A", {"Corner"});
     EXPECT_EQ(m_handler->GetAllRootsForScenario("A").size(), 1u);
     ExpectNear(Root("A", 0).transform()->position(), {0, 0, 12}, "A's root");
+}
+
+using SceneRootTest = zrtest::EngineTest;
+
+// Authoring in world points ignores the root's rotation, while the placement turns the offsets.
+TEST_F(SceneRootTest, EditorPointsAreWorldPositionPlusTheRawOffsetsAndSetThemBack) {
+    auto* root = engine::GameObject::Create("Turned root")->AddComponent<SceneRoot>();
+    root->transform()->SetPosition({5, 0, 0});
+    root->transform()->SetRotation(engine::QuaternionMath::Euler(0, 90, 0));
+
+    root->SetEndPointEditor({5, 0, 10});
+    root->SetStartPointEditor({3, 1, 0});
+    root->SetEndPointForwardEditor({0, 0, 2});
+    ExpectNear(root->EndPointEditor(), {5, 0, 10}, "end, as set");
+    ExpectNear(root->StartPointEditor(), {3, 1, 0}, "start, as set");
+    ExpectNear(root->EndPointForwardEditor(), {0, 0, 2}, "end direction, raw");
+    ExpectNear(root->EndPoint(), {10, 0, 0}, "end offset, turned");
+    ExpectNear(root->StartPoint(), {0, 1, 2}, "start offset, turned");
+    ExpectNear(root->EndPointForward(), {2, 0, 0}, "end direction, turned");
+
+    root->transform()->SetPosition({0, 0, 0});
+    ExpectNear(root->EndPointEditor(), {0, 0, 10}, "end, after the root moved");
 }
 
 }  // namespace

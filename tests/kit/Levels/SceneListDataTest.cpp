@@ -73,4 +73,13 @@ TEST(SceneListDataTest, AListWithNoLevelsHasNoEntryForAnyLevel) {
     EXPECT_THROW((void)multi.GetClientId(3, 2), ZRCore::ArgumentOutOfRangeException);
 }
 
+TEST(SceneListDataTest, NeitherListHoldsLevelData) {
+    SimpleSceneListData simple;
+    simple.levels.resize(1);
+    MultiSceneListData multi;
+    multi.levels.resize(1);
+    EXPECT_THROW(simple.GetLevelData(0, 0), ZRCore::NotImplementedException);
+    EXPECT_THROW(multi.GetLevelData(0, 0), ZRCore::NotImplementedException);
+}
+
 }  // namespace
