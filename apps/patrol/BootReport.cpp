@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "sdk/core/Bootstrap.h"
 #include "sdk/core/Events/CoreEvents.h"
@@ -69,6 +70,11 @@ void BootReport::PrintSaved() {
     const auto* stats = UseStats();
     if (!stats) {
         fmt::print("quit at {:.2f} s; nothing saved\n", engine::Time::unscaledTime());
+        return;
+    }
+    if (!engine::PlayerPrefs::Persists()) {
+        fmt::print("quit at {:.2f} s; nothing saved: the preferences file cannot be written\n",
+                   engine::Time::unscaledTime());
         return;
     }
     fmt::print(
