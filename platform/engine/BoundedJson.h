@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +21,10 @@ public:
     struct Parsed {
         nlohmann::json value;                  // discarded when the text is not JSON
         std::string error;                     // why the text is not JSON; empty when it is
-        bool tooDeep = false;                  // a container nested deeper than MAX_DEPTH was left out
-        std::set<std::string> tooDeepMembers;  // for an object: the members whose values held one
+        bool tooDeep = false;  // a container nested deeper than MAX_DEPTH was left out
+        // For each container left out, the member names that lead to it from the top, up to the
+        // first array on the way (whose elements have no names).
+        std::set<std::vector<std::string>> tooDeepPaths;
     };
 
     BoundedJson() = delete;

@@ -1,11 +1,15 @@
 #include "platform/vendors/remoteconfig/RemoteConfig.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Application.h"
@@ -36,9 +40,11 @@ std::shared_ptr<RemoteConfig> s_default;
     return values;
 }
 
-// The members of a JSON object; a member whose value nests too deeply is logged and left out, so
-// one bad value cannot keep the others from loading.
-[[nodiscard]] std::optional<json> ReadJsonObject(const std::filesystem::path& file, std::string_view what) {
+// The JSON object of a file. Its values sit `valueDepth` objects down (1: the object's members,
+// 2: the members of its members); a value that nests too deeply is logged and left out, so one bad
+// value cannot keep the others from loading.
+[[nodiscard]] std::optional<json> ReadJsonObject(const std::filesystem::path& file, std::string_view what,
+                                                 std::size_t valueDepth) {
     std::error_code error;
     if (const auto size = std::filesystem::file_size(file, error); !error && size > MAX_FILE_BYTES) {
         engine::Debug::LogError(fmt::format("RemoteConfig: the {} '{}' is larger than {} bytes; it is not read.", what,
@@ -53,11 +59,17 @@ std::shared_ptr<RemoteConfig> s_default;
                                             parsed.tooDeep ? " (it nests too deeply)" : ""));
         return std::nullopt;
     }
-    for (const std::string& member : parsed.tooDeepMembers) {
-        engine::Debug::LogError(fmt::format("RemoteConfig: the value of '{}' in the {} '{}' nests deeper than {} "
-                                            "levels; it is left out.",
-                                            member, what, file.string(), engine::BoundedJson::MAX_DEPTH));
-        parsed.value.erase(member);
+    for (const std::vector<std::string>& path : parsed.tooDeepPaths) {
+        // The value holding the container left out, or the nearest object around it.
+        const std::size_t depth = std::min(path.size(), valueDepth);
+        json* holder = &parsed.value;
+        for (std::size_t level = 0; level + 1 < depth && holder->is_object(); ++level) holder = &(*holder)[path[level]];
+        if (depth == 0 || !holder->is_object()) continue;
+        holder->erase(path[depth - 1]);
+        engine::Debug::LogError(fmt::format("RemoteConfig: the value '{}' in the {} '{}' nests deeper than {} levels; "
+                                            "it is left out.",
+                                            fmt::join(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(depth), "."),
+                                            what, file.string(), engine::BoundedJson::MAX_DEPTH));
     }
     return std::move(parsed.value);
 }
@@ -179,7 +191,7 @@ std::optional<ConfigValues> RemoteConfig::ReadServerValues() const {
     ConfigValues values;
     if (m_serverValuesFile) {
         // A server whose answer cannot be read has failed the fetch.
-        const std::optional<json> file = ReadJsonObject(*m_serverValuesFile, "server values file");
+        const std::optional<json> file = ReadJsonObject(*m_serverValuesFile, "server values file", 1);
         if (!file) {
             engine::Debug::LogError(
                 fmt::format("RemoteConfig: no server values could be read from '{}'; the fetch fails.",
@@ -196,7 +208,7 @@ void RemoteConfig::Load() {
     m_active.clear();
     m_fetched.reset();
     m_fetchedAt = {};
-    const std::optional<json> stored = ReadJsonObject(m_storageFile, "storage file");
+    const std::optional<json> stored = ReadJsonObject(m_storageFile, "storage file", 2);
     if (!stored) return;
     if (const auto active = stored->find(ACTIVE); active != stored->end() && active->is_object())
         m_active = ValuesOf(*active);

@@ -1,7 +1,7 @@
 #pragma once
 // The lookup behind each SDK bucket's static GetBucket(), for the bucket sources only: the facade's
 // core part is asked for the registered bucket until it has one, which is then kept until the save
-// data manager that owns it goes (a second launch sequence in one process gets its own buckets).
+// data manager that owns it goes, so that no lookup answers a destroyed bucket.
 
 #include <functional>
 

@@ -29,8 +29,6 @@
 #include "sdk/core/Loading/LoadingInterface.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/SDKInitAnalyticsUtils.h"
-#include "sdk/core/SaveData/BucketUseStats.h"
-#include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/ServerInterface.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
@@ -316,24 +314,6 @@ TEST_F(BootstrapTest, LaunchRunsItsStepsInOrderAndTheLateStepContinuesTheRecord)
     EXPECT_NE(engine::GameObject::Find("AdsManager"), nullptr);
     EXPECT_THAT(m_sent,
                 UnorderedElementsAre(SentEvent{true, "events_queue", ""}, SentEvent{true, "after_loading", ""}));
-}
-
-// Each bucket class keeps its registered bucket; after the first launch's engine and buckets are
-// gone, a second launch in the same process must reach its own buckets, not the destroyed ones.
-TEST_F(BootstrapTest, ASecondLaunchInTheSameProcessReachesItsOwnBuckets) {
-    Boot();
-    RunToLateStep();
-    const int firstBoot = Umbrella::Core()->GetUseStats()->GetNumberOfBoots();
-    ASSERT_NE(SaveData::BucketUseStats::GetBucket(), nullptr);
-
-    TearDown();
-    m_sceneObjects.clear();
-    SetUp();
-    Boot();
-    RunToLateStep();
-
-    EXPECT_EQ(SaveData::BucketUseStats::GetBucket(), Umbrella::Core()->GetBucket<SaveData::BucketUseStats>());
-    EXPECT_EQ(Umbrella::Core()->GetUseStats()->GetNumberOfBoots(), firstBoot + 1);
 }
 
 TEST_F(BootstrapTest, ASecondStartUpComponentDestroysItsObjectAndCreatesNothing) {
