@@ -11,12 +11,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "FuzzRequire.h"
 #include "platform/engine/Exceptions.h"
 #include "sdk/core/SaveData/BucketEnvelope.h"
 #include "sdk/services/Encoding/Base64.h"
@@ -28,11 +27,7 @@ using ZRCore::SaveData::BucketEnvelope;
 using ZRCore::Utils::JsonObject;
 using ZRCore::Utils::JsonValue;
 
-void Require(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "BucketEnvelopeFuzz: %s\n", what);
-    std::abort();
-}
+void Require(bool condition, const char* what) { zrfuzz::Require(condition, "BucketEnvelopeFuzz", what); }
 
 [[nodiscard]] std::string CompressedEnvelope(std::string_view data) {
     return ZRCore::Utils::JsonSerializer::JsonEncode(JsonObject{{"compressed", true}, {"data", data}}).value();

@@ -8,11 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 #include <vector>
 
+#include "FuzzRequire.h"
 #include "platform/engine/Exceptions.h"
 #include "sdk/services/CoreRequests/CoreRequestsEncoding.h"
 #include "sdk/services/CoreRequests/CoreRequestsFile.h"
@@ -23,11 +22,7 @@ using ZRCore::CoreRequests::CoreRequestsEncoding;
 using ZRCore::CoreRequests::CoreRequestsFile;
 using Bytes = std::vector<std::uint8_t>;
 
-void Require(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "CoreRequestsFileFuzz: %s\n", what);
-    std::abort();
-}
+void Require(bool condition, const char* what) { zrfuzz::Require(condition, "CoreRequestsFileFuzz", what); }
 
 [[nodiscard]] Bytes Encode(const std::vector<CoreRequest>& requests) {
     const auto encoded = CoreRequestsEncoding::Encode(requests, CoreRequestsFile::MAX_CONTENT_BYTES);

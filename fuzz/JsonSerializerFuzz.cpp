@@ -6,21 +6,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
+#include "FuzzRequire.h"
 #include "sdk/services/Json/JsonSerializer.h"
 
 namespace {
 using ZRCore::Utils::JsonSerializer;
 using ZRCore::Utils::JsonValue;
 
-void Require(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "JsonSerializerFuzz: %s\n", what);
-    std::abort();
-}
+void Require(bool condition, const char* what) { zrfuzz::Require(condition, "JsonSerializerFuzz", what); }
 
 JsonValue ReadBack(const JsonValue& value, bool pretty) {
     const auto text = JsonSerializer::JsonEncode(value, pretty);

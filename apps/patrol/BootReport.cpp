@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "sdk/core/Bootstrap.h"
 #include "sdk/core/Events/CoreEvents.h"
@@ -91,6 +92,10 @@ BootReport::Saved BootReport::SavedNow() {
 void BootReport::PrintSaved(std::string_view moment, const Saved& saved, bool onDisk) {
     if (!saved.values) {
         fmt::print("{} at {:.2f} s; nothing saved\n", moment, saved.seconds);
+        return;
+    }
+    if (!engine::PlayerPrefs::Persists()) {
+        fmt::print("{} at {:.2f} s; nothing saved: the preferences file cannot be written\n", moment, saved.seconds);
         return;
     }
     fmt::print("{} at {:.2f} s; saved for the next run: {}; {}\n", moment, saved.seconds, *saved.values,

@@ -1,6 +1,7 @@
 #include "kit/Cameras/CameraAutoFit.h"
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Screen.h"
 

@@ -32,6 +32,8 @@ public:
     static void DeleteAll();
     // True once every change is on disk.
     static bool Save();
+    // True while changes reach the file (see platform::PreferencesStore::Persists).
+    [[nodiscard]] static bool Persists();
 
 private:
     static platform::PreferencesStore& Store();

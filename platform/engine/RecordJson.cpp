@@ -1,7 +1,11 @@
 #include "platform/engine/RecordJson.h"
 
 #include <charconv>
+#include <string>
 #include <system_error>
+#include <utility>
+
+#include "platform/engine/BoundedJson.h"
 
 namespace engine {
 namespace {
@@ -51,11 +55,11 @@ std::size_t JsonOverlay::EnterElement(std::size_t index) {
 }
 
 ParsedJson RecordJson::Parse(std::string_view text) {
-    try {
-        return {nlohmann::json::parse(text), {}};
-    } catch (const nlohmann::json::parse_error& e) {
-        return {nullptr, e.what()};
-    }
+    BoundedJson::Parsed parsed = BoundedJson::Parse(text);
+    if (!parsed.error.empty()) return {nullptr, std::move(parsed.error)};
+    if (parsed.tooDeep)
+        return {nullptr, "the JSON nests deeper than " + std::to_string(BoundedJson::MAX_DEPTH) + " levels"};
+    return {std::move(parsed.value), {}};
 }
 
 nlohmann::json JsonAdapter<AnimationCurve>::Write(const AnimationCurve& curve) {

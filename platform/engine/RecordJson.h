@@ -16,6 +16,7 @@
 // member by member; arrays (std::vector) and dictionaries (std::map) are replaced whole, each
 // element starting from its type's defaults; a value of the wrong kind leaves its field unchanged
 // and adds a warning naming the field path ("m_areas[2].m_speed: expected a number, found \"fast\"").
+// A text that nests deeper than BoundedJson::MAX_DEPTH does not parse.
 
 #include <algorithm>
 #include <cmath>

@@ -35,6 +35,10 @@ public:
     // The response, once curl reports the transfer done with result. Called once.
     [[nodiscard]] HttpResponse Finish(CURLcode result);
 
+    // One header line as the server sent it (curl's header callback; public for its fuzz target):
+    // a status line starts a new header block, a "name: value" line adds a header.
+    void AddHeaderLine(std::string_view line);
+
 private:
     struct CleanupHandle {
         void operator()(CURL* handle) const noexcept { curl_easy_cleanup(handle); }
@@ -46,7 +50,6 @@ private:
     HttpTransfer(HttpRequestId id, HttpRequest request) noexcept;
     [[nodiscard]] bool Configure();
     [[nodiscard]] bool AppendHeaders();
-    void AddHeaderLine(std::string_view line);
 
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* transfer) noexcept;
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* transfer) noexcept;

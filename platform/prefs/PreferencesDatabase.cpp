@@ -43,6 +43,21 @@ std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* statement, int kindColu
     }
 }
 
+// What SQLite answers for a file that is not a database or whose pages do not hold together.
+bool IsDamage(int code) noexcept { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
+// The file as a URI for a read-only connection; '%', '?' and '#' would otherwise end or escape the path.
+std::string ReadOnlyUri(const std::filesystem::path& file, bool immutable) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri + (immutable ? "?immutable=1" : "?mode=ro");
+}
+
 }  // namespace
 
 void PreferencesDatabase::CloseDatabase::operator()(sqlite3* database) const noexcept { sqlite3_close_v2(database); }
@@ -56,23 +71,48 @@ PreferencesDatabase::PreferencesDatabase(std::filesystem::path file, Connection 
 // The statements go first: the connection closes only once they are finalized.
 PreferencesDatabase::~PreferencesDatabase() = default;
 
-std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Open(const std::filesystem::path& file) {
+PreferencesDatabase::Opened PreferencesDatabase::Open(const std::filesystem::path& file, Access access) {
+    Opened opened;
+    opened.database = Connect(file, access, false, opened.damaged);
+    // Without write access to the folder the journal's index cannot be made; immutable reads the
+    // file alone, which holds every save that was checkpointed.
+    if (!opened.database && access == Access::ReadOnly && !opened.damaged)
+        opened.database = Connect(file, access, true, opened.damaged);
+    if (!opened.database) return opened;
+    if (std::optional<PreferenceMap> values = opened.database->LoadAll()) {
+        opened.values = std::move(*values);
+    } else {
+        opened.damaged = IsDamage(sqlite3_errcode(opened.database->m_connection.get()));
+        opened.database.reset();
+    }
+    return opened;
+}
+
+std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Connect(const std::filesystem::path& file, Access access,
+                                                                  bool immutable, bool& damaged) {
+    const bool readOnly = access == Access::ReadOnly;
+    const std::string name = readOnly ? ReadOnlyUri(file, immutable) : file.string();
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     // A failed open still hands out a connection, which carries the message and must be closed.
     std::unique_ptr<PreferencesDatabase> database(new PreferencesDatabase(file, Connection(connection)));
     if (opened != SQLITE_OK) {
-        database->ReportFault("cannot open");
+        damaged = database->ReportFault("cannot open");
         return nullptr;
     }
-    return database->Prepare() ? std::move(database) : nullptr;
+    if (database->Prepare(access)) return database;
+    damaged = IsDamage(sqlite3_errcode(database->m_connection.get()));
+    return nullptr;
 }
 
-bool PreferencesDatabase::Prepare() {
-    // Save's commits are the only transactions, so FULL applies to exactly those.
-    if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") ||
-        !Execute(
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
+bool PreferencesDatabase::Prepare(Access access) {
+    // Save's commits are the only transactions, so FULL applies to exactly those. A read-only
+    // connection keeps the journal mode the file has.
+    if (access == Access::ReadWrite &&
+        (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") ||
+         !Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                  "value)")))
         return false;
     const std::pair<Statement*, std::string_view> statements[] = {
         {&m_selectAll, "SELECT key, kind, value FROM preferences"},
@@ -162,9 +202,10 @@ bool PreferencesDatabase::Erase(std::string_view key) {
     return BindText(m_deleteKey.get(), 1, key) == SQLITE_OK && Run(m_deleteKey);
 }
 
-void PreferencesDatabase::ReportFault(std::string_view action) const {
+bool PreferencesDatabase::ReportFault(std::string_view action) const {
     engine::Debug::LogError(
         fmt::format("PreferencesStore: {} '{}': {}", action, m_file.string(), sqlite3_errmsg(m_connection.get())));
+    return IsDamage(sqlite3_errcode(m_connection.get()));
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 // The preferences store's SQLite file: one row per key, changed only by Commit's single
 // transaction. WAL journal with synchronous=FULL, so a commit is on disk once Commit returns and a
 // crash at any instant leaves either all of it or none of it. Every fault is logged once, with
-// SQLite's message. Main thread only.
+// SQLite's message. A read-only connection only reads. Main thread only.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,15 +27,26 @@ using PreferenceKeySet = std::set<std::string, std::less<>>;
 
 class PreferencesDatabase {
 public:
-    // Opens or creates the file and its table; nullptr when that fails.
-    [[nodiscard]] static std::unique_ptr<PreferencesDatabase> Open(const std::filesystem::path& file);
+    enum class Access {
+        ReadWrite,  // the file and its table are created when missing
+        ReadOnly,   // nothing is ever written: not the file, its journal or its folder
+    };
+
+    struct Opened {
+        std::unique_ptr<PreferencesDatabase> database;  // null when the file could not be opened and read
+        PreferenceMap values;                           // every stored value
+        // The file is no preferences database (not SQLite, corrupt, cut short), as opposed to one
+        // that cannot be reached (a missing folder, a lock, no permission).
+        bool damaged = false;
+    };
+
+    // Opens the file and reads every stored value. A read-only open that cannot share the
+    // journal's index (a folder nobody may write) reads the file as it is on disk.
+    [[nodiscard]] static Opened Open(const std::filesystem::path& file, Access access);
 
     PreferencesDatabase(const PreferencesDatabase&) = delete;
     PreferencesDatabase& operator=(const PreferencesDatabase&) = delete;
     ~PreferencesDatabase();
-
-    // Every stored value; nullopt when the file cannot be read.
-    [[nodiscard]] std::optional<PreferenceMap> LoadAll();
 
     // In one transaction: empties the table first when deleteAll, then writes every changed key
     // with its value in values, or deletes it when values no longer holds it. Rolled back and
@@ -54,14 +65,20 @@ private:
 
     PreferencesDatabase(std::filesystem::path file, Connection connection);
 
-    [[nodiscard]] bool Prepare();
+    // The connection, or null with the fault logged and damaged set when SQLite says so.
+    [[nodiscard]] static std::unique_ptr<PreferencesDatabase> Connect(const std::filesystem::path& file,
+                                                                      Access access, bool immutable, bool& damaged);
+    [[nodiscard]] bool Prepare(Access access);
+    // Every stored value; nullopt when the file cannot be read.
+    [[nodiscard]] std::optional<PreferenceMap> LoadAll();
     [[nodiscard]] bool Execute(std::string_view sql);
     [[nodiscard]] Statement Compile(std::string_view sql);
     // Steps a statement without result rows to its end and resets it for the next use.
     [[nodiscard]] bool Run(const Statement& statement);
     [[nodiscard]] bool Write(std::string_view key, const PreferenceValue& value);
     [[nodiscard]] bool Erase(std::string_view key);
-    void ReportFault(std::string_view action) const;
+    // Logs the connection's last fault; true when it says the file is damaged.
+    bool ReportFault(std::string_view action) const;
 
     std::filesystem::path m_file;
     Connection m_connection;

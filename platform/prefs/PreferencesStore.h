@@ -5,11 +5,18 @@
 // Reads and writes act on the in-memory state. Save commits every change since the last save
 // (sets, deletes, delete-all) in one transaction, so a crash loses only unsaved changes and never
 // leaves half a save. A fault opening or writing the file is logged and leaves the in-memory state
-// as it was: a failed Save can be retried, and a store whose file cannot be opened works in memory
-// for its whole life. Nothing here throws. Main thread only.
+// as it was: a failed Save can be retried. Nothing here throws. Main thread only.
+//
+// Opening never loses the player's data in silence: a file that is not a preferences database (or
+// a folder in its place) is renamed beside itself with the time and a new store takes its place;
+// a file this user may not write, or whose folder it may not write, is opened read-only, its
+// values read and every Save refused, which is said once as the store opens. A store whose file
+// cannot be reached at all works in memory for its whole life. Each of these is logged as an
+// error on the engine console.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,10 +27,14 @@ namespace platform {
 
 class PreferencesStore {
 public:
+    // Whether this user may write a path. Root may write a read-only file, so tests of
+    // read-only stores hand in their own answer.
+    using WritableProbe = std::function<bool(const std::filesystem::path&)>;
+
     // A store with no file: it lives in memory only, and Save answers false.
     PreferencesStore();
-    // Opens or creates the file and loads what it holds.
-    explicit PreferencesStore(std::filesystem::path file);
+    // Opens or creates the file and loads what it holds; an empty probe asks the operating system.
+    explicit PreferencesStore(std::filesystem::path file, const WritableProbe& isWritable = {});
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
@@ -43,8 +54,11 @@ public:
     void DeleteAll();
 
     // Commits the unsaved changes; true once they are on disk. False when the commit failed (the
-    // changes stay pending) or the store has no file.
+    // changes stay pending) or the store has no file or only reads it.
     bool Save();
+    // True while what is set reaches the file: it is open for writing and the last commit, if
+    // any, succeeded. What a run tells the player about its save rests on this.
+    [[nodiscard]] bool Persists() const noexcept;
 
 private:
     template <typename T>
@@ -55,6 +69,8 @@ private:
     PreferenceMap m_values;
     PreferenceKeySet m_changedKeys;  // set or deleted since the last save
     bool m_deleteAllPending = false;
+    bool m_readOnly = false;
+    bool m_lastSaveFailed = false;
 };
 
 }  // namespace platform

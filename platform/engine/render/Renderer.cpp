@@ -1,6 +1,6 @@
 #include "platform/engine/render/Renderer.h"
 
-#include <ranges>
+#include <array>
 #include <utility>
 
 #include "platform/engine/Camera.h"
@@ -64,7 +64,10 @@ bool Renderer::isVisible() const {
 
 Bounds Renderer::WorldBounds(const Bounds& local) const {
     const Matrix4x4 toWorld = localToWorldMatrix();
-    return Bounds::Enclosing(std::views::iota(0, 8), [&toWorld, &local](int corner) {
+    // The eight corners by number, bit i choosing the side along axis i. A plain array, since clang
+    // (the fuzz build) cannot compile this library's iota_view.
+    constexpr std::array<int, 8> CORNERS{0, 1, 2, 3, 4, 5, 6, 7};
+    return Bounds::Enclosing(CORNERS, [&toWorld, &local](int corner) {
         const Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
         return Vector3(toWorld * Vector4(local.center + sign * local.extents, 1.0f));
     });

@@ -9,6 +9,10 @@
 // the service has no values. While the engine reports the network as not reachable, a fetch that
 // cannot use the cache fails with NetworkUnavailable.
 //
+// Both files come from outside the program and are read with bounds: a file over 4 MiB is not
+// read, a value nesting deeper than BoundedJson::MAX_DEPTH is logged and left out, and a stored
+// fetch time that is not whole milliseconds the clock can hold drops the cached values.
+//
 // FetchAsync is safe from any thread; everything else is for the main thread, where the fetch is
 // answered. The first DefaultInstance call is made on the main thread, since it reads the engine's
 // persistent data folder.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -59,11 +60,15 @@ template <typename T>
 // The typed read of a number: the table's value under the full key (the default when it is of
 // another kind), else the preferences store's value under the full key when the store holds the
 // key itself, else the default.
-template <typename T, typename ReadPreference>
+template <typename T, typename ReadPreference, typename ReportWrongKind>
 [[nodiscard]] T ReadNumber(const JsonObject& table, std::string_view key, std::string_view subKey, T defaultValue,
-                           ReadPreference readPreference) {
+                           ReadPreference readPreference, ReportWrongKind reportWrongKind) {
     const std::string fullKey = ComposeFullKey(key, subKey);
-    if (const JsonValue* stored = table.Find(fullKey)) return NumberAs<T>(*stored).value_or(defaultValue);
+    if (const JsonValue* stored = table.Find(fullKey)) {
+        if (const std::optional<T> number = NumberAs<T>(*stored)) return *number;
+        reportWrongKind(fullKey, *stored);
+        return defaultValue;
+    }
     if (PlayerPrefs::HasKey(key)) return readPreference(fullKey);
     return defaultValue;
 }
@@ -105,20 +110,23 @@ void BucketBase::TransferAnyKeysToAnotherBucket(SaveDataManager& /*saveDataManag
 void BucketBase::ProcessDataFromDisk() {}
 
 std::int32_t BucketBase::GetInt(std::string_view key, std::int32_t defaultValue, std::string_view subKey) const {
-    return ReadNumber(Table(), key, subKey, defaultValue, [defaultValue](const std::string& fullKey) {
-        return PlayerPrefs::GetInt(fullKey, defaultValue);
-    });
+    return ReadNumber(
+        Table(), key, subKey, defaultValue,
+        [defaultValue](const std::string& fullKey) { return PlayerPrefs::GetInt(fullKey, defaultValue); },
+        WrongKindReporter("an int"));
 }
 
 float BucketBase::GetFloat(std::string_view key, float defaultValue, std::string_view subKey) const {
-    return ReadNumber(Table(), key, subKey, defaultValue, [defaultValue](const std::string& fullKey) {
-        return PlayerPrefs::GetFloat(fullKey, defaultValue);
-    });
+    return ReadNumber(
+        Table(), key, subKey, defaultValue,
+        [defaultValue](const std::string& fullKey) { return PlayerPrefs::GetFloat(fullKey, defaultValue); },
+        WrongKindReporter("a float"));
 }
 
 bool BucketBase::GetBool(std::string_view key, bool defaultValue, std::string_view subKey) const {
     const auto readPreference = [](const std::string& fullKey) { return PlayerPrefs::GetInt(fullKey, 0); };
-    return ReadNumber<std::int32_t>(Table(), key, subKey, defaultValue ? 1 : 0, readPreference) != 0;
+    return ReadNumber<std::int32_t>(Table(), key, subKey, defaultValue ? 1 : 0, readPreference,
+                                    WrongKindReporter("a bool")) != 0;
 }
 
 std::string BucketBase::GetString(std::string_view key, std::string_view defaultValue, std::string_view subKey) const {
@@ -134,6 +142,8 @@ std::optional<std::string> BucketBase::ReadString(std::string_view key, std::opt
     const std::string fullKey = ComposeFullKey(key, subKey);
     if (const JsonValue* stored = Table().Find(fullKey)) {
         if (const auto* text = stored->As<std::string>()) return *text;
+        // Null is how a text key stores "no text".
+        if (!stored->IsNull()) WrongKindReporter("a text")(fullKey, *stored);
         return std::optional<std::string>(defaultValue);
     }
     if (!PlayerPrefs::HasKey(key)) return std::optional<std::string>(defaultValue);
@@ -147,9 +157,9 @@ std::int64_t BucketBase::GetLong(std::string_view key, std::int64_t defaultValue
     const JsonValue* stored = Table().Find(fullKey);
     if (stored == nullptr) return defaultValue;
     const auto* text = stored->As<std::string>();
-    if (text == nullptr) return NumberAs<std::int64_t>(*stored).value_or(defaultValue);
-    if (const auto value = ParseLong(*text)) return *value;
-    Debugger::Error(Format("GetLong: the text '{0}' under '{1}' is not a 64-bit int", *text, fullKey));
+    const std::optional<std::int64_t> value = text ? ParseLong(*text) : NumberAs<std::int64_t>(*stored);
+    if (value) return *value;
+    WrongKindReporter("a 64-bit int")(fullKey, *stored);
     return defaultValue;
 }
 
@@ -245,8 +255,15 @@ void BucketBase::SaveToDisk(bool force) {
 void BucketBase::LoadFromDisk() {
     const std::string bucketKey(GetBucketKey());
     const std::string stored = PlayerPrefs::GetString(bucketKey);
-    if (!stored.empty())
-        m_data = DecodeBucket(bucketKey, [&stored] { return BucketEnvelope::BuildDecompressedData(stored); });
+    if (!stored.empty()) {
+        try {
+            m_data = DecodeBucket(bucketKey, [&stored] { return BucketEnvelope::BuildDecompressedData(stored); });
+        } catch (const BucketDecodeException& exception) {
+            const std::string copyKey = KeepUnreadableCopy(stored);
+            throw BucketDecodeException(bucketKey, Format("{0} (its stored text is kept under '{1}')",
+                                                          exception.Reason(), copyKey));
+        }
+    }
     if (LogIsRead())
         Debugger::Log("Bucket '" + bucketKey + "', decompressed data: " + ToJson(), SharedSystems::SAVE_DATA);
     ProcessDataFromDisk();
@@ -293,5 +310,24 @@ void BucketBase::SetValue(std::string fullKey, JsonValue value) {
 }
 
 std::string BucketBase::SideValueKey(std::string_view prefix) const { return ComposeFullKey(prefix, GetBucketKey()); }
+
+std::function<void(const std::string&, const JsonValue&)> BucketBase::WrongKindReporter(std::string_view expected) const {
+    return [this, expected](const std::string& fullKey, const JsonValue& stored) {
+        // Once per key and run: a value read every frame must not flood the log.
+        if (!m_reportedKeys.insert(fullKey).second) return;
+        Debugger::Error(Format("Bucket '{0}': the value '{1}' under '{2}' is not {3}; the default is read instead",
+                               GetBucketKey(), Describe(stored), fullKey, expected));
+    };
+}
+
+std::string BucketBase::KeepUnreadableCopy(const std::string& stored) const {
+    const std::string first = SideValueKey(UNREADABLE_COPY);
+    std::string key = first;
+    // An earlier copy is never replaced: it may hold the player's last good data.
+    for (int copy = 2; PlayerPrefs::HasKey(key) && PlayerPrefs::GetString(key) != stored; ++copy)
+        key = first + "_" + std::to_string(copy);
+    PlayerPrefs::SetString(key, stored);
+    return key;
+}
 
 }  // namespace ZRCore::SaveData

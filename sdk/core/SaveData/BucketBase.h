@@ -7,7 +7,7 @@
 // ints, floats, texts and null only: a bool is kept as the int 1 or 0, a 64-bit int as its
 // decimal text, a list or dictionary as the engine JSON of its holder record.
 //
-// Reads answer the caller's default for a key that holds another kind. Numbers are read by
+// Reads answer the caller's default for a key that holds another kind, which is logged once per key. Numbers are read by
 // value, not by stored kind: the SDK's JSON writer drops the point of a whole float and its
 // reader makes long ints 64-bit, so after a restart the float 2.0 is the int 2 and the int
 // -2147483648 a 64-bit int; each still reads back as what was written.
@@ -18,8 +18,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,17 +43,20 @@ class SaveDataManager;
 
 // A stored bucket text (or a text given to FromJson) that cannot be decoded. The bucket keeps the
 // table it had and is not marked changed, so a save leaves the stored text in place until
-// something is written to the bucket.
+// something is written to the bucket; a stored one is copied aside first (LoadFromDisk).
 class BucketDecodeException : public FormatException {
 public:
     BucketDecodeException(std::string_view bucketKey, std::string_view reason)
         : FormatException(Format("Bucket '{0}' could not be decoded: {1}", bucketKey, reason)),
-          m_bucketKey(bucketKey) {}
+          m_bucketKey(bucketKey),
+          m_reason(reason) {}
     [[nodiscard]] const char* TypeName() const noexcept override { return "BucketDecodeException"; }
     [[nodiscard]] const std::string& BucketKey() const noexcept { return m_bucketKey; }
+    [[nodiscard]] const std::string& Reason() const noexcept { return m_reason; }
 
 private:
     std::string m_bucketKey;
+    std::string m_reason;
 };
 
 class BucketBase {
@@ -68,6 +73,9 @@ public:
     // by the bucket key.
     static constexpr std::string_view SERVER_VERSION = "server_version";
     static constexpr std::string_view SAVE_TO_SERVER_DIRTY = "save_to_server_dirty";
+    // Prefix of the copy of a stored text that could not be decoded, kept so that a person can
+    // recover it once the bucket writes its new table over the original.
+    static constexpr std::string_view UNREADABLE_COPY = "unreadable_copy_";
 
     BucketBase(const BucketBase&) = delete;
     BucketBase& operator=(const BucketBase&) = delete;
@@ -161,8 +169,10 @@ public:
     // Writes the envelope when the bucket has changed or force is set, falling back to the plain
     // table when the envelope cannot be built. Does not flush the preferences store.
     void SaveToDisk(bool force);
-    // Throws BucketDecodeException when the stored text does not decode; an absent or empty one
-    // keeps the current table.
+    // Throws BucketDecodeException when the stored text does not decode, after copying it to the
+    // preferences key UNREADABLE_COPY + bucket key (or, when that holds another text already, the
+    // first free one of that key followed by "_2", "_3"...); an absent or empty one keeps the
+    // current table.
     void LoadFromDisk();
     // The compact JSON text of the table.
     [[nodiscard]] std::string ToJson() const;
@@ -239,6 +249,11 @@ private:
     void SetValue(std::string fullKey, Utils::JsonValue value);
     // The name of a side value: the prefix followed by the bucket key.
     [[nodiscard]] std::string SideValueKey(std::string_view prefix) const;
+    // Logs, once per key, a stored value of another kind than a read expects.
+    [[nodiscard]] std::function<void(const std::string&, const Utils::JsonValue&)> WrongKindReporter(
+        std::string_view expected) const;
+    // Keeps the stored text that did not decode beside the bucket; answers the key it is under.
+    [[nodiscard]] std::string KeepUnreadableCopy(const std::string& stored) const;
 
     [[nodiscard]] Utils::JsonObject& Table() noexcept { return *m_data.As<Utils::JsonObject>(); }
     [[nodiscard]] const Utils::JsonObject& Table() const noexcept { return *m_data.As<Utils::JsonObject>(); }
@@ -246,6 +261,7 @@ private:
     // Always an object; held as a value so that saving writes it without a copy.
     Utils::JsonValue m_data = Utils::JsonObject{};
     bool m_saveToDiskDirty = false;
+    mutable std::set<std::string, std::less<>> m_reportedKeys;  // keys whose wrong kind was logged
 };
 
 template <typename Holder>

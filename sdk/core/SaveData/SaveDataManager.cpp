@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -21,6 +22,7 @@
 #include "sdk/core/SaveData/BucketHaptic.h"
 #include "sdk/core/SaveData/BucketRating.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
+#include "sdk/core/SaveData/RegisteredBucket.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
@@ -29,6 +31,8 @@
 namespace ZRCore::SaveData {
 
 using Debugging::Debugger;
+
+SaveDataManager::~SaveDataManager() { ForgetRegisteredBuckets(); }
 
 void SaveDataManager::Initialise(IDelegate* del, std::vector<ServerInterface*> serverInterfaces,
                                  IBucketRegistrar* marketInterface) {
@@ -95,13 +99,14 @@ void SaveDataManager::AddBucket(std::type_index type, std::unique_ptr<BucketBase
 
 void SaveDataManager::LoadBuckets() {
     for (const auto& bucket : m_buckets) {
-        // One bad stored value must not stop the launch: the bucket starts empty, and since
-        // loading leaves it unchanged, saves keep the stored text until the bucket is written.
+        // One bad stored value must not stop the launch: the bucket starts empty, its stored text
+        // copied aside. The player is told on the console even when the SDK's log is not shown.
         try {
             bucket->LoadFromDisk();
         } catch (const BucketDecodeException& exception) {
-            Debugger::Error(
-                Format("{0}; it starts empty and its stored text is kept until it changes", exception.what()));
+            const std::string message = Format("{0}; it starts empty", exception.what());
+            Debugger::Error(message);
+            engine::Debug::LogError(message);
         }
     }
 }

@@ -41,11 +41,13 @@ public:
     SaveDataManager() = default;
     SaveDataManager(const SaveDataManager&) = delete;
     SaveDataManager& operator=(const SaveDataManager&) = delete;
-    virtual ~SaveDataManager() = default;
+    // The buckets' static GetBucket() forget them as they go.
+    virtual ~SaveDataManager();
 
     // del and marketInterface may be null, as may entries of serverInterfaces, which register in
-    // list order. A stored bucket that cannot be decoded is logged and starts empty; its stored
-    // text stays until something is written to the bucket.
+    // list order. A stored bucket that cannot be decoded is logged as an error, also on the engine
+    // console, and starts empty; its stored text is copied to a side key before anything can
+    // overwrite it (BucketBase::LoadFromDisk).
     void Initialise(IDelegate* del, std::vector<ServerInterface*> serverInterfaces, IBucketRegistrar* marketInterface);
 
     // Creates an empty bucket of type T and registers it; only while Initialise registers buckets.

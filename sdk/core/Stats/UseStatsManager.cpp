@@ -98,6 +98,7 @@ void UseStatsManager::Initialise() {
     MigrateOrCreateInstallId();
     if (BucketUseStats::InstallTime() == 0) BucketUseStats::SetInstallTime(Now());
     UpdateCurrentVersion();
+    RestartNegativeCounts();
     BucketUseStats::IncrementAndSetBootCount(1);
     BucketUseStats::IncrementAndSetBootCountThisVersion(1);
     if (BucketUseStats::OriginalInstallVersion().value_or("").empty())
@@ -118,6 +119,20 @@ void UseStatsManager::MigrateOrCreateInstallId() {
     const float random = static_cast<float>(SystemRandom().NextDouble());
     BucketUseStats::SetInstallId(
         Utils::Crypto::GetHMAC(std::to_string(Now()), ToString(random * INSTALL_ID_RANDOM_SCALE)));
+}
+
+void UseStatsManager::RestartNegativeCounts() {
+    BucketUseStats* bucket = BucketUseStats::GetBucket();
+    if (bucket == nullptr) return;
+    // A count below zero is damage, not a count: it would be shown and sent as "boot -4".
+    for (const auto& key : {BucketUseStats::BOOT_COUNT, BucketUseStats::BOOT_COUNT_THIS_VERSION,
+                            BucketUseStats::SESSION_COUNT, BucketUseStats::SESSION_COUNT_THIS_VERSION}) {
+        const std::int32_t count = bucket->Get(key);
+        if (count >= 0) continue;
+        Debugging::Debugger::Error(
+            Format("[USERSTATS] The stored count {0} under '{1}' is negative; it starts again from 0", count, key.key));
+        bucket->Set(key, 0);
+    }
 }
 
 void UseStatsManager::UpdateCurrentVersion() {

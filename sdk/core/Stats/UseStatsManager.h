@@ -140,6 +140,7 @@ private:
     void HandleIncrementAdExclusiveSessionTime();
     void MigrateOrCreateInstallId();
     void UpdateCurrentVersion();
+    void RestartNegativeCounts();
     // Gameplay counts while the application is in the foreground and no full-screen ad runs.
     [[nodiscard]] bool IsGameplayRunning() const noexcept { return !m_paused && !m_adStarted; }
     // The gameplay since the resume stamp while it runs; during a pause or an ad it has been added

@@ -1,5 +1,6 @@
 #include "sdk/core/UI/ScreenSafeAreaScaler.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "sdk/ads/AdEvents.h"
 #include "sdk/core/UI/SafeAreaAnchors.h"

@@ -126,13 +126,17 @@ void DeviceSettings::SendLocationRequest() {
         }));
 }
 
-void DeviceSettings::LocationRequestSuccess(const std::string& response) {
-    m_lookupInFlight = false;
+std::string DeviceSettings::CountryCodeOf(std::string_view response) {
     const JsonValue answer = JsonSerializer::JsonDecode(response);
     const JsonObject* members = answer.As<JsonObject>();
     const JsonValue* country = members ? members->Find("country") : nullptr;
     const std::string* countryText = country ? country->As<std::string>() : nullptr;
-    m_countryCode = countryText ? *countryText : std::string();
+    return countryText ? *countryText : std::string();
+}
+
+void DeviceSettings::LocationRequestSuccess(const std::string& response) {
+    m_lookupInFlight = false;
+    m_countryCode = CountryCodeOf(response);
     const std::string line = "LocationRequestSuccess() countryCode: " + m_countryCode;
     Debugger::Log(line, SharedSystems::CORE);
     if (m_countryCode.empty()) return;

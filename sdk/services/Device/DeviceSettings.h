@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Event.h"
@@ -33,6 +34,10 @@ public:
     virtual ~DeviceSettings() = default;
     DeviceSettings(const DeviceSettings&) = delete;
     DeviceSettings& operator=(const DeviceSettings&) = delete;
+
+    // The "country" text of the country lookup's answer; empty when the answer is no JSON object
+    // with a text there.
+    [[nodiscard]] static std::string CountryCodeOf(std::string_view response);
 
     [[nodiscard]] static ZRCore::Event<const std::string&>& RecievedCountryCode();
     // Not raised on Android.

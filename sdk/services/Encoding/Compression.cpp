@@ -1,6 +1,7 @@
 #include "sdk/services/Encoding/Compression.h"
 
 #include <span>
+#include <string>
 
 #include "platform/engine/Exceptions.h"
 #include "sdk/services/Encoding/Base64.h"
@@ -18,7 +19,10 @@ std::string Compression::CompressStringGZip(std::string_view text) {
 std::string Compression::DecompressStringGZip(std::string_view compressed) {
     const auto gzip = Base64::Decode(compressed);
     if (!gzip) throw FormatException("gzip: the text is not Base64");
-    const Gzip::Inflated inflated = Gzip::Decompress(*gzip);
+    // One byte past the cap tells a text at the cap from one beyond it.
+    const Gzip::Inflated inflated = Gzip::Decompress(*gzip, MAX_DECOMPRESSED_BYTES + 1);
+    if (inflated.bytes.size() > MAX_DECOMPRESSED_BYTES)
+        throw FormatException("gzip: the text inflates beyond " + std::to_string(MAX_DECOMPRESSED_BYTES) + " bytes");
     if (!inflated.ended) throw FormatException("gzip: the stream ends before its last block");
     if (inflated.consumed != gzip->size()) throw FormatException("gzip: bytes follow the end of the stream");
     std::string_view text(reinterpret_cast<const char*>(inflated.bytes.data()), inflated.bytes.size());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/BoundedJson.h"
 #include "platform/engine/MathTypes.h"
 
 namespace engine {
@@ -81,6 +82,24 @@ TEST(RecordJsonTest, TextThatDoesNotParseChangesNothingAndReportsTheError) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("parse error"), std::string::npos) << result.error;
     EXPECT_EQ(RecordJson::Write(road), before);
+}
+
+// Writing or copying a value recurses, so a text nesting deeper than the bound is refused whole;
+// one at the bound still parses.
+TEST(RecordJsonTest, TextNestedDeeperThanTheBoundChangesNothing) {
+    const auto nested = [](int depth) {
+        return R"({"m_id": 9, "m_unknown": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    Road road;
+    EXPECT_TRUE(RecordJson::Overlay(road, nested(BoundedJson::MAX_DEPTH)).ok);
+    road.m_id = 7;
+    for (const int depth : {BoundedJson::MAX_DEPTH + 1, 100'000}) {
+        SCOPED_TRACE(depth);
+        const auto result = RecordJson::Overlay(road, nested(depth));
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("nests deeper"), std::string::npos) << result.error;
+        EXPECT_EQ(road.m_id, 7);
+    }
 }
 
 struct WrongKindCase {

@@ -6,8 +6,11 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -176,25 +179,126 @@ TEST_F(PreferencesStoreTest, AFailedSaveKeepsTheChangesForTheNextOne) {
     EXPECT_EQ(PreferencesStore(File()).GetInt("score"), 10);
 }
 
-TEST_F(PreferencesStoreTest, AnUnopenableFileIsLoggedOnceAndTheStoreWorksInMemory) {
-    const std::filesystem::path notADatabase = m_folder.Path() / "garbage.db";
-    const std::string garbage(4096, 'x');
-    std::ofstream(notADatabase, std::ios::binary) << garbage;
+TEST_F(PreferencesStoreTest, AFileInAMissingFolderIsLoggedOnceAndTheStoreWorksInMemory) {
+    const std::filesystem::path file = m_folder.Path() / "missing" / "prefs.db";
+    PreferencesStore store(file);
+    ASSERT_EQ(m_errors.size(), 1u);
+    EXPECT_NE(m_errors[0].find(file.string()), std::string::npos) << m_errors[0];
 
-    for (const std::filesystem::path& file : {m_folder.Path() / "missing" / "prefs.db", notADatabase}) {
-        SCOPED_TRACE(file.string());
-        m_errors.clear();
-        PreferencesStore store(file);
-        ASSERT_EQ(m_errors.size(), 1u);
-        EXPECT_NE(m_errors[0].find(file.string()), std::string::npos) << m_errors[0];
+    store.SetString("name", "kept in memory");
+    EXPECT_EQ(store.GetString("name"), "kept in memory");
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Persists());
+    EXPECT_EQ(m_errors.size(), 1u);
+}
 
-        store.SetString("name", "kept in memory");
-        EXPECT_EQ(store.GetString("name"), "kept in memory");
-        EXPECT_FALSE(store.Save());
-        EXPECT_EQ(m_errors.size(), 1u);
+// The bytes of a file, or nothing for a folder.
+[[nodiscard]] std::optional<std::string> Contents(const std::filesystem::path& path) {
+    if (std::filesystem::is_directory(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Paths in the folder whose names begin with prefix.
+[[nodiscard]] std::vector<std::filesystem::path> Named(const std::filesystem::path& folder, std::string_view prefix) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+    return found;
+}
+
+// A store that could not be opened used to keep every later run in memory, a fresh install each
+// time: it is kept beside the new one, byte for byte, and the new one saves.
+TEST_F(PreferencesStoreTest, AnUnreadableFileIsKeptAsideAndANewStoreTakesItsPlace) {
+    const auto writeFile = [this](const std::string& bytes) { std::ofstream(File(), std::ios::binary) << bytes; };
+    std::string database;
+    {
+        PreferencesStore store(File());
+        for (int key = 0; key < 200; ++key) store.SetString("key" + std::to_string(key), std::string(100, 'v'));
+        ASSERT_TRUE(store.Save());
     }
-    std::ifstream in(notADatabase, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+    database = *Contents(File());
+    ASSERT_GT(database.size(), 8192u);
+    std::string badHeader = database;
+    badHeader.replace(0, 16, "not a database!");
+
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"not SQLite", [&] { writeFile(std::string(4096, 'x')); }},
+        {"cut short", [&] { writeFile(database.substr(0, database.size() / 2)); }},
+        {"damaged header", [&] { writeFile(badHeader); }},
+        {"a folder", [this] { std::filesystem::create_directory(File()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(File());
+        c.damage();
+        const std::optional<std::string> damaged = Contents(File());
+        m_errors.clear();
+        {
+            PreferencesStore store(File());
+            EXPECT_TRUE(store.Persists());
+            store.SetInt("boot", 1);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(PreferencesStore(File()).GetInt("boot"), 1);
+        const std::vector<std::filesystem::path> aside = Named(m_folder.Path(), "prefs.db.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(Contents(aside[0]), damaged);
+        ASSERT_FALSE(m_errors.empty());
+        EXPECT_NE(m_errors.back().find("kept as '" + aside[0].string() + "'"), std::string::npos) << m_errors.back();
+        std::filesystem::remove_all(aside[0]);
+    }
+}
+
+// Root may write a read-only file, so the store is told the file or its folder is read-only; the
+// connection is then opened read-only by SQLite itself, which holds for root too.
+TEST_F(PreferencesStoreTest, AStoreThatCannotBeWrittenShowsItsValuesAndRefusesEverySave) {
+    {
+        PreferencesStore store(File());
+        store.SetInt("boot", 4);
+        store.SetString("install", "id-1");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = *Contents(File());
+    for (const bool folderReadOnly : {false, true}) {
+        SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+        m_errors.clear();
+        const std::filesystem::path readOnly = folderReadOnly ? m_folder.Path() : File();
+        {
+            PreferencesStore store(File(), [&readOnly](const std::filesystem::path& path) { return path != readOnly; });
+            EXPECT_EQ(store.GetInt("boot"), 4);
+            EXPECT_EQ(store.GetString("install"), "id-1");
+            ASSERT_EQ(m_errors.size(), 1u);
+            EXPECT_NE(m_errors[0].find("nothing of this run will be saved"), std::string::npos) << m_errors[0];
+            store.SetInt("boot", 5);
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Persists());
+            EXPECT_EQ(m_errors.size(), 1u);
+        }
+        EXPECT_EQ(Contents(File()), before);
+        EXPECT_TRUE(Named(m_folder.Path(), "prefs.db.damaged-").empty());
+    }
+}
+
+// A folder this user may not write: the journal's index cannot be made there, and the file is
+// still read. Root may write any folder, so this runs only for other users.
+TEST_F(PreferencesStoreTest, AFolderThisUserMayNotWriteIsRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any folder";
+    {
+        PreferencesStore store(File());
+        store.SetInt("boot", 4);
+        ASSERT_TRUE(store.Save());
+    }
+    std::filesystem::permissions(m_folder.Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    PreferencesStore store(File());
+    EXPECT_EQ(store.GetInt("boot"), 4);
+    EXPECT_FALSE(store.Persists());
+    std::filesystem::permissions(m_folder.Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
 }  // namespace

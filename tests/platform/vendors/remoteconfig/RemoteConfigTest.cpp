@@ -168,5 +168,45 @@ TEST_F(RemoteConfigTest, ANegativeLatencyIsRefused) {
     EXPECT_TRUE(fetch.IsCompleted());  // still the latency set before
 }
 
+// A value nesting 70,000 arrays once overflowed the stack on every boot: it is left out, logged,
+// and the file's other values still load, whether the server answers it or the storage keeps it.
+TEST_F(RemoteConfigTest, AValueNestedTooDeeplyIsLeftOutAndTheOthersLoad) {
+    const std::string deep = std::string(70'000, '[') + std::string(70'000, ']');
+    WriteServerFile(R"({"minVersion": "1.2.0", "deep": )" + deep + R"(, "abGroup": "B"})");
+    ASSERT_EQ(FetchAndActivate(*m_config, ALWAYS_ASK), FetchStatus::Success);
+    EXPECT_EQ(m_config->Keys(), (Keys{"abGroup", "minVersion"}));
+    EXPECT_TRUE(m_log.Contains("'deep'"));
+
+    ASSERT_TRUE(platform::Files::WriteAllTextAtomic(m_storage, R"({"active": {"minVersion": "1.2.0", "deep": )" + deep +
+                                                                   "}}"));
+    const std::shared_ptr<RemoteConfig> nextRun = NewRun();
+    EXPECT_EQ(nextRun->Keys(), (Keys{"minVersion"}));
+}
+
+// A stored fetch time that is no time drops the cache; one in the future does not make it fresh.
+TEST_F(RemoteConfigTest, AStoredFetchTimeOutOfRangeNeverServesTheCache) {
+    const auto inADay = std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch() +
+                                                                 std::chrono::hours(24));
+    const struct {
+        std::string fetchedAt;
+        bool logged;
+    } cases[] = {
+        {"9223372036854775807", true}, {"-9223372036854775808", true}, {"18446744073709551615", true},
+        {"1e300", true},               {"-1", true},                    {"\"soon\"", true},
+        {std::to_string(inADay.count()), false},
+    };
+    SetOnline(false);
+    ASSERT_TRUE(platform::Files::CreateDirectories(m_storage.parent_path()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fetchedAt);
+        m_log.Clear();
+        ASSERT_TRUE(platform::Files::WriteAllTextAtomic(
+            m_storage, R"({"active": {}, "fetched": {"level": "cached"}, "fetchedAtMs": )" + c.fetchedAt + "}"));
+        const std::shared_ptr<RemoteConfig> run = NewRun();
+        EXPECT_EQ(Await(run->FetchAsync(ANY_AGE)), FetchStatus::NetworkUnavailable);
+        EXPECT_EQ(m_log.Contains("is not a time"), c.logged);
+    }
+}
+
 }  // namespace
 }  // namespace vendors::remoteconfig

@@ -339,11 +339,17 @@ TEST_F(BucketBaseTest, ReadsOfAbsentKeysAndOfOtherKindsAnswerTheDefault) {
     EXPECT_EQ(m_bucket.GetString("int", "d"), "d");
     EXPECT_EQ(m_bucket.GetFloat("int", 0), 3.0f);
     EXPECT_EQ(m_bucket.GetLong("int", 0), 3);
-    EXPECT_TRUE(m_lines.empty());
 
     m_bucket.SetString("long", "12ab");
     EXPECT_EQ(m_bucket.GetLong("long", 7), 7);
-    EXPECT_TRUE(Logged("ERROR :: GetLong: the text '12ab' under 'long' is not a 64-bit int"));
+    // Each wrong kind is logged once per key, however often it is read.
+    EXPECT_TRUE(Logged("ERROR :: Bucket 'BUCKET_TEST': the value '12ab' under 'long' is not a 64-bit int"));
+    EXPECT_TRUE(Logged("the value 'x' under 'text' is not an int"));
+    EXPECT_TRUE(Logged("the value '2.5' under 'fraction' is not an int"));
+    EXPECT_TRUE(Logged("the value '3' under 'int' is not a text"));
+    const std::size_t lines = m_lines.size();
+    EXPECT_EQ(m_bucket.GetInt("text", 5), 5);
+    EXPECT_EQ(m_lines.size(), lines);
 }
 
 TEST_F(BucketBaseTest, AbsentKeysFallBackToThePreferencesStoreWhenItHoldsTheKeyItself) {

@@ -412,6 +412,17 @@ TEST_F(SaveDataManagerTest, AnUndecodableBucketIsLoggedAndStartsEmptyWhileTheOth
     m_manager.GetBucket<BucketCore>()->SetString("COUNTRY_CODE", "GB");
     m_manager.Save();
     EXPECT_THAT(PlayerPrefs::GetString("BUCKET_CORE"), HasSubstr(R"("compressed":true)"));
+    // Its copy outlives the overwrite, and the player saw the error without the SDK's log.
+    EXPECT_EQ(PlayerPrefs::GetString("unreadable_copy_BUCKET_CORE"), broken);
+    EXPECT_TRUE(m_log.Contains("kept under 'unreadable_copy_BUCKET_CORE'"));
+}
+
+// A copy from an earlier damage may hold the player's last good data: a later one goes beside it.
+TEST_F(SaveDataManagerTest, ALaterUndecodableTextNeverReplacesAnEarlierCopy) {
+    ASSERT_NO_FATAL_FAILURE(Store({{"BUCKET_CORE", "second damage"}, {"unreadable_copy_BUCKET_CORE", "first damage"}}));
+    m_manager.Initialise(nullptr, {}, nullptr);
+    EXPECT_EQ(PlayerPrefs::GetString("unreadable_copy_BUCKET_CORE"), "first damage");
+    EXPECT_EQ(PlayerPrefs::GetString("unreadable_copy_BUCKET_CORE_2"), "second damage");
 }
 
 // Runs body in a child process, which reports on the pipe line by line and ends with the line "!";

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -121,6 +122,28 @@ TEST_F(UseStatsManagerTest, FirstBootAfterAnUpdateRestartsTheCountsOfThisVersion
     nextBoot.Initialise();
     EXPECT_EQ(nextBoot.GetNumberOfBoots(), 7);
     EXPECT_EQ(nextBoot.GetNumberOfBootsThisVersion(), 2);
+}
+
+// A damaged count is logged and counts again from zero instead of being shown as it is.
+TEST_F(UseStatsManagerTest, AStoredBootCountOfTheWrongKindOrBelowZeroCountsFromZero) {
+    const struct {
+        const char* name;
+        std::function<void(SaveData::BucketBase&)> store;
+        const char* logged;
+    } cases[] = {
+        {"a text", [](SaveData::BucketBase& bucket) { bucket.SetString("stats_boot_count", "abc"); },
+         "the value 'abc' under 'stats_boot_count' is not an int"},
+        {"negative", [](SaveData::BucketBase& bucket) { bucket.SetInt("stats_boot_count", -4); },
+         "The stored count -4 under 'stats_boot_count' is negative"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.store(*BucketUseStats::GetBucket());
+        UseStatsManager boot([] { return std::optional<std::string>(); });
+        boot.Initialise();
+        EXPECT_EQ(boot.GetNumberOfBoots(), 1);
+        EXPECT_TRUE(Logged(c.logged));
+    }
 }
 
 struct InstallIdCase {

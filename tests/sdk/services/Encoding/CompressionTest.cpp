@@ -99,5 +99,19 @@ TEST(CompressionTest, TextThatIsNotBase64OfOneGzipMemberThrows) {
     }
 }
 
+// A small stored text must not claim an unbounded amount of memory: the cap holds, one byte more fails.
+TEST(CompressionTest, ATextInflatingBeyondTheCapThrows) {
+    const std::string atCap(Compression::MAX_DECOMPRESSED_BYTES, ' ');
+    EXPECT_EQ(Compression::DecompressStringGZip(Compression::CompressStringGZip(atCap)).size(), atCap.size());
+    const std::string bomb = Compression::CompressStringGZip(atCap + ' ');
+    EXPECT_LT(bomb.size(), 64u * 1024u);
+    try {
+        (void)Compression::DecompressStringGZip(bomb);
+        FAIL() << "a text beyond the cap was inflated";
+    } catch (const FormatException& exception) {
+        EXPECT_NE(std::string(exception.what()).find("beyond"), std::string::npos) << exception.what();
+    }
+}
+
 }  // namespace
 }  // namespace ZRCore::Utils
