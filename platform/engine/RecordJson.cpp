@@ -53,7 +53,8 @@ std::size_t JsonOverlay::EnterElement(std::size_t index) {
 ParsedJson RecordJson::Parse(std::string_view text) {
     try {
         return {nlohmann::json::parse(text), {}};
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number too large for any number type is an out-of-range error.
         return {nullptr, e.what()};
     }
 }

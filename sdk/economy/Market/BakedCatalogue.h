@@ -1,0 +1,45 @@
+#pragma once
+// The catalogue of currencies, items and products that ships with the game, the text asset
+// "Configs/vorna_cache" (see CatalogueText for its form). A document's members fill its record's
+// fields by name: unknown members are ignored, missing ones keep the field's default. Every
+// problem is logged, and a catalogue that cannot be read gives no documents.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Format.h"
+#include "platform/engine/RecordJson.h"
+#include "sdk/economy/Market/CatalogueText.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Debugging/SharedSystems.h"
+
+namespace ZRVorna {
+
+class BakedCatalogue {
+public:
+    static constexpr std::string_view CACHE_JSON = "Configs/vorna_cache";
+
+    using Document = CatalogueText::Document;
+
+    BakedCatalogue() = delete;
+
+    // The documents of the shipped catalogue, in the order of its text.
+    [[nodiscard]] static std::vector<Document> Load();
+
+    // The record the document describes; a member of the wrong kind keeps the field's default and
+    // is logged.
+    template <typename T>
+    [[nodiscard]] static T ToRecord(const Document& document) {
+        T record;
+        for (const std::string& warning : engine::RecordJson::Overlay(record, document.body).warnings)
+            ZRCore::Debugging::Debugger::Warning(
+                ZRCore::Format("Catalogue document '{0}': {1}", document.id, warning), SharedSystems::MARKET);
+        return record;
+    }
+
+    // Logs a record whose key a table already holds: the first one stays.
+    static void LogDuplicate(std::string_view kind, std::string_view key);
+};
+
+}  // namespace ZRVorna
