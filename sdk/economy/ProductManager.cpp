@@ -50,11 +50,8 @@ void ProductManager::GetProductsFromBake() {
         else if (document.objectType == "product_category")
             categories.push_back(BakedCatalogue::ToRecord<ProductCategory>(document));
     }
-    for (ProductCategory& category : categories) {
-        const std::string id = category.objectID;
-        if (!m_productCategories.emplace(id, std::move(category)).second)
-            BakedCatalogue::LogDuplicate("product category", id);
-    }
+    for (ProductCategory& category : categories)
+        BakedCatalogue::KeepFirst(m_productCategories, category.objectID, std::move(category), "product category");
 }
 
 const ProductManager::Product* ProductManager::GetProductWithClientID(const std::string& clientID) const {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Format.h"
@@ -38,7 +39,14 @@ public:
         return record;
     }
 
-    // Logs a record whose key a table already holds: the first one stays.
+    // Adds the record under its key unless the table holds that key already, which is logged: the
+    // first one stays. The key may be a field of the record: a duplicate leaves the record
+    // untouched, and a new one is moved only after its key is copied.
+    template <typename Table, typename Record>
+    static void KeepFirst(Table& table, const std::string& key, Record&& record, std::string_view kind) {
+        if (!table.try_emplace(key, std::forward<Record>(record)).second) LogDuplicate(kind, key);
+    }
+    // Logs a record whose key was met before: the first one stays.
     static void LogDuplicate(std::string_view kind, std::string_view key);
 };
 

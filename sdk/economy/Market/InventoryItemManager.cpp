@@ -12,16 +12,6 @@
 
 namespace ZRVorna {
 
-namespace {
-
-// Adds the record under its key unless the table holds that key already.
-template <typename Table, typename Record>
-void KeepFirst(Table& table, const std::string& key, Record record, std::string_view kind) {
-    if (!table.emplace(key, std::move(record)).second) BakedCatalogue::LogDuplicate(kind, key);
-}
-
-}  // namespace
-
 void InventoryItemManager::Initialise(MutationHistoryManager& mutationHistoryManager) {
     m_mutationHistoryManager = &mutationHistoryManager;
     GetInventoryAndInventoryItems();
@@ -37,14 +27,14 @@ void InventoryItemManager::GetInventoryAndInventoryItems() {
         const std::string& kind = document.objectType;
         if (kind == "inventory_item") {
             InventoryItem item = BakedCatalogue::ToRecord<InventoryItem>(document);
-            KeepFirst(m_inventoryItemsByCode, item.code, m_inventoryItems.size(), "item code");
+            BakedCatalogue::KeepFirst(m_inventoryItemsByCode, item.code, m_inventoryItems.size(), "item code");
             m_inventoryItems.push_back(std::move(item));
         } else if (kind == "inventory_group") {
             InventoryGroup group = BakedCatalogue::ToRecord<InventoryGroup>(document);
-            KeepFirst(m_inventoryGroups, group.objectID, std::move(group), "inventory group");
+            BakedCatalogue::KeepFirst(m_inventoryGroups, group.objectID, std::move(group), "inventory group");
         } else if (kind == "inventory_category" || kind == "inventory_item_category") {
             InventoryCategory category = BakedCatalogue::ToRecord<InventoryCategory>(document);
-            KeepFirst(m_inventoryCategories, category.objectID, std::move(category), "inventory category");
+            BakedCatalogue::KeepFirst(m_inventoryCategories, category.objectID, std::move(category), "inventory category");
         } else if (kind == "item_rarity") {
             m_itemRarities.push_back(BakedCatalogue::ToRecord<ItemRarity>(document));
         }
