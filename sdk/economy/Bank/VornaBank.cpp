@@ -8,6 +8,7 @@
 #include "sdk/economy/Bank/MoneyNarrowing.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "sdk/economy/Market/MarketEvents.h"
+#include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRVorna {
 
@@ -16,7 +17,13 @@ namespace {
 using ZRGameCore::Bank::NarrowMoney;
 using ZRGameCore::Events::GameCoreEvents;
 
-ZRCore::Umbrella::VornaMarketAccess& Market() { return *ZRCore::Umbrella::VornaMarket(); }
+// Null, logged, when the boot configuration names this bank without a market: the bank then holds
+// nothing rather than crashing the launch.
+ZRCore::Umbrella::VornaMarketAccess* Market() {
+    ZRCore::Umbrella::VornaMarketAccess* market = ZRCore::Umbrella::VornaMarket();
+    if (market == nullptr) ZRCore::Debugging::Debugger::Error("VornaBank: there is no market, so there is no money");
+    return market;
+}
 
 }  // namespace
 
@@ -52,7 +59,8 @@ const std::string& VornaBank::OrDefault(const std::string& currencyID) const {
 }
 
 std::int64_t VornaBank::FetchCurrentMoney(const std::string& currencyID) const {
-    return Market().GetBalanceForCurrency(OrDefault(currencyID));
+    ZRCore::Umbrella::VornaMarketAccess* market = Market();
+    return market ? market->GetBalanceForCurrency(OrDefault(currencyID)) : 0;
 }
 
 void VornaBank::CheckCurrencies() {
@@ -67,11 +75,13 @@ void VornaBank::CheckCurrencies() {
 
 void VornaBank::AddMoney(std::int64_t money, const std::string& context, const std::string& rewardType,
                          const std::string& currencyID) {
+    ZRCore::Umbrella::VornaMarketAccess* market = Market();
+    if (market == nullptr) return;
     const std::string currency = OrDefault(currencyID);
     const std::int64_t expected = money + FetchCurrentMoney(currency);
     const std::int32_t amount = NarrowMoney(money, "VornaBank.AddMoney");
     const auto tracked = std::find(m_currencies.begin(), m_currencies.end(), currency);
-    Market().DoCurrencyTransaction(currency, amount, context);
+    market->DoCurrencyTransaction(currency, amount, context);
     const std::int64_t balance = FetchCurrentMoney(currency);
     SendBankAnalyticsEvent(EARNED_CONTEXT, amount, balance, context, rewardType);
     // The balance after the change, which differs from the expected one when the ledger's sum was
@@ -85,24 +95,28 @@ void VornaBank::AddMoney(std::int64_t money, const std::string& context, const s
 }
 
 void VornaBank::OverrideMoney(std::int64_t money, const std::string& currencyId) {
+    ZRCore::Umbrella::VornaMarketAccess* market = Market();
+    if (market == nullptr) return;
     const std::string currency = OrDefault(currencyId);
     // The raw sum, so that a sum below 0 is cancelled too and the balance becomes exactly money.
-    const std::int64_t old = Market().GetLedgerSumForCurrency(currency);
+    const std::int64_t old = market->GetLedgerSumForCurrency(currency);
     const std::int32_t amount = NarrowMoney(money, "VornaBank.OverrideMoney");
-    Market().DoCurrencyTransaction(currency, NarrowMoney(-old, "VornaBank.OverrideMoney"),
-                                   std::string(OVERRIDE_MONEY_DESCRIPTION));
-    Market().DoCurrencyTransaction(currency, amount, std::string(OVERRIDE_MONEY_DESCRIPTION));
+    market->DoCurrencyTransaction(currency, NarrowMoney(-old, "VornaBank.OverrideMoney"),
+                                  std::string(OVERRIDE_MONEY_DESCRIPTION));
+    market->DoCurrencyTransaction(currency, amount, std::string(OVERRIDE_MONEY_DESCRIPTION));
     SendBankAnalyticsEvent(OVERRIDE_CONTEXT, amount, amount, std::string(), std::string());
     GameCoreEvents::SendMoneyValueChanged(FetchCurrentMoney(currency), currency, amount);
 }
 
 bool VornaBank::Purchase(std::int64_t cost, const std::string& description, const std::string& currencyID) {
+    ZRCore::Umbrella::VornaMarketAccess* market = Market();
+    if (market == nullptr) return false;
     const std::string currency = OrDefault(currencyID);
     const std::int64_t balance = FetchCurrentMoney(currency);
     if (balance < cost) return false;
     const std::int32_t amount = NarrowMoney(-cost, "VornaBank.Purchase");
     SendBankAnalyticsEvent(PURCHASE_CONTEXT, amount, balance - cost, std::string(), std::string());
-    Market().DoCurrencyTransaction(currency, amount, description);
+    market->DoCurrencyTransaction(currency, amount, description);
     const std::int64_t remaining = FetchCurrentMoney(currency);
     GameCoreEvents::SendMoneyValueChanged(remaining, currency, remaining - balance);
     return true;

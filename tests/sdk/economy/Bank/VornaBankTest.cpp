@@ -117,5 +117,20 @@ TEST_F(VornaBankTest, MoneyOfAnUntrackedCurrencyIsRecordedWithAWarning) {
     EXPECT_TRUE(m_log.Contains("CurrencyID not found in the m_currencies array."));
 }
 
+class VornaBankWithoutMarketTest : public zrtest::EconomyFixture {};
+
+TEST_F(VornaBankWithoutMarketTest, HoldsNothingAndSaysWhy) {
+    StartServices();
+    VornaBank bank;
+    bank.InitialiseBank(nullptr);
+
+    bank.AddMoney(50, "", "", "");
+
+    EXPECT_EQ(bank.FetchCurrentMoney(""), 0);
+    EXPECT_FALSE(bank.Purchase(0, "hat", ""));
+    EXPECT_TRUE(Logged("VornaBank: there is no market, so there is no money"));
+    bank.Dispose();
+}
+
 }  // namespace
 }  // namespace ZRVorna
