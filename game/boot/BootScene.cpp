@@ -22,6 +22,8 @@
 #include "sdk/core/UI/CorePopUpTemplates.h"
 #include "sdk/core/UI/ZarrowCanvas.h"
 #include "sdk/economy/Interface/GameCoreInterface.h"
+#include "sdk/economy/Interface/MarketInterface.h"
+#include "sdk/economy/VornaMarketManager.h"
 #include "sdk/services/Audio/AudioSoundList.h"
 #include "sdk/services/Audio/AudioInterface.h"
 #include "sdk/services/PushNotifications/LocalPushNotificationsManager.h"
@@ -94,6 +96,10 @@ void BuildBootScene() {
     server->SetIsMainServer(true);
     auto* gameCore = CreateWith<ZRGameCore::Interface::GameCoreInterface>("GameCoreInterface");
     gameCore->SetBankType(std::string(BootScene::BANK_TYPE));
+    gameCore->SetGameRewardCurrencyID(std::string(BootScene::REWARD_CURRENCY));
+    gameCore->SetCurrencies({std::string(BootScene::REWARD_CURRENCY)});
+    auto* market = CreateWith<ZRGameCore::MarketInterface>("MarketInterface");
+    market->SetMarketServer(market->gameObject()->AddComponent<ZRVorna::VornaMarketManager>());
     auto* input = CreateWith<ZRCore::Interface::CoreInputInterface>("InputInterface");
     auto* audio = BuildAudio();
     auto* rating = CreateWith<ZRRating::Interface::RatingInterface>("RatingInterface");
@@ -109,7 +115,8 @@ void BuildBootScene() {
     GameObject* boot = GameObject::Create("Bootstrap");
     for (GameObject* child : std::initializer_list<GameObject*>{
              saveData->gameObject(), gameSettings->gameObject(), server->gameObject(), gameCore->gameObject(),
-             input->gameObject(), audio->gameObject(), rating->gameObject(), notifications->gameObject(), eventSystem})
+             market->gameObject(), input->gameObject(), audio->gameObject(), rating->gameObject(),
+             notifications->gameObject(), eventSystem})
         child->transform()->SetParent(boot->transform(), false);
     auto* bootstrap = boot->AddComponent<ZRCore::Bootstrap>();
     bootstrap->SetCoreUIInterface(coreUI);
@@ -118,6 +125,7 @@ void BuildBootScene() {
     bootstrap->SetGameSettingsInterface(gameSettings);
     bootstrap->SetSaveDataInterface(saveData);
     bootstrap->SetGameCoreInterface(gameCore);
+    bootstrap->SetMarketInterface(market);
     bootstrap->SetLoadingInterface(loading);
     bootstrap->SetAudioInterface(audio);
     bootstrap->SetRatingInterface(rating);

@@ -10,8 +10,10 @@
 class BootScene {
 public:
     static constexpr std::string_view NAME = "Boot";
-    // The bank kind the launch sequence creates.
-    static constexpr std::string_view BANK_TYPE = "ZRGameCore.Bank.LocalBank";
+    // The bank kind the launch sequence creates: the one over the market's currency ledger.
+    static constexpr std::string_view BANK_TYPE = "ZRVorna.VornaBank";
+    // The currency game rewards are paid in, the catalogue's coins.
+    static constexpr std::string_view REWARD_CURRENCY = "coin";
     // The game's sound catalogue, which names its mixer.
     static constexpr std::string_view AUDIO_SOUND_LIST = "Audio/AudioSoundList";
     // The core canvas draws over the game's canvases.

@@ -34,7 +34,7 @@ BoundedJson::Parsed BoundedJson::Parse(std::string_view text) {
     };
     try {
         parsed.value = nlohmann::json::parse(text, guard);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // a number too large for any type is out of range
         parsed.value = nlohmann::json(nlohmann::json::value_t::discarded);
         parsed.error = error.what();
     }

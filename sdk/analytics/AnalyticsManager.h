@@ -12,9 +12,11 @@ namespace ZRAnalytics::Analytics {
 // the providers. An event handed to an add operation belongs to the manager from then on.
 class AnalyticsManager {
 public:
+    virtual ~AnalyticsManager() = default;
+
     // Sends every open event and flushes the providers.
     void FlushSession();
-    void AddInstantEvent(std::unique_ptr<ClosedSchema> event);
+    virtual void AddInstantEvent(std::unique_ptr<ClosedSchema> event);
     // Keeps the event open under its class.
     void AddOpenEvent(std::unique_ptr<OpenSchema> event);
     void AddOpenDebugEvent(std::unique_ptr<OpenSchema> event);

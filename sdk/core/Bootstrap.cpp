@@ -38,7 +38,9 @@
 #include "sdk/core/ZRTermsOfUsePopupManager.h"
 #include "sdk/economy/Bank/BaseBank.h"
 #include "sdk/economy/Bank/LocalBank.h"
+#include "sdk/economy/Bank/VornaBank.h"
 #include "sdk/economy/Interface/GameCoreInterface.h"
+#include "sdk/economy/Interface/MarketInterface.h"
 #include "sdk/economy/Progress/ProgressManager.h"
 #include "sdk/services/Audio/AudioManager.h"
 #include "sdk/services/CoreRequests/CoreRequestsHandler.h"
@@ -88,7 +90,7 @@ BankKind KindOf() {
 }
 
 const std::vector<BankKind>& BankKinds() {
-    static const std::vector<BankKind> s_kinds{KindOf<ZRGameCore::Bank::LocalBank>()};
+    static const std::vector<BankKind> s_kinds{KindOf<ZRGameCore::Bank::LocalBank>(), KindOf<ZRVorna::VornaBank>()};
     return s_kinds;
 }
 
@@ -167,6 +169,10 @@ void Bootstrap::SetInputInterface(Interface::CoreInputInterface* inputInterface)
 
 void Bootstrap::SetGameSettingsInterface(ZRGameSettings::GameSettingsInterface* gameSettingsInterface) {
     m_gameSettingsInterface = gameSettingsInterface;
+}
+
+void Bootstrap::SetMarketInterface(ZRGameCore::MarketInterface* marketInterface) {
+    m_marketInterface = marketInterface;
 }
 
 void Bootstrap::SetSaveDataInterface(Interface::SaveDataInterface* saveDataInterface) {
@@ -275,8 +281,7 @@ void Bootstrap::InitEventsQueue() {
 
 void Bootstrap::InitSaveData() {
     m_saveDataManager = std::make_unique<SaveData::SaveDataManager>();
-    // gap: the market interface registers the market's buckets here.
-    m_saveDataManager->Initialise(m_saveDataInterface.Get(), LiveServerInterfaces(), nullptr);
+    m_saveDataManager->Initialise(m_saveDataInterface.Get(), LiveServerInterfaces(), m_marketInterface.Get());
     // gap: the analytics manager's session id; until it keeps one there is none.
     m_useStatsManager = std::make_unique<Stats::UseStatsManager>([] { return std::optional<std::string>(); });
 }
@@ -384,7 +389,9 @@ void Bootstrap::InitServerSystems() {
     m_gameSettingsManager = std::make_unique<ZRGameSettings::GameSettingsManager>();
     if (m_gameSettingsInterface) m_gameSettingsManager->Initialise(*m_gameSettingsInterface);
     Umbrella::InitialiseGameSettingsUmbrella(m_gameSettingsManager.get());
-    // gap: with a market interface, its market service's Initialise(market interface).
+    if (!m_marketInterface) return;
+    m_market = m_marketInterface->GetMarketServer();
+    if (ZRGameCore::IMarket* market = m_market.Get()) market->Initialise(m_marketInterface.Get());
 }
 
 void Bootstrap::InitGameCore() {
@@ -454,8 +461,8 @@ void Bootstrap::InitHaptics() {
 }
 
 void Bootstrap::SetCrossLinks() {
-    // gap: the ads manager's CoreInitialisationCompleted, then, with a bank, the bank's
-    // InitialiseBank(game-core interface).
+    // gap: the ads manager's CoreInitialisationCompleted.
+    if (m_baseBank) m_baseBank->InitialiseBank(m_gameCoreInterface.Get());
 }
 
 void Bootstrap::InitSceneExecutionOrder() {
@@ -473,12 +480,12 @@ void Bootstrap::ApplicationPause(bool pause) {
     // gap: the analytics manager's AppSuspendHasBegun(pause).
     Events::CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);
-    // gap: the progress manager's DoOnApplicationPause(pause).
+    if (m_progressManager) m_progressManager->DoOnApplicationPause(pause);
     // gap: the attribution manager's DoOnApplicationPause(pause).
     // gap: the analytics manager's DoOnApplicationPause(pause).
     if (pause && m_saveDataManager) m_saveDataManager->Save();
     // gap: the ads manager's DoOnApplicationPause(pause).
-    // gap: the market service's DoOnApplicationPause(pause).
+    if (ZRGameCore::IMarket* market = m_market.Get()) market->DoOnApplicationPause(pause);
     if (m_gameSettingsManager) m_gameSettingsManager->DoOnApplicationPause(pause);
     if (m_gdprManager) m_gdprManager->DoOnApplicationPause(pause);
     if (m_coreRequestsHandler) m_coreRequestsHandler->DoOnApplicationPause(pause);
@@ -498,7 +505,7 @@ void Bootstrap::OnApplicationQuit() {
     // gap: the analytics manager's DoOnApplicationQuit.
     if (m_coreRequestsHandler) m_coreRequestsHandler->DoOnApplicationQuit();
     if (m_serverManager) m_serverManager->DoOnApplicationQuit();
-    // gap: the bank's Dispose.
+    if (m_baseBank) m_baseBank->Dispose();
     Events::CoreEvents::SendLowPriorityOnApplicationQuitEvent();
 }
 

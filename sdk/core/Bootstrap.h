@@ -23,6 +23,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InterfaceRef.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "sdk/core/ServicesForward.h"
@@ -54,6 +55,8 @@ public:
     // In registration order.
     void SetServerInterfaces(std::vector<engine::Ref<ServerInterface>> serverInterfaces);
     void SetGameSettingsInterface(ZRGameSettings::GameSettingsInterface* gameSettingsInterface);
+    // Names the market service; without one there is no market.
+    void SetMarketInterface(ZRGameCore::MarketInterface* marketInterface);
     void SetSaveDataInterface(Interface::SaveDataInterface* saveDataInterface);
     void SetGameCoreInterface(ZRGameCore::Interface::GameCoreInterface* gameCoreInterface);
     void SetLoadingInterface(Loading::LoadingInterface* loadingInterface);
@@ -61,7 +64,7 @@ public:
     void SetRatingInterface(ZRRating::Interface::RatingInterface* ratingInterface);
     // Switched active by the late step, index 0 first.
     void SetSceneExecutionOrder(std::vector<engine::Ref<engine::GameObject>> sceneExecutionOrder);
-    // gap: the market interface, the analytics provider component and the ads interface.
+    // gap: the analytics provider component and the ads interface.
 
     // The fan-out for focus loss (pause true) and focus gain (false); each service is told only
     // once it exists. Buckets are written only on focus loss, the session check runs only on focus
@@ -151,6 +154,7 @@ private:
     engine::Ref<Interface::CoreInputInterface> m_inputInterface;
     std::vector<engine::Ref<ServerInterface>> m_serverInterfaces;
     engine::Ref<ZRGameSettings::GameSettingsInterface> m_gameSettingsInterface;
+    engine::Ref<ZRGameCore::MarketInterface> m_marketInterface;
     engine::Ref<Interface::SaveDataInterface> m_saveDataInterface;
     engine::Ref<ZRGameCore::Interface::GameCoreInterface> m_gameCoreInterface;
     engine::Ref<Loading::LoadingInterface> m_loadingInterface;
@@ -181,6 +185,7 @@ private:
     std::unique_ptr<ZRGDPR::GDPR::GDPRManager> m_gdprManager;
     std::unique_ptr<ServerManager> m_serverManager;
     std::unique_ptr<ZRGameSettings::GameSettingsManager> m_gameSettingsManager;
+    engine::InterfaceRef<ZRGameCore::IMarket> m_market;
     std::unique_ptr<ZRGameCore::Progress::ProgressManager> m_progressManager;
     std::unique_ptr<ZRGameCore::Bank::BaseBank> m_baseBank;
     std::unique_ptr<ZRLocalisation::Localisation::TextManager> m_textManager;

@@ -71,6 +71,10 @@ namespace ZRFirebase {
 class FirebaseManager;
 class FirebaseServerManager;
 }  // namespace ZRFirebase
+namespace ZRGameCore {
+class IMarket;
+class MarketInterface;
+}  // namespace ZRGameCore
 namespace ZRGameCore::Bank {
 class BaseBank;
 }

@@ -12,6 +12,10 @@ int Access::GetBalanceForCurrency(const std::string& currencyCode) const {
     return m_vornaMarketManager->GetBalanceForCurrency(currencyCode);
 }
 
+int Access::GetLedgerSumForCurrency(const std::string& currencyCode) const {
+    return m_vornaMarketManager->GetLedgerSumForCurrency(currencyCode);
+}
+
 bool Access::CanAffordProduct(const Product* product) const { return m_vornaMarketManager->CanAffordProduct(product); }
 
 void Access::DoCurrencyTransaction(const std::string& currencyCode, int amount, const std::string& description) {
@@ -32,6 +36,11 @@ const Access::Currency* Access::GetCurrencyWithCode(const std::string& code) con
 
 void Access::BuyProduct(const Product* product, VornaMarketManager::PurchaseFinished finishedCallback) {
     m_vornaMarketManager->BuyProduct(product, std::move(finishedCallback));
+}
+
+void Access::BuyProduct(const std::string& productID, const std::function<void()>& onSuccess,
+                        const std::function<void()>& onFailed) {
+    m_vornaMarketManager->BuyProduct(productID, onSuccess, onFailed);
 }
 
 std::vector<const Access::Product*> Access::GetAllShopProducts(const std::string& category,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,15 @@ public:
     explicit VornaMarketAccess(VornaMarketManager* vornaMarketManager);
 
     [[nodiscard]] int GetBalanceForCurrency(const std::string& currencyCode) const;
+    [[nodiscard]] int GetLedgerSumForCurrency(const std::string& currencyCode) const;
     [[nodiscard]] bool CanAffordProduct(const Product* product) const;
     void DoCurrencyTransaction(const std::string& currencyCode, int amount, const std::string& description);
     [[nodiscard]] const Product* GetProductWithClientID(const std::string& clientID) const;
     [[nodiscard]] const Product* GetProductWithCode(const std::string& code) const;
     [[nodiscard]] const Currency* GetCurrencyWithCode(const std::string& code) const;
     void BuyProduct(const Product* product, VornaMarketManager::PurchaseFinished finishedCallback);
+    void BuyProduct(const std::string& productID, const std::function<void()>& onSuccess,
+                    const std::function<void()>& onFailed);
     [[nodiscard]] std::vector<const Product*> GetAllShopProducts(const std::string& category,
                                                                  bool includeInactive) const;
 

@@ -18,7 +18,9 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
-#include "sdk/economy/Bank/LocalBank.h"
+#include "sdk/core/Umbrella/VornaMarketAccess.h"
+#include "sdk/core/Utils/ActionsDispatcher.h"
+#include "sdk/economy/Bank/VornaBank.h"
 #include "tests/game/boot/OfflineBoot.h"
 #include "tests/support/RunUntil.h"
 
@@ -46,12 +48,18 @@ TEST_F(BootSceneTest, WhatTheRunNeedsOutlivesTheBootScene) {
     EXPECT_NE(core->GetGameplayCanvas(), nullptr);
     EXPECT_EQ(core->GetBackendName(), "Firebase");
     // The services keep using these interfaces after the boot scene has gone.
-    for (const char* path : {"Bootstrap/GameSettings", "Bootstrap/GameCoreInterface", "Bootstrap/RatingInterface"})
+    for (const char* path : {"Bootstrap/GameSettings", "Bootstrap/GameCoreInterface", "Bootstrap/MarketInterface",
+                             "Bootstrap/RatingInterface"})
         EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
     // Switched on by the late step.
     EXPECT_NE(engine::GameObject::Find("Bootstrap/EventSystem"), nullptr);
     EXPECT_NE(core->GetBucket<ZRCore::SaveData::PushNotificationsBucket>(), nullptr);
-    EXPECT_NE(dynamic_cast<ZRGameCore::Bank::LocalBank*>(ZRCore::Umbrella::GameCore()->Bank()->BaseBank()), nullptr);
+    // The bank pays into the ledger of the shipped catalogue's coins.
+    auto* bank = ZRCore::Umbrella::GameCore()->Bank()->BaseBank();
+    ASSERT_NE(dynamic_cast<ZRVorna::VornaBank*>(bank), nullptr);
+    bank->AddMoney(40, "", "", "");
+    EXPECT_EQ(ZRCore::Umbrella::VornaMarket()->GetBalanceForCurrency("coin"), 40);
+    EXPECT_NE(ZRCore::Umbrella::VornaMarket()->GetCurrencyWithCode("coin"), nullptr);
 }
 
 TEST_F(BootSceneTest, ThePlayerIsAskedForNotificationsOnceAndTheBackgroundSchedulesTheMessages) {

@@ -102,6 +102,15 @@ TEST(RecordJsonTest, TextNestedDeeperThanTheBoundChangesNothing) {
     }
 }
 
+TEST(RecordJsonTest, ANumberBeyondEveryNumberTypeIsAnErrorLikeAnyOther) {
+    Road road;
+
+    const auto result = RecordJson::Overlay(road, R"({"m_id": 1E400})");
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("number overflow"), std::string::npos) << result.error;
+}
+
 struct WrongKindCase {
     const char* json;
     const char* warnedPath;

@@ -21,7 +21,7 @@
 #include "sdk/core/Umbrella/PushNotificationsAccess.h"
 #include "sdk/core/Umbrella/RatingAccess.h"
 #include "sdk/core/Umbrella/VornaGameSettingsAccess.h"
-#include "sdk/economy/Bank/BaseBank.h"
+#include "sdk/economy/Bank/LocalBank.h"
 #include "sdk/settings/VornaGameSettings.h"
 #include "tests/support/EngineTest.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 using ZRCore::Umbrella;
 
-struct Bank : ZRGameCore::Bank::BaseBank {};
+using Bank = ZRGameCore::Bank::LocalBank;
 
 // A main server component with answers of its own, none among them.
 class AnsweringServer : public ZRCore::ServerInterface {

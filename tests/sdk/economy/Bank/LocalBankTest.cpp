@@ -1,5 +1,8 @@
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,8 +13,12 @@
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Umbrella.h"
+#include "sdk/analytics/BankTransactionSchema.h"
 #include "sdk/economy/Bank/LocalBank.h"
+#include "sdk/economy/Events/GameCoreEvents.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
+#include "tests/sdk/economy/EconomyFixture.h"
+#include "tests/support/PublishedCoreSettings.h"
 
 namespace ZRGameCore::Bank {
 namespace {
@@ -82,6 +89,84 @@ TEST_F(LocalBankTest, WithoutTheOldBucketNothingMoves) {
     EXPECT_FALSE(Logged("Transferred key"));
     m_manager.Save();
     EXPECT_TRUE(BucketsLogged("saved to disk").empty());
+}
+
+// A money event as (total, currency, difference).
+using Announcement = std::tuple<std::int64_t, std::string, std::int64_t>;
+
+class LocalBankMoneyTest : public zrtest::EconomyFixture {
+protected:
+    void SetUp() override {
+        EconomyFixture::SetUp();
+        StartServices();
+        m_bank.InitialiseBank(nullptr);
+        m_announced.clear();
+    }
+    void TearDown() override {
+        m_bank.Dispose();
+        EconomyFixture::TearDown();
+    }
+
+    LocalBank m_bank;
+    std::vector<Announcement> m_announced;
+    ZRCore::Subscription m_moneyChanged = Events::GameCoreEvents::MoneyValueChanged().Subscribe(
+        [this](std::int64_t total, const std::string& currency, std::int64_t difference) {
+            m_announced.emplace_back(total, currency, difference);
+        });
+};
+
+TEST_F(LocalBankMoneyTest, EarningsAndPurchasesAnnounceTheNewTotalAndTheDifference) {
+    m_bank.AddMoney(100, "", "", "");
+    EXPECT_FALSE(m_bank.Purchase(101, "hat", ""));
+    EXPECT_TRUE(m_bank.Purchase(30, "hat", ""));
+
+    EXPECT_EQ(m_bank.FetchCurrentMoney(""), 70);
+    EXPECT_EQ(m_announced, (std::vector<Announcement>{{100, "", 100}, {70, "", -30}}));
+    EXPECT_EQ(BucketGameCore::GetSimpleBankMoneyCore("", 0), 70);
+}
+
+TEST_F(LocalBankMoneyTest, TheEmptyIdIsABalanceOfItsOwn) {
+    m_bank.AddMoney(5, "", "", "");
+    m_bank.AddMoney(7, "", "", "coin");
+    m_bank.OverrideMoney(2, "coin");
+
+    EXPECT_EQ(m_bank.FetchCurrentMoney(""), 5);
+    EXPECT_EQ(m_bank.FetchCurrentMoney("coin"), 2);
+    EXPECT_EQ(m_announced.back(), (Announcement{2, "coin", -5}));
+}
+
+TEST_F(LocalBankMoneyTest, TheStagesEarningsCountFromTheLastGameStart) {
+    m_bank.AddMoney(10, "", "", "");
+    Events::GameCoreEvents::SendGameStartedEvent();
+    m_bank.AddMoney(40, "", "", "");
+    EXPECT_EQ(m_bank.GetMoneyEarnedOnCurrentStage(""), 40);
+    EXPECT_EQ(m_bank.GetMoneyEarnedOnCurrentStage("coin"), 0);
+
+    Events::GameCoreEvents::SendGameStartedEvent();
+    EXPECT_EQ(m_bank.GetMoneyEarnedOnCurrentStage(""), 0);
+}
+
+TEST_F(LocalBankMoneyTest, BankAnalyticsGoOutOnlyWhileTheCoreSettingsSwitchThemOn) {
+    zrtest::PublishedCoreSettings settings;
+    m_bank.AddMoney(10, "", "", "");
+    EXPECT_TRUE(m_analytics.Events<ZRAnalytics::Analytics::BankTransactionSchema>().empty());
+
+    ZRGameSettings::GameCore gameCore = settings.Settings().GameCore();
+    gameCore.SetEnableBankAnalytics(true);
+    settings.Settings().SetGameCore(gameCore);
+    m_bank.AddMoney(15, "level_complete", "video", "");
+    m_bank.Purchase(5, "hat", "");
+
+    const auto events = m_analytics.Events<ZRAnalytics::Analytics::BankTransactionSchema>();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]->EventType(), "currency_earned");
+    EXPECT_EQ(events[0]->Amount(), 15);
+    EXPECT_EQ(events[0]->Total(), 25);
+    EXPECT_EQ(events[0]->Context().value_or("<none>"), "level_complete");
+    EXPECT_EQ(events[0]->RewardType(), "video");
+    EXPECT_EQ(events[1]->EventType(), "purchase");
+    EXPECT_EQ(events[1]->Amount(), -5);
+    EXPECT_FALSE(events[1]->Context().has_value());
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// An analytics manager that keeps every event handed to it, so that a test reads what was sent.
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "sdk/analytics/AnalyticsManager.h"
+#include "sdk/analytics/ClosedSchema.h"
+
+namespace zrtest {
+
+class RecordingAnalytics : public ZRAnalytics::Analytics::AnalyticsManager {
+public:
+    void AddInstantEvent(std::unique_ptr<ZRAnalytics::Analytics::ClosedSchema> event) override {
+        m_events.push_back(std::move(event));
+    }
+
+    // The events of kind T, in sending order.
+    template <typename T>
+    [[nodiscard]] std::vector<const T*> Events() const {
+        std::vector<const T*> events;
+        for (const auto& event : m_events)
+            if (const auto* typed = dynamic_cast<const T*>(event.get())) events.push_back(typed);
+        return events;
+    }
+    void Clear() noexcept { m_events.clear(); }
+
+private:
+    std::vector<std::unique_ptr<ZRAnalytics::Analytics::ClosedSchema>> m_events;
+};
+
+}  // namespace zrtest
