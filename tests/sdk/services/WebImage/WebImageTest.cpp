@@ -86,9 +86,10 @@ protected:
 
     // The first half of the image at once, the rest once the test sends it.
     void ServeInHalves(std::string image, httplib::Response& response) {
-        const std::size_t half = image.size() / 2;
+        const std::size_t size = image.size();
+        const std::size_t half = size / 2;
         response.set_content_provider(
-            image.size(), "image/png",
+            size, "image/png",
             [this, image = std::move(image), half](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                 if (offset == 0) return sink.write(image.data(), half);
                 std::unique_lock lock(m_mutex);
