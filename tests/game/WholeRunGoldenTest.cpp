@@ -149,10 +149,10 @@ void AddStored(std::vector<std::string>& lines, const std::string& key, const pl
 
 std::vector<std::string> StoredLines(const std::filesystem::path& preferencesFile) {
     std::vector<std::string> lines;
-    const auto database = platform::PreferencesDatabase::Open(preferencesFile);
-    const auto values = database ? database->LoadAll() : std::nullopt;
-    if (!values) return {"stored: (the preferences file cannot be read)"};
-    for (const auto& [key, value] : *values) AddStored(lines, key, value);
+    const auto opened =
+        platform::PreferencesDatabase::Open(preferencesFile, platform::PreferencesDatabase::Access::ReadOnly);
+    if (!opened.database) return {"stored: (the preferences file cannot be read)"};
+    for (const auto& [key, value] : opened.values) AddStored(lines, key, value);
     return lines;
 }
 
