@@ -24,17 +24,16 @@ using ZRCore::Utils::JsonObject;
 ParameterValue FromJson(const nlohmann::json& json) {
     switch (json.type()) {
         case nlohmann::json::value_t::boolean: return json.get<bool>();
-        case nlohmann::json::value_t::number_integer: {
+        // The parser reads a number without a sign as unsigned; both kinds narrow the same way.
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned: {
+            if (json.is_number_unsigned() &&
+                json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                return json.get<double>();
             const auto number = json.get<std::int64_t>();
             if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
                 return static_cast<std::int32_t>(number);
             return number;
-        }
-        case nlohmann::json::value_t::number_unsigned: {
-            const auto number = json.get<std::uint64_t>();
-            return number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                ? ParameterValue(static_cast<std::int64_t>(number))
-                : ParameterValue(static_cast<double>(number));
         }
         case nlohmann::json::value_t::number_float: return json.get<double>();
         case nlohmann::json::value_t::string: return json.get<std::string>();

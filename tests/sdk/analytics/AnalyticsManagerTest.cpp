@@ -15,10 +15,17 @@
 namespace ZRAnalytics::Analytics {
 namespace {
 
+using zrtest::RecordingProvider;
+
 using ZRCore::SaveData::BucketAnalytics;
 
 class AnalyticsManagerTest : public zrtest::AnalyticsFixture {
 protected:
+    // The buckets are reached through the core part.
+    void SetUp() override {
+        AnalyticsFixture::SetUp();
+        PublishCore();
+    }
     // Sets the install flag first, so that the only open keyed events are the test's own.
     RecordingProvider& StartInstalled() {
         BucketAnalytics::SetSentPlayerInstallEvent(true);

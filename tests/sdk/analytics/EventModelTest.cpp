@@ -18,6 +18,8 @@
 namespace ZRAnalytics::Analytics {
 namespace {
 
+using zrtest::RecordingProvider;
+
 namespace P = AnalyticParameterTypes;
 
 std::set<std::string> Keys(const ParameterTable& table) {
@@ -120,7 +122,7 @@ TEST_F(EventModelTest, AGenericSlotOutsideTheFiveIsReportedAndSetsNothing) {
     event.SetFloatParam(0, 2.5f);
     EXPECT_TRUE(m_sdkLog.Contains("unhandled index: [5] param: 1"));
     EXPECT_EQ(Keys(event.GetRawDataDictionary()).count("generic_int_5"), 0u);
-    EXPECT_TRUE(event.GetDictValue<P::GenericParameter4<bool>, bool>());
+    EXPECT_TRUE((event.GetDictValue<P::GenericParameter4<bool>, bool>()));
     EXPECT_EQ((event.GetDictValue<P::GenericParameter0<float>, float>()), 2.5f);
 }
 

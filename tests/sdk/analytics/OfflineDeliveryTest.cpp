@@ -209,14 +209,19 @@ TEST_F(OfflineDeliveryTest, AnEventStoredOnTheDeviceSurvivesASuddenDeath) {
             },
             [&report, acknowledged](int fd) { return ReadReport(fd, report, acknowledged); }));
 
-        engine::PlayerPrefs::Open(folder.Path() / "prefs.db");
-        ZRCore::SaveData::SaveDataManager saveData;
-        saveData.Initialise(nullptr, {}, nullptr);
+        // The store is read by a process of its own too, as the next launch would read it.
+        std::vector<std::string> storedLines;
+        ASSERT_NO_FATAL_FAILURE(zrtest::RunChildAndKill(
+            [&folder](int fd) {
+                Launch next(folder.Path());
+                for (const ParameterTable& table : AnalyticProviderLocalStorage().GetAllEvents(false))
+                    if (const auto* value = table.Find("app_action_value")) Report(fd, std::to_string(*value->As<std::int32_t>()));
+                Report(fd, "!");
+            },
+            [&storedLines](int fd) { return ReadReport(fd, storedLines); }));
         std::set<int> stored;
-        for (const ParameterTable& table : AnalyticProviderLocalStorage().GetAllEvents(false))
-            if (const auto* value = table.Find("app_action_value")) stored.insert(*value->As<std::int32_t>());
+        for (const std::string& line : storedLines) stored.insert(std::stoi(line));
         for (std::size_t i = 0; i < acknowledged; ++i) EXPECT_TRUE(stored.contains(static_cast<int>(i))) << i;
-        engine::PlayerPrefs::Close();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Http.h"
+#include "sdk/analytics/AnalyticProviderLocalStorage.h"
 #include "sdk/analytics/Events/PlayerInteractionSchema.h"
 #include "sdk/analytics/RedshiftAnalyticsProvider.h"
 #include "sdk/core/SaveData/BucketAnalytics.h"
@@ -21,6 +22,8 @@
 
 namespace ZRAnalytics::Analytics {
 namespace {
+
+using zrtest::RecordingProvider;
 
 using engine::Application;
 using engine::NetworkReachability;
@@ -37,8 +40,8 @@ TEST(BatchBodyTest, WritesTheTablesOneAfterAnotherWithNoSeparator) {
     second.Set("event_info_created_ntp", nullptr);
     second.Set("app_action_body", "say \"hi\"");
     EXPECT_EQ(RedshiftAnalyticsProvider::BatchBody({first, second}),
-              R"({"event_info_type":"a","event_info_created":1767225600000,"app_action_value":3})"
-              R"({"app_action_verified":true,"app_ad_bid_usd":0.5,"event_info_created_ntp":null,)"
+              R"({"event_info_type":"a", "event_info_created":1767225600000, "app_action_value":3})"
+              R"({"app_action_verified":true, "app_ad_bid_usd":0.5, "event_info_created_ntp":null, )"
               R"("app_action_body":"say \"hi\""})");
 }
 
@@ -50,18 +53,43 @@ TEST(EndPointTest, OnlyHttpsWithAHostNameIsAcceptedFromSettings) {
         EXPECT_FALSE(RedshiftAnalyticsProvider::IsAcceptableEndPoint(refused)) << refused;
 }
 
+class LocalStorageTest : public zrtest::AnalyticsFixture {};
+
+TEST_F(LocalStorageTest, StoredValuesComeBackWithTheirKindsAndFractionsAt64Bits) {
+    PublishCore();
+    AnalyticProviderLocalStorage storage;
+    ParameterTable table;
+    table.Set("small", 3);
+    table.Set("negative", -3);
+    table.Set("epoch", std::int64_t{1767225600000});
+    table.Set("fraction", 0.1);
+    table.Set("flag", false);
+    table.Set("text", "t\u00e9");
+    storage.SaveEvent(std::vector<ParameterTable>{table, ParameterTable{}});
+    EXPECT_EQ(BucketAnalyticsProviderLocalStorage::ItemCount(), 2);
+    const std::vector<ParameterTable> read = storage.GetAllEvents(true);
+    ASSERT_EQ(read.size(), 1u);  // the empty table is skipped
+    EXPECT_EQ(read[0], table);
+    EXPECT_TRUE(m_sdkLog.Contains("AnalyticProviderLocalStorage GetAllEvents() hashtable is null or empty"));
+    // After clearing the old slots stay, and are written again from the first.
+    EXPECT_EQ(BucketAnalyticsProviderLocalStorage::ItemCount(), 0);
+    EXPECT_TRUE(BucketAnalyticsProviderLocalStorage::GetItemJson("1", std::nullopt).has_value());
+    storage.SaveEvent(table);
+    EXPECT_EQ(BucketAnalyticsProviderLocalStorage::ItemCount(), 1);
+}
+
 class RedshiftAnalyticsProviderTest : public zrtest::AnalyticsFixture {
 protected:
     void SetUp() override {
         AnalyticsFixture::SetUp();
         ASSERT_TRUE(m_server.Start());
         RedshiftAnalyticsProvider::SetDefaultEndPoint(m_server.Url("/collect"));
-        ZRCore::SaveData::BucketAnalytics::SetSentPlayerInstallEvent(true);
         m_settings.emplace();
         // Made once the data folder is the test's: the queue reads its file when it is made.
         m_requests.emplace();
         m_requests->Initialise();
         PublishCore(&*m_requests);
+        ZRCore::SaveData::BucketAnalytics::SetSentPlayerInstallEvent(true);
     }
     void TearDown() override {
         RunUntilSent();
@@ -179,23 +207,23 @@ TEST_P(FailedUploadTest, AFailedBatchIsKeptAndSentAtTheNextStart) {
     ASSERT_TRUE(RunUntilSent());
     EXPECT_TRUE(m_server.Events().empty());
     m_requests->DoOnApplicationPause(true);  // writes the request file
+    m_requests.reset();                      // the process ends
 
     m_server.SetStatus(200);
-    ZRCore::CoreRequests::CoreRequestsHandler restarted;
+    // Each start reads the request file the one before left.
+    std::optional<ZRCore::CoreRequests::CoreRequestsHandler> restarted(std::in_place);
+    restarted->Initialise();
     if (GetParam().refused) {
-        // The kept request still names the refused address: the next start can only fail again,
-        // and keeps it once more.
-        restarted.Initialise();
+        // The kept request still names the refused address: the next start can only fail again.
         ASSERT_TRUE(RunUntilSent());
         EXPECT_TRUE(m_server.Events().empty());
         return;
     }
-    restarted.Initialise();
     ASSERT_TRUE(zrtest::RunFramesUntil([this] { return m_server.Events().size() == 1; }));
     ASSERT_TRUE(RunUntilSent());
-    restarted.DoOnApplicationPause(true);
-    ZRCore::CoreRequests::CoreRequestsHandler third;
-    third.Initialise();
+    restarted->DoOnApplicationPause(true);
+    restarted.emplace();
+    restarted->Initialise();
     RunFrames(120);
     EXPECT_EQ(ReceivedSequence(), std::vector<int>{0});
 }
