@@ -16,6 +16,7 @@
 #include "platform/vendors/remoteconfig/CrashReporter.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/analytics/AnalyticsManager.h"
+#include "sdk/analytics/BaseProvider.h"
 #include "sdk/analytics/EventValidator.h"
 #include "sdk/analytics/Attribution/AttributionManager.h"
 #include "sdk/core/Events/CoreEvents.h"
@@ -195,6 +196,10 @@ void Bootstrap::SetRatingInterface(ZRRating::Interface::RatingInterface* ratingI
     m_ratingInterface = ratingInterface;
 }
 
+void Bootstrap::SetAnalyticsProvider(ZRAnalytics::Analytics::BaseProvider* analyticsProvider) {
+    m_analyticsProvider = analyticsProvider;
+}
+
 void Bootstrap::SetServerInterfaces(std::vector<engine::Ref<ServerInterface>> serverInterfaces) {
     m_serverInterfaces = std::move(serverInterfaces);
 }
@@ -282,8 +287,10 @@ void Bootstrap::InitEventsQueue() {
 void Bootstrap::InitSaveData() {
     m_saveDataManager = std::make_unique<SaveData::SaveDataManager>();
     m_saveDataManager->Initialise(m_saveDataInterface.Get(), LiveServerInterfaces(), m_marketInterface.Get());
-    // gap: the analytics manager's session id; until it keeps one there is none.
-    m_useStatsManager = std::make_unique<Stats::UseStatsManager>([] { return std::optional<std::string>(); });
+    m_useStatsManager = std::make_unique<Stats::UseStatsManager>([] {
+        const std::string& sessionId = ZRAnalytics::Analytics::AnalyticsManager::GetGameSessionID();
+        return sessionId.empty() ? std::nullopt : std::optional<std::string>(sessionId);
+    });
 }
 
 void Bootstrap::InitAppDelegateLoudspeaker() {
@@ -348,9 +355,9 @@ void Bootstrap::SetExistingTrackingEnabled() { m_idfaManager->SetExistingTrackin
 void Bootstrap::InitAnalytics() {
     m_analyticsManager = std::make_unique<ZRAnalytics::Analytics::AnalyticsManager>();
     m_eventValidator = std::make_unique<ZRAnalytics::Analytics::EventValidator>();
-    // gap: the event validator's Initialize.
+    m_eventValidator->Initialize();
     Umbrella::InitialiseAnalyticsUmbrella(m_analyticsManager.get(), m_eventValidator.get());
-    // gap: the analytics manager's Initialize(server interfaces, analytics provider, no user id).
+    m_analyticsManager->Initialize(LiveServerInterfaces(), m_analyticsProvider.Get());
 }
 
 void Bootstrap::InitAttribution() {
@@ -477,12 +484,12 @@ void Bootstrap::SendSuccessfulStartUp() { m_sdkInitAnalyticsUtils->SendSDKInitEv
 // ---- Pause, resume and quit ----------------------------------------------------------------------
 
 void Bootstrap::ApplicationPause(bool pause) {
-    // gap: the analytics manager's AppSuspendHasBegun(pause).
+    if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(pause);
     Events::CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);
     if (m_progressManager) m_progressManager->DoOnApplicationPause(pause);
     // gap: the attribution manager's DoOnApplicationPause(pause).
-    // gap: the analytics manager's DoOnApplicationPause(pause).
+    if (m_analyticsManager) m_analyticsManager->DoOnApplicationPause(pause);
     if (pause && m_saveDataManager) m_saveDataManager->Save();
     // gap: the ads manager's DoOnApplicationPause(pause).
     if (ZRGameCore::IMarket* market = m_market.Get()) market->DoOnApplicationPause(pause);
@@ -498,11 +505,11 @@ void Bootstrap::ApplicationPause(bool pause) {
 
 void Bootstrap::OnApplicationQuit() {
     if (s_instance != this) return;
-    // gap: the analytics manager's AppSuspendHasBegun(true).
+    if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(true);
     if (m_ntpServerTimeManager) m_ntpServerTimeManager->DoOnApplicationQuit();
     Events::CoreEvents::SendHighPriorityOnApplicationQuitEvent();
     if (m_saveDataManager) m_saveDataManager->DoOnApplicationQuit();
-    // gap: the analytics manager's DoOnApplicationQuit.
+    if (m_analyticsManager) m_analyticsManager->DoOnApplicationQuit();
     if (m_coreRequestsHandler) m_coreRequestsHandler->DoOnApplicationQuit();
     if (m_serverManager) m_serverManager->DoOnApplicationQuit();
     if (m_baseBank) m_baseBank->Dispose();

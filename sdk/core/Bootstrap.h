@@ -64,7 +64,9 @@ public:
     void SetRatingInterface(ZRRating::Interface::RatingInterface* ratingInterface);
     // Switched active by the late step, index 0 first.
     void SetSceneExecutionOrder(std::vector<engine::Ref<engine::GameObject>> sceneExecutionOrder);
-    // gap: the analytics provider component and the ads interface.
+    // The upload provider of the boot scene; without one events reach only the debug provider.
+    void SetAnalyticsProvider(ZRAnalytics::Analytics::BaseProvider* analyticsProvider);
+    // gap: the ads interface.
 
     // The fan-out for focus loss (pause true) and focus gain (false); each service is told only
     // once it exists. Buckets are written only on focus loss, the session check runs only on focus
@@ -161,6 +163,7 @@ private:
     engine::Ref<ZRAudio::Interface::AudioInterface> m_audioInterface;
     engine::Ref<ZRRating::Interface::RatingInterface> m_ratingInterface;
     std::vector<engine::Ref<engine::GameObject>> m_sceneExecutionOrder;
+    engine::Ref<ZRAnalytics::Analytics::BaseProvider> m_analyticsProvider;
 
     // What the sequence creates.
     std::unique_ptr<SDKInitAnalyticsUtils> m_sdkInitAnalyticsUtils;

@@ -1,21 +1,13 @@
 #include "sdk/core/SDKInitAnalyticsUtils.h"
 
+#include <memory>
 #include <utility>
 
+#include "sdk/analytics/Events/SDKInitSchema.h"
 #include "sdk/core/Umbrella.h"
+#include "sdk/core/Umbrella/AnalyticsAccess.h"
 
 namespace ZRCore {
-
-namespace {
-
-SDKInitAnalyticsUtils::SDKInitEventSender& Sender() {
-    static SDKInitAnalyticsUtils::SDKInitEventSender s_sender;
-    return s_sender;
-}
-
-}  // namespace
-
-void SDKInitAnalyticsUtils::SetSDKInitEventSender(SDKInitEventSender sender) { Sender() = std::move(sender); }
 
 void SDKInitAnalyticsUtils::AddInitialisedSystem(std::string systemName) {
     m_initialisedSystems.push_back(std::move(systemName));
@@ -34,10 +26,12 @@ std::string SDKInitAnalyticsUtils::GetInitialisedSystems() const {
 }
 
 void SDKInitAnalyticsUtils::SendSDKInitEvent(bool isInitialised, std::string_view context) const {
-    if (!Umbrella::Analytics()) return;
+    Umbrella::AnalyticsAccess* analytics = Umbrella::Analytics();
+    if (!analytics) return;
     const auto duration = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_initStartTime);
     const std::string report = isInitialised ? std::string() : GetInitialisedSystems();
-    if (const auto& sender = Sender()) sender(isInitialised, context, report, duration.count());
+    analytics->AddEvent(std::make_unique<ZRAnalytics::Analytics::SDKInitSchema>(isInitialised, std::string(context),
+                                                                                report, duration.count()));
 }
 
 }  // namespace ZRCore

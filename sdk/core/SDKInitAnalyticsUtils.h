@@ -5,8 +5,6 @@
 // Main thread only.
 
 #include <chrono>
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,21 +15,15 @@ class SDKInitAnalyticsUtils {
 public:
     using Clock = std::chrono::system_clock;
 
-    // The "sdk_init" analytics event (outcome, context, the report of the systems initialised,
-    // whole milliseconds since the recorder was made) plugs in here until the analytics events
-    // exist; without a sender the event goes nowhere.
-    using SDKInitEventSender = std::function<void(bool isInitialised, std::string_view context,
-                                                  const std::string& systemStatusReport, std::int64_t durationMs)>;
-    static void SetSDKInitEventSender(SDKInitEventSender sender);
-
     explicit SDKInitAnalyticsUtils(Clock::time_point startTime) noexcept : m_initStartTime(startTime) {}
 
     void AddInitialisedSystem(std::string systemName);
     [[nodiscard]] const std::vector<std::string>& InitialisedSystems() const noexcept { return m_initialisedSystems; }
     // "sdks_initialised : [a, b ],sdk_failed : [c]": every name but the last, then the last one.
     [[nodiscard]] std::string GetInitialisedSystems() const;
-    // The report is empty when the start-up succeeded. Nothing is sent before the facade has its
-    // analytics part, since the event goes to the analytics manager.
+    // Sends "sdk_init": the outcome, the context, whole milliseconds since the recorder was made
+    // and, on failure, the report of the systems initialised. Nothing is sent before the facade
+    // has its analytics part, since the event goes to the analytics manager.
     void SendSDKInitEvent(bool isInitialised, std::string_view context) const;
 
 private:

@@ -56,6 +56,7 @@ class AdsManager;
 }
 namespace ZRAnalytics::Analytics {
 class AnalyticsManager;
+class BaseProvider;
 class EventValidator;
 }  // namespace ZRAnalytics::Analytics
 namespace ZRAttribution::Attribution {

@@ -1,3 +1,4 @@
+#include "sdk/analytics/Events/PlayerPopupReport.h"
 #include "sdk/core/ZRTermsOfUsePopup.h"
 
 #include <string>
@@ -14,17 +15,10 @@
 namespace ZRCore {
 
 namespace {
-ZRTermsOfUsePopup::PopupEventSender& PopupEvent() {
-    static ZRTermsOfUsePopup::PopupEventSender s_sender;
-    return s_sender;
-}
-
 void SetText(const engine::Ref<ZRTermsOfUsePopup::TextWrapper>& field, std::string text) {
     if (field) field->SetText(std::move(text));
 }
 }  // namespace
-
-void ZRTermsOfUsePopup::SetPopupEventSender(PopupEventSender sender) { PopupEvent() = std::move(sender); }
 
 void ZRTermsOfUsePopup::BindButtons(engine::ui::Button& privacyPolicy, engine::ui::Button& termsOfService,
                                     engine::ui::Button& accept) {
@@ -86,7 +80,7 @@ void ZRTermsOfUsePopup::OnAcceptPressed() {
 }
 
 void ZRTermsOfUsePopup::SendPopupEvent(std::string_view status) {
-    if (const auto& sender = PopupEvent()) sender(POPUP_TYPE, status);
+    ZRAnalytics::Analytics::PlayerPopupReport::Send(std::string(POPUP_TYPE), std::string(status));
 }
 
 }  // namespace ZRCore

@@ -26,11 +26,6 @@ public:
     static constexpr const char* TERMS_OF_SERVICE_KEY = "TermsOfUse.TermsOfServiceText";
     static constexpr const char* ACCEPT_KEY = "TermsOfUse.Accept";
 
-    // The "player_popup" analytics event (pop-up type, close type) plugs in here until the
-    // analytics events exist; without a sender the event goes nowhere.
-    using PopupEventSender = std::function<void(std::string_view popupType, std::string_view closeType)>;
-    static void SetPopupEventSender(PopupEventSender sender);
-
     void OnPrivacyPolicyPressed();
     void OnTermsOfServicePressed();
     void OnAcceptPressed();

@@ -1,9 +1,12 @@
 #include "sdk/settings/CoreSettingsSource.h"
 
+#include <memory>
 #include <utility>
 
+#include "sdk/analytics/Events/GameSettingsReceivedSchema.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
+#include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/FirebaseAccess.h"
 #include "sdk/services/Time/TimeUtils.h"
@@ -15,14 +18,7 @@ namespace {
 
 using ZRCore::Utils::TimeUtils;
 
-CoreSettingsSource::SettingsReceivedSender& Sender() {
-    static CoreSettingsSource::SettingsReceivedSender s_sender;
-    return s_sender;
-}
-
 }  // namespace
-
-void CoreSettingsSource::SetSettingsReceivedSender(SettingsReceivedSender sender) { Sender() = std::move(sender); }
 
 void CoreSettingsSource::DoOnApplicationPause(bool paused) {
     const std::int64_t now = TimeUtils::GetEpochTimeMills();
@@ -55,7 +51,9 @@ void CoreSettingsSource::SendSettingsReceivedReport() const {
     const float duration = loadingStart >= 0
                                ? static_cast<float>(TimeUtils::GetEpochTimeMills() - loadingStart - m_totalTimeInPause)
                                : 0.0f;
-    if (const auto& sender = Sender()) sender(duration, stats->GetNumberOfBoots());
+    if (auto* analytics = ZRCore::Umbrella::Analytics())
+        analytics->AddEvent(
+            std::make_unique<ZRAnalytics::Analytics::GameSettingsReceivedSchema>(duration, stats->GetNumberOfBoots()));
 }
 
 }  // namespace ZRFirebase

@@ -16,11 +16,6 @@ namespace ZRFirebase {
 
 class CoreSettingsSource : public ZRGameSettings::GameSettingsInterface, public ZRGameSettings::IGameSettings {
 public:
-    // Receives each settings-received report. The analytics event of the report does not exist
-    // yet, so this is where it plugs in; none by default, and then the report goes nowhere.
-    using SettingsReceivedSender = std::function<void(float durationMs, int numberOfBoots)>;
-    static void SetSettingsReceivedSender(SettingsReceivedSender sender);
-
     [[nodiscard]] ZRGameSettings::IGameSettings* GetGameSettingsServer() override { return this; }
     // Counts the time spent paused.
     void DoOnApplicationPause(bool paused) override;

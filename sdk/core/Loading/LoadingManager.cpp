@@ -11,9 +11,11 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Canvas.h"
+#include "sdk/analytics/Events/GameLoadedSchema.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/UI/SplashScreenUI.h"
 #include "sdk/core/Umbrella.h"
+#include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
 #include "sdk/core/Utils/ActionsDispatcher.h"
@@ -40,11 +42,6 @@ constexpr float BOOT_DELAY_SECONDS = 1.0f;
 
 void Log(const std::string& text) { Debugger::Log(text, SharedSystems::LOADING); }
 
-LoadingManager::GameLoadedSender& GameLoaded() {
-    static LoadingManager::GameLoadedSender s_sender;
-    return s_sender;
-}
-
 // 0 without usage statistics.
 int NumberOfBoots() {
     const auto* core = Umbrella::Core();
@@ -62,8 +59,6 @@ void StopOnHost(engine::Coroutine& routine) {
     routine = {};
 }
 }  // namespace
-
-void LoadingManager::SetGameLoadedSender(GameLoadedSender sender) { GameLoaded() = std::move(sender); }
 
 LoadingManager::LoadingManager(LoadingInterface* loadingInterface, std::function<void()> onBeforeSceneLoadedCallback)
     : m_loadingInterface(loadingInterface), m_onBeforeSceneLoadedCallback(std::move(onBeforeSceneLoadedCallback)) {}
@@ -289,7 +284,9 @@ void LoadingManager::CompleteLoading() {
     if (m_loadingScreen) engine::Object::Destroy(m_loadingScreen.Get());
     if (!m_gameLoadedAnalyticSent) {
         m_gameLoadedAnalyticSent = true;
-        if (const auto& sender = GameLoaded()) sender(NumberOfBoots(), m_gameSettingsReceived);
+        if (auto* analytics = Umbrella::Analytics())
+            analytics->AddEvent(
+                std::make_unique<ZRAnalytics::Analytics::GameLoadedSchema>(NumberOfBoots(), m_gameSettingsReceived));
     }
     m_hasLoaded = true;
     OnLoadingCompleted().Invoke();

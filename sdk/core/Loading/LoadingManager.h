@@ -43,12 +43,6 @@ public:
     // Seconds the scene load keeps the loading screen after the engine reports it done.
     static constexpr float SCENE_LOADED_DELAY = 0.1f;
 
-    // The "game_loaded" analytics event (boot count, whether a settings update arrived before
-    // loading completed) plugs in here until the analytics events exist; without a sender the
-    // event goes nowhere.
-    using GameLoadedSender = std::function<void(int gameBootCount, bool gameSettingsReceived)>;
-    static void SetGameLoadedSender(GameLoadedSender sender);
-
     // Without loading settings Initialise only waits a second, runs the before-scene-load step and
     // completes: no screen, no countdown, no scene load. The settings component is read until the
     // scene load replaces the boot scene.

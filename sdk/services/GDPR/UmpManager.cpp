@@ -5,6 +5,7 @@
 #include "platform/engine/Format.h"
 #include "platform/vendors/consent/ConsentInformation.h"
 #include "platform/vendors/consent/DefaultSharedPreferences.h"
+#include "sdk/analytics/Events/PlayerPopupReport.h"
 #include "sdk/core/SaveData/BucketGDPR.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
@@ -21,11 +22,6 @@ using vendors::consent::ConsentInformation;
 using ZRCore::Debugging::Debugger;
 using ZRCore::SaveData::BucketGDPR;
 
-UmpManager::PopupEventSender& PopupEvent() {
-    static UmpManager::PopupEventSender s_sender;
-    return s_sender;
-}
-
 void LogFailure(std::string_view step, const vendors::consent::FormError& error) {
     Debugger::Error(ZRCore::Format("UmpManager - {0} failed: {1} {2}", step, error.errorCode, error.message));
 }
@@ -36,8 +32,6 @@ void LogFailure(std::string_view step, const vendors::consent::FormError& error)
 }
 
 }  // namespace
-
-void UmpManager::SetPopupEventSender(PopupEventSender sender) { PopupEvent() = std::move(sender); }
 
 template <typename... Args>
 std::function<void(Args...)> UmpManager::WhileAlive(void (UmpManager::*handler)(Args...)) {
@@ -130,7 +124,7 @@ void UmpManager::Complete() {
 }
 
 void UmpManager::SendPopupEvent(std::string_view status) {
-    if (PopupEvent()) PopupEvent()(POPUP_TYPE, status);
+    ZRAnalytics::Analytics::PlayerPopupReport::Send(std::string(POPUP_TYPE), std::string(status));
 }
 
 }  // namespace ZRGDPR::GDPR

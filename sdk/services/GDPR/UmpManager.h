@@ -37,11 +37,6 @@ public:
     using Callback = std::function<void()>;
     using ServerInterfaces = std::vector<engine::Ref<ZRCore::ServerInterface>>;
 
-    // The "player_popup" analytics event (pop-up type, close type) plugs in here until the
-    // analytics events exist; without a sender the event goes nowhere.
-    using PopupEventSender = std::function<void(std::string_view popupType, std::string_view closeType)>;
-    static void SetPopupEventSender(PopupEventSender sender);
-
     UmpManager() = default;
     UmpManager(const UmpManager&) = delete;
     UmpManager& operator=(const UmpManager&) = delete;

@@ -1,5 +1,7 @@
 #include "sdk/services/Haptics/HapticsManager.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/engine/GameObject.h"
@@ -7,8 +9,10 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Selectable.h"
+#include "sdk/analytics/Events/PlayerInteractionSchema.h"
 #include "sdk/core/SaveData/BucketHaptic.h"
 #include "sdk/core/Umbrella.h"
+#include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/HapticsAccess.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
@@ -18,11 +22,6 @@ namespace ZRHaptics::Haptics {
 namespace {
 
 using ZRCore::Debugging::Debugger;
-
-HapticsManager::InteractionSender& Interaction() {
-    static HapticsManager::InteractionSender s_sender;
-    return s_sender;
-}
 
 void Log(std::string_view text) { Debugger::Log(text, SharedSystems::HAPTICS); }
 
@@ -39,8 +38,6 @@ void Log(std::string_view text) { Debugger::Log(text, SharedSystems::HAPTICS); }
 }
 
 }  // namespace
-
-void HapticsManager::SetInteractionSender(InteractionSender sender) { Interaction() = std::move(sender); }
 
 void HapticsManager::Initialise() {
     m_haptics = std::make_unique<HapticsAndroid>();
@@ -107,7 +104,10 @@ bool HapticsManager::Enabled() const { return ZRCore::SaveData::BucketHaptic::Ge
 
 void HapticsManager::SetHapticsEnable(bool enableHaptics) {
     ZRCore::SaveData::BucketHaptic::SetHapticEnabled(enableHaptics);
-    if (Interaction()) Interaction()(ANALYTICS_SYSTEM, ANALYTICS_ACTION, enableHaptics ? 1 : 0);
+    using ZRAnalytics::Analytics::PlayerInteractionSchema;
+    if (auto* analytics = ZRCore::Umbrella::Analytics())
+        analytics->AddEvent(std::make_unique<PlayerInteractionSchema>(
+            std::string(ANALYTICS_SYSTEM), PlayerInteractionSchema::InteractionAction::TOGGLED, enableHaptics ? 1 : 0));
 }
 
 void HapticsManager::Update() {

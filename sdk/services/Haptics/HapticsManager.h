@@ -29,12 +29,6 @@ public:
     // Controls with this tag give no selection pulse.
     static constexpr std::string_view DONT_TRIGGER_HAPTIC_TAG = "DontTriggerHaptic";
     static constexpr std::string_view ANALYTICS_SYSTEM = "Haptics";
-    static constexpr std::string_view ANALYTICS_ACTION = "TOGGLED";
-
-    // The "player_interaction" analytics event (system, action, value) plugs in here until the
-    // analytics events exist; without a sender the event goes nowhere.
-    using InteractionSender = std::function<void(std::string_view system, std::string_view action, int value)>;
-    static void SetInteractionSender(InteractionSender sender);
 
     // Creates the Android backend and takes its support answer.
     void Initialise();

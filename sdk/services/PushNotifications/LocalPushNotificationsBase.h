@@ -33,10 +33,6 @@ public:
     static constexpr std::string_view EVENTS_QUEUE_ID = "LocalPushNotificationsBase.RegisterForPermission";
     static constexpr std::string_view POPUP_TYPE = "PopUpPushNotifications";
 
-    // The analytics events plug in here until they exist; without a sender they go nowhere.
-    using AnalyticsSender = std::function<void(const PushNotificationAnalyticsEvent&)>;
-    static void SetAnalyticsSender(AnalyticsSender sender);
-
     LocalPushNotificationsBase(const LocalPushNotificationsBase&) = delete;
     LocalPushNotificationsBase& operator=(const LocalPushNotificationsBase&) = delete;
     virtual ~LocalPushNotificationsBase() = default;
@@ -62,6 +58,7 @@ public:
 protected:
     LocalPushNotificationsBase() = default;
 
+    // As its analytics event, once the facade has its analytics part.
     static void SendAnalyticsEvent(const PushNotificationAnalyticsEvent& event);
     // Ends the permission question's turn on the start-up pop-up queue.
     void UnsubscribeFromEventsQueue();

@@ -28,6 +28,7 @@
 #include "sdk/core/Interface/SaveDataInterface.h"
 #include "sdk/core/Loading/LoadingInterface.h"
 #include "sdk/core/Loading/LoadingManager.h"
+#include "sdk/analytics/DebugAnalyticsProvider.h"
 #include "sdk/core/SDKInitAnalyticsUtils.h"
 #include "sdk/core/ServerInterface.h"
 #include "sdk/core/Umbrella.h"
@@ -183,9 +184,16 @@ protected:
         engine::Application::SetPersistentDataPath(m_folder.Path().string());
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         engine::PlayerPrefs::Open(m_folder.Path() / "prefs.db");
-        SDKInitAnalyticsUtils::SetSDKInitEventSender(
-            [this](bool isInitialised, std::string_view context, const std::string& report, std::int64_t) {
-                m_sent.push_back({isInitialised, std::string(context), report});
+        // The launch sequence builds the analytics manager, whose debug provider hands on every event.
+        m_sdkInit = ZRAnalytics::Analytics::DebugAnalyticsProvider::DebugAnalyticSent().Subscribe(
+            [this](const ZRAnalytics::Analytics::ParameterTable& event) {
+                const auto text = [&event](std::string_view key) {
+                    const auto* value = event.Find(key);
+                    return value && value->As<std::string>() ? *value->As<std::string>() : std::string();
+                };
+                if (text("event_info_type") != "sdk_init") return;
+                m_sent.push_back({*event.Find("app_action_verified")->As<bool>(), text("app_action_context"),
+                                  text("very_long_string")});
             });
         m_coreUI = Create<Interface::CoreUIInterface>("CoreUI");
         m_saveData = Create<RecordingSaveData>("SaveData", m_journal);
@@ -210,7 +218,6 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        SDKInitAnalyticsUtils::SetSDKInitEventSender(nullptr);
         engine::PlayerPrefs::Close();
     }
 
@@ -253,6 +260,7 @@ protected:
     zrtest::SdkLogCapture m_sdkLog;
     Journal m_journal;
     std::vector<SentEvent> m_sent;
+    ZRCore::Subscription m_sdkInit;
     Interface::CoreUIInterface* m_coreUI = nullptr;
     RecordingSaveData* m_saveData = nullptr;
     RecordingServer* m_serverA = nullptr;

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/analytics/AnalyticsManager.h"
-#include "sdk/analytics/EventValidator.h"
+#include "sdk/analytics/DebugAnalyticsProvider.h"
 #include "sdk/core/SDKInitAnalyticsUtils.h"
-#include "sdk/core/Umbrella.h"
+#include "tests/support/AnalyticsEventLog.h"
+#include "tests/support/EngineTest.h"
 
 namespace ZRCore {
 namespace {
@@ -40,50 +40,43 @@ INSTANTIATE_TEST_SUITE_P(Recorded, SDKInitReportTest,
                                                     "sdks_initialised : [NTPTime, debugger ],sdk_failed : [core]"}),
                          [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 
-struct SentEvent {
-    bool isInitialised;
-    std::string context;
-    std::string report;
-    std::int64_t durationMs;
-};
-
-class SDKInitEventTest : public testing::Test {
+class SDKInitEventTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
-        SDKInitAnalyticsUtils::SetSDKInitEventSender(
-            [this](bool isInitialised, std::string_view context, const std::string& report, std::int64_t durationMs) {
-                m_sent.push_back({isInitialised, std::string(context), report, durationMs});
-            });
+        EngineTest::SetUp();
         m_recorder.AddInitialisedSystem("NTPTime");
         m_recorder.AddInitialisedSystem("debugger");
     }
-    void TearDown() override { SDKInitAnalyticsUtils::SetSDKInitEventSender(nullptr); }
 
     SDKInitAnalyticsUtils m_recorder{SDKInitAnalyticsUtils::Clock::now()};
-    std::vector<SentEvent> m_sent;
 };
 
 TEST_F(SDKInitEventTest, NothingIsSentBeforeTheFacadeHasItsAnalyticsPart) {
+    int sent = 0;
+    const ZRCore::Subscription sink = ZRAnalytics::Analytics::DebugAnalyticsProvider::DebugAnalyticSent().Subscribe(
+        [&sent](const ZRAnalytics::Analytics::ParameterTable&) { ++sent; });
     m_recorder.SendSDKInitEvent(false, "before_loading");
-    EXPECT_TRUE(m_sent.empty());
+    EXPECT_EQ(sent, 0);
 }
 
 TEST_F(SDKInitEventTest, ASuccessSendsNoReportAndAFailureTheSystemsSoFar) {
-    ZRAnalytics::Analytics::AnalyticsManager analytics;
-    ZRAnalytics::Analytics::EventValidator validator;
-    Umbrella::InitialiseAnalyticsUmbrella(&analytics, &validator);
+    zrtest::AnalyticsEventLog analytics;
 
     m_recorder.SendSDKInitEvent(true, "after_loading");
     m_recorder.SendSDKInitEvent(false, "before_loading");
 
-    ASSERT_EQ(m_sent.size(), 2u);
-    EXPECT_TRUE(m_sent[0].isInitialised);
-    EXPECT_EQ(m_sent[0].context, "after_loading");
-    EXPECT_EQ(m_sent[0].report, "");
-    EXPECT_FALSE(m_sent[1].isInitialised);
-    EXPECT_EQ(m_sent[1].context, "before_loading");
-    EXPECT_EQ(m_sent[1].report, "sdks_initialised : [NTPTime ],sdk_failed : [debugger]");
-    EXPECT_GE(m_sent[1].durationMs, 0);
+    const auto sent = analytics.Named("sdk_init");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(*sent[0].Find("app_action_verified"), ZRAnalytics::Analytics::ParameterValue(true));
+    EXPECT_EQ(zrtest::AnalyticsEventLog::Text(sent[0], "app_action_context"), "after_loading");
+    EXPECT_FALSE(sent[0].Contains("very_long_string"));
+    EXPECT_EQ(*sent[1].Find("app_action_verified"), ZRAnalytics::Analytics::ParameterValue(false));
+    EXPECT_EQ(zrtest::AnalyticsEventLog::Text(sent[1], "app_action_context"), "before_loading");
+    EXPECT_EQ(zrtest::AnalyticsEventLog::Text(sent[1], "very_long_string"),
+              "sdks_initialised : [NTPTime ],sdk_failed : [debugger]");
+    const std::int64_t* duration = sent[1].Find("app_action_duration")->As<std::int64_t>();
+    ASSERT_TRUE(duration);
+    EXPECT_GE(*duration, 0);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "sdk/core/ZRTermsOfUsePopupManager.h"
 #include "sdk/services/Localisation/TextManager.h"
 #include "tests/sdk/core/StartupFixture.h"
+#include "tests/support/AnalyticsEventLog.h"
 
 namespace ZRCore {
 namespace {
@@ -122,13 +123,14 @@ TEST_F(ZRTermsOfUsePopupManagerTest, AcceptingOnALandscapeScreenIsStoredAndAsked
 
 TEST_F(ZRTermsOfUsePopupManagerTest, ThePopupEventReportsTheOpeningAndTheAcceptance) {
     using Sent = std::vector<std::pair<std::string, std::string>>;
-    Sent sent;
-    ZRTermsOfUsePopup::SetPopupEventSender(
-        [&sent](std::string_view type, std::string_view status) { sent.emplace_back(type, status); });
+    zrtest::AnalyticsEventLog analytics;
     Boot();
     RunFrames(1);
     EXPECT_TRUE(engine::ui::Inspector::Click("Accept"));
-    ZRTermsOfUsePopup::SetPopupEventSender(nullptr);
+    Sent sent;
+    for (const auto& event : analytics.Named("player_popup"))
+        sent.emplace_back(zrtest::AnalyticsEventLog::Text(event, "app_action_type"),
+                          zrtest::AnalyticsEventLog::Text(event, "app_action_context"));
     EXPECT_EQ(sent, (Sent{{"PopUpTermsOfUse", "open"}, {"PopUpTermsOfUse", "close"}}));
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "sdk/settings/GameSettingsManager.h"
 #include "sdk/settings/VornaGameSettingsManager.h"
 #include "tests/sdk/settings/RemoteSettingsFixture.h"
+#include "tests/support/AnalyticsEventLog.h"
 
 namespace ZRGameSettings {
 namespace {
@@ -58,15 +60,18 @@ protected:
                                                  nullptr, nullptr, nullptr, m_server);
         m_stats.Initialise();
         ZRCore::Umbrella::InitialiseGameSettingsUmbrella(&m_manager);
-        CoreSettingsSource::SetSettingsReceivedSender([this](float durationMs, int boots) {
-            m_steps.push_back("report");
-            m_reports.push_back({durationMs, boots});
-        });
+        m_analytics.emplace();
+        m_reportSink = ZRAnalytics::Analytics::DebugAnalyticsProvider::DebugAnalyticSent().Subscribe(
+            [this](const ZRAnalytics::Analytics::ParameterTable& event) {
+                if (zrtest::AnalyticsEventLog::Text(event, "event_info_type") != "game_settings_received") return;
+                m_steps.push_back("report");
+                m_reports.push_back({*event.Find("game_settings_duration")->As<float>(),
+                                     zrtest::AnalyticsEventLog::Int(event, "game_boot_count")});
+            });
         m_assets.Write("FirebaseConfigs/CoreSettings.json", R"({"gameCore": {"timeoutOnSubsequentBoots": 2000}})");
         m_assets.Write("FirebaseConfigs/VornaGameSettings.json", "{}");
     }
     void TearDown() override {
-        CoreSettingsSource::SetSettingsReceivedSender(nullptr);
         engine::PlayerPrefs::Close();
         RemoteSettingsFixture::TearDown();
     }
@@ -96,6 +101,8 @@ protected:
     CoreSettingsSource* m_source = nullptr;
     std::vector<std::string> m_steps;
     std::vector<Report> m_reports;
+    std::optional<zrtest::AnalyticsEventLog> m_analytics;
+    ZRCore::Subscription m_reportSink;
     ZRCore::Subscription m_settingsUpdated =
         GameSettingsEvents::GameSettingsUpdated().Subscribe([this] { m_steps.push_back("event"); });
 };

@@ -29,6 +29,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/PublishedCoreSettings.h"
 #include "tests/support/SdkLogCapture.h"
+#include "tests/support/AnalyticsEventLog.h"
 
 namespace ZRCore::Loading {
 namespace {
@@ -116,7 +117,6 @@ protected:
         SaveData::BucketUseStats::SetBootCount(1);
     }
     void TearDown() override {
-        LoadingManager::SetGameLoadedSender(nullptr);
         m_manager.reset();
         StartupFixture::TearDown();
     }
@@ -261,9 +261,7 @@ TEST_F(LoadingFlowTest, RegistrationsAfterTheSceneIsShownNeedTheKeepLoadingFlagA
 }
 
 TEST_F(LoadingFlowTest, LoadingCompletesOnceAndSendsTheGameLoadedEventOnce) {
-    std::vector<std::pair<int, bool>> sent;
-    LoadingManager::SetGameLoadedSender(
-        [&sent](int boots, bool settingsReceived) { sent.emplace_back(boots, settingsReceived); });
+    zrtest::AnalyticsEventLog analytics;
     SaveData::BucketUseStats::SetBootCount(4);
     LoadingManager& manager = Start(m_interface);
     manager.Register("a", 1.0f, false, false);
@@ -273,6 +271,10 @@ TEST_F(LoadingFlowTest, LoadingCompletesOnceAndSendsTheGameLoadedEventOnce) {
     RunFor(2.0f);
 
     EXPECT_EQ(m_completed, 1);
+    std::vector<std::pair<int, bool>> sent;
+    for (const auto& event : analytics.Named("game_loaded"))
+        sent.emplace_back(zrtest::AnalyticsEventLog::Int(event, "game_boot_count"),
+                          *event.Find("game_settings_received")->As<bool>());
     EXPECT_EQ(sent, (std::vector<std::pair<int, bool>>{{4, true}}));
     EXPECT_EQ(m_sdkLog.Count("Loading is completed"), 1);
 }

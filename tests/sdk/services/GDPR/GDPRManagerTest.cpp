@@ -26,6 +26,7 @@
 #include "sdk/services/Device/DeviceSettingsManager.h"
 #include "sdk/services/Crypto/Encryption.h"
 #include "tests/sdk/services/PlayerServicesFixture.h"
+#include "tests/support/AnalyticsEventLog.h"
 
 namespace ZRGDPR::GDPR {
 namespace {
@@ -77,13 +78,15 @@ protected:
                 m_queueDone = isInitialised;
             });
         m_eventsQueue.Initialise();
-        UmpManager::SetPopupEventSender([this](std::string_view popupType, std::string_view status) {
-            EXPECT_EQ(popupType, UmpManager::POPUP_TYPE);
-            m_popupEvents.emplace_back(status);
-        });
+        m_analytics.emplace();
+        m_popupSink = ZRAnalytics::Analytics::DebugAnalyticsProvider::DebugAnalyticSent().Subscribe(
+            [this](const ZRAnalytics::Analytics::ParameterTable& event) {
+                if (zrtest::AnalyticsEventLog::Text(event, "event_info_type") != "player_popup") return;
+                EXPECT_EQ(zrtest::AnalyticsEventLog::Text(event, "app_action_type"), UmpManager::POPUP_TYPE);
+                m_popupEvents.emplace_back(zrtest::AnalyticsEventLog::Text(event, "app_action_context"));
+            });
     }
     void TearDown() override {
-        UmpManager::SetPopupEventSender(nullptr);
         ZRCore::EventsQueue::SetStartupReporter(nullptr);
         PlayerServicesFixture::TearDown();
     }
@@ -119,6 +122,8 @@ protected:
     ZRCore::Subscription m_delayedEvent = GDPREvents::DelayedGDPRCanTrackEvent().Subscribe(
         [this](bool canTrack) { m_delayedCanTrack.push_back(canTrack); });
     std::vector<std::string> m_popupEvents;
+    std::optional<zrtest::AnalyticsEventLog> m_analytics;
+    ZRCore::Subscription m_popupSink;
     bool m_queueDone = false;
 };
 

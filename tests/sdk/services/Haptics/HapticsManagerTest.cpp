@@ -27,6 +27,7 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/services/Haptics/HapticsManager.h"
 #include "tests/sdk/services/ServicesFixture.h"
+#include "tests/support/AnalyticsEventLog.h"
 
 namespace ZRHaptics::Haptics {
 namespace {
@@ -110,10 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HapticsSwitchTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HapticsManagerTest, TheSwitchIsStoredAndReportedAsAnInteraction) {
-    std::vector<std::string> interactions;
-    HapticsManager::SetInteractionSender([&](std::string_view system, std::string_view action, int value) {
-        interactions.push_back(std::string(system) + " " + std::string(action) + " " + std::to_string(value));
-    });
+    zrtest::AnalyticsEventLog analytics;
     Start();
     EXPECT_TRUE(m_manager->Enabled());
 
@@ -122,8 +120,13 @@ TEST_F(HapticsManagerTest, TheSwitchIsStoredAndReportedAsAnInteraction) {
     EXPECT_FALSE(ZRCore::SaveData::BucketHaptic::HapticEnabled());
     m_manager->SetHapticsEnable(true);
 
+    std::vector<std::string> interactions;
+    for (const auto& event : analytics.Named("player_interaction")) {
+        interactions.push_back(zrtest::AnalyticsEventLog::Text(event, "app_action_context") + " " +
+                               zrtest::AnalyticsEventLog::Text(event, "app_action_type") + " " +
+                               std::to_string(zrtest::AnalyticsEventLog::Int(event, "app_action_value")));
+    }
     EXPECT_EQ(interactions, (std::vector<std::string>{"Haptics TOGGLED 0", "Haptics TOGGLED 1"}));
-    HapticsManager::SetInteractionSender(nullptr);
 }
 
 struct BurstCase {

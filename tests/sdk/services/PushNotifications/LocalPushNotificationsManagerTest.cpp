@@ -28,6 +28,7 @@
 #include "sdk/services/Time/TimeUtils.h"
 #include "tests/sdk/services/ServicesFixture.h"
 #include "tests/support/TempAssetsFolder.h"
+#include "tests/support/AnalyticsEventLog.h"
 
 namespace ZRPushNotifications {
 namespace {
@@ -50,14 +51,43 @@ constexpr const char* THREE_MESSAGES = R"({"pushNotifications": {"messages": [
     {"timeMS": 86400000, "title": "Push.Title", "message": "Push.Day", "messageId": "day"},
     {"timeMS": 259200000, "title": "Push.Title", "message": "Push.ThreeDays", "messageId": "three_days"}]}})";
 
+// The service's description of an analytics event sent, read back from the event's table.
+std::optional<PushNotificationAnalyticsEvent> Described(const ZRAnalytics::Analytics::ParameterTable& event) {
+    using Log = zrtest::AnalyticsEventLog;
+    const auto number = [&event](std::string_view key) { return *event.Find(key)->As<std::int64_t>(); };
+    const std::string type = Log::Text(event, "event_info_type");
+    const std::string id = Log::Text(event, "app_action_id");
+    const std::string body = Log::Text(event, "app_action_body");
+    const std::string context = Log::Text(event, "app_action_context");
+    if (type == "player_popup") return PushNotificationPopup{Log::Text(event, "app_action_type"), context};
+    if (type == "game_push_scheduled") return PushNotificationScheduled{id, body, number("app_action_duration"), context};
+    if (type == "game_push_session") return PushNotificationSession{id, body, context};
+    if (type == "game_push_verified") {
+        return PushNotificationPushVerified{id, number("app_action_duration"), body, context,
+                                            *event.Find("app_action_verified")->As<bool>(),
+                                            Log::Text(event, "app_action_type")};
+    }
+    if (type == "game_push_notifications") {
+        for (const auto acceptance : {PushNotificationAcceptance::ACCEPTED, PushNotificationAcceptance::REJECTED,
+                                      PushNotificationAcceptance::TURNED_OFF, PushNotificationAcceptance::TURNED_ON}) {
+            static constexpr const char* NAMES[] = {"accepted", "rejected", "turned_off", "turned_on"};
+            if (context == NAMES[static_cast<int>(acceptance)]) return PushNotificationStatus{acceptance};
+        }
+    }
+    return std::nullopt;
+}
+
 class LocalPushNotificationsManagerTest : public zrtest::ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         s_now = TimeUtils::GetDateTimeFromEpochTime(START_MS);
         TimeUtils::SetClock(&DeviceClock);
-        LocalPushNotificationsBase::SetAnalyticsSender(
-            [this](const PushNotificationAnalyticsEvent& event) { m_events.push_back(event); });
+        m_analytics.emplace();
+        m_sink = ZRAnalytics::Analytics::DebugAnalyticsProvider::DebugAnalyticSent().Subscribe(
+            [this](const ZRAnalytics::Analytics::ParameterTable& event) {
+                if (auto described = Described(event)) m_events.push_back(std::move(*described));
+            });
         m_assets.Write("Configs/Localisation/Localisation_en.txt",
                        R"({"locale": "en", "version": 1, "text": {"Push": {"Title": "Patrol is waiting",
                            "Hour": "Back on duty?", "Day": "The road misses you", "ThreeDays": "Come back"}}})");
@@ -67,7 +97,6 @@ protected:
         ZRCore::Umbrella::InitialiseLocalisationUmbrella(&m_textManager);
     }
     void TearDown() override {
-        LocalPushNotificationsBase::SetAnalyticsSender(nullptr);
         TimeUtils::SetClock(nullptr);
         ServicesFixture::TearDown();
     }
@@ -100,6 +129,8 @@ protected:
     ZRLocalisation::Localisation::TextManager m_textManager;
     LocalPushNotificationsManager* m_manager = nullptr;
     std::vector<PushNotificationAnalyticsEvent> m_events;
+    std::optional<zrtest::AnalyticsEventLog> m_analytics;
+    ZRCore::Subscription m_sink;
 };
 
 TEST_F(LocalPushNotificationsManagerTest, FocusLossSchedulesEveryRemoteMessageAndStoresThem) {

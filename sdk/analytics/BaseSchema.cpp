@@ -1,0 +1,86 @@
+#include "sdk/analytics/BaseSchema.h"
+
+#include <utility>
+
+#include "sdk/analytics/AnalyticsManager.h"
+#include "sdk/analytics/EventValidator.h"
+#include "sdk/analytics/Guid.h"
+#include "sdk/core/SaveData/BucketCore.h"
+#include "sdk/core/Umbrella.h"
+#include "sdk/core/Umbrella/AnalyticsAccess.h"
+#include "sdk/core/Umbrella/CoreAccess.h"
+#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/services/Device/VendorID.h"
+#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/services/Time/TimeUtils.h"
+
+namespace ZRAnalytics::Analytics {
+
+namespace P = AnalyticParameterTypes;
+using ZRCore::Umbrella;
+using ZRCore::Utils::TimeUtils;
+
+BaseSchema::BaseSchema() : m_eventJoinID(Guid::NewGuidText()) { StampCreationParams(); }
+
+ParameterValue BaseSchema::Text(const std::optional<std::string>& text) {
+    return text ? ParameterValue(*text) : ParameterValue();
+}
+
+void BaseSchema::StampCreationParams() {
+    SetDictValue<P::EventInfoCreated>(TimeUtils::GetEpochTimeMills());
+    // Without network time the key is filled in at upload, from the event's age.
+    if (const std::optional<std::int64_t> ntp = TimeUtils::GetEpochTimeMillsNTP())
+        SetDictValue<P::EventInfoCreatedNTP>(*ntp);
+    SetDictValue<P::EventInfoTimezoneOffset>(TimeUtils::GetUTCOffsetHours());
+    SetDictValue<P::AppSessionID>(AnalyticsManager::GetEngineSessionID());
+    SetDictValue<P::GameSessionID>(AnalyticsManager::GetGameSessionID());
+    SetDictValue<P::ZarrowSdkVersion>(std::string(ZARROW_SDK_VERSION));
+    if (const Umbrella::CoreAccess* core = Umbrella::Core()) {
+        if (std::optional<std::string> segment = core->GetGameSegmentId(); segment && !segment->empty())
+            SetDictValue<P::GameSegmentId>(std::move(*segment));
+        if (std::string segmentedSession = core->GetGameSegmentedSessionId(); !segmentedSession.empty())
+            SetDictValue<P::GameSegmentedSessionID>(std::move(segmentedSession));
+    }
+    if (ZRCore::SaveData::BucketCore::GetBucket() && ZRCore::SaveData::BucketCore::TermsOfUseAccepted())
+        SetDictValue<P::GameVendorID>(ZRCore::Utils::VendorID::get());
+    SetDictValue<P::GameAdmobID>(std::string(GAME_ADMOB_ID));
+}
+
+void BaseSchema::ApplySpecialParams() {
+    SetDictValue<P::EventInfoType>(m_eventName);
+    if (const Umbrella::CoreAccess* core = Umbrella::Core(); core && core->HasPlayer())
+        SetDictValue<P::GamePlayerID>(Text(core->GetPlayerID()));
+    SetDictValue<P::EventInfoSubmitted>(TimeUtils::GetEpochTimeMills());
+}
+
+ParameterTable BaseSchema::GetDataHastable() { return GetDataDictionary(); }
+
+const ParameterTable& BaseSchema::GetDataDictionary() {
+    ApplySpecialParams();
+    return m_dataDict;
+}
+
+std::string BaseSchema::GetDataDictionaryAsJson() {
+    return ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(GetDataHastable())).value_or(std::string());
+}
+
+void BaseSchema::SetValue(const P::BaseParameterType& parameter, ParameterValue value) {
+    const std::string_view key = parameter.Name();
+    if (value.IsNull()) {
+        ZRCore::Debugging::Debugger::Error("SetDictValue() null object was passed: " + m_eventName + " -> " +
+                                           std::string(key));
+        return;
+    }
+    m_dataDictRaw.Set(std::string(key), value);
+    if (m_validateEvents && !IsValid(parameter)) return;
+    m_dataDict.Set(std::string(key), std::move(value));
+}
+
+bool BaseSchema::IsValid(const P::BaseParameterType& parameter) const {
+    const Umbrella::AnalyticsAccess* analytics = Umbrella::Analytics();
+    EventValidator* validator = analytics ? analytics->EventValidator() : nullptr;
+    // Before the analytics part exists there are no definitions to check against.
+    return validator == nullptr || validator->IsValidEvent(parameter, *this, m_eventJoinID);
+}
+
+}  // namespace ZRAnalytics::Analytics

@@ -1,0 +1,50 @@
+#pragma once
+// Definitions of analytics parameters, as the baked resource and the analytics server publish
+// them: {"parameters": [{"field": key, "dataType": type, "length": n}, ...]}. Entry names match
+// whatever their case. The look-up keeps the first definition of a field.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ZRAnalytics::Analytics {
+
+struct ParameterDefinition {
+    std::string field;     // the parameter key
+    std::string dataType;  // as published; compared after lower-casing
+    std::int32_t length = 0;
+};
+
+class ParameterDefinitions {
+public:
+    // Why a text is not definitions: not JSON (or not an object), no "parameters" list, or a list
+    // whose entries are not definitions.
+    enum class ReadFailure { NOT_JSON, NO_PARAMETERS, MALFORMED };
+
+    ParameterDefinitions() = default;
+    // Builds the look-up at once; a repeated field is reported and the first one kept.
+    explicit ParameterDefinitions(std::vector<ParameterDefinition> parameters);
+
+    // The definitions of the JSON form; otherwise nothing, with the failure and the reader's message.
+    [[nodiscard]] static std::optional<ParameterDefinitions> FromJson(std::string_view json, ReadFailure& failure,
+                                                                      std::string& message);
+
+    [[nodiscard]] const ParameterDefinition* TryGetParameterDefinition(std::string_view field) const;
+    [[nodiscard]] const std::vector<ParameterDefinition>& Parameters() const noexcept { return m_parameters; }
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        [[nodiscard]] std::size_t operator()(std::string_view text) const noexcept {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    std::vector<ParameterDefinition> m_parameters;
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> m_parameterDictionary;
+};
+
+}  // namespace ZRAnalytics::Analytics

@@ -1,0 +1,154 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "sdk/analytics/Events/SDKInitSchema.h"
+#include "sdk/analytics/AnalyticsEventValidatorRequestHandler.h"
+#include "tests/sdk/analytics/AnalyticsFixture.h"
+#include "platform/os/Files.h"
+#include "sdk/services/CoreRequests/CoreRequestsCache.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ZlibStream.h"
+#include "tests/support/RunUntil.h"
+
+namespace ZRAnalytics::Analytics {
+namespace {
+
+using zrtest::RecordingProvider;
+
+namespace P = AnalyticParameterTypes;
+
+constexpr const char* BODY_OF_5 = R"({"parameters": [{"field": "app_action_body", "dataType": "varchar", "length": 5}]})";
+
+class EventValidatorTest : public zrtest::AnalyticsFixture {
+protected:
+    // An event whose body is set to text, with the validator's definitions as given.
+    ParameterTable SendWithBody(const std::string& text) {
+        auto event = std::make_unique<SDKInitSchema>(true, "ctx", "", 1);
+        event->SetDictValue<P::AppActionBody>(text);
+        ParameterTable raw = event->GetRawDataDictionary();
+        m_manager.AddInstantEvent(std::move(event));
+        return raw;
+    }
+    [[nodiscard]] bool BodySent(const RecordingProvider& recorder) const {
+        for (std::size_t i = 0; i < recorder.events.size(); ++i)
+            if (recorder.names[i] == "sdk_init") return recorder.events[i].Contains("app_action_body");
+        ADD_FAILURE() << "no sdk_init event";
+        return false;
+    }
+};
+
+TEST_F(EventValidatorTest, BeforeDefinitionsAreLoadedEveryValuePasses) {
+    RecordingProvider& recorder = StartAnalytics();
+    SendWithBody("far longer than five");
+    EXPECT_TRUE(BodySent(recorder));
+    EXPECT_TRUE(m_sdkLog.Contains("Parameter definitions not yet loaded. Skipping validation."));
+}
+
+TEST_F(EventValidatorTest, AFailingValueIsKeptOutAndReportedInItsPlace) {
+    RecordingProvider& recorder = StartAnalytics();
+    m_validator.OnEventSuccess(BODY_OF_5);
+    const std::string longValue(300, 'x');
+    const ParameterTable raw = SendWithBody(longValue);
+    EXPECT_TRUE(raw.Contains("app_action_body"));
+    EXPECT_FALSE(BodySent(recorder));
+    ASSERT_EQ(recorder.Count("event_info_error"), 1);
+    const ParameterTable& error = recorder.events[0];
+    EXPECT_EQ(*error.Find("app_action_context"), ParameterValue("app_action_body"));
+    EXPECT_EQ(*error.Find("app_action_type"), ParameterValue("varchar(5)"));
+    EXPECT_EQ(*error.Find("app_action_body"), ParameterValue(std::string(256, 'x')));
+    EXPECT_EQ(*error.Find("app_action_id"), ParameterValue("sdk_init"));
+    EXPECT_NE(error.Find("very_long_string")->As<std::string>()->find(longValue), std::string::npos);
+}
+
+TEST_F(EventValidatorTest, ALaterInvalidValueLeavesTheEarlierValidOne) {
+    StartAnalytics();
+    m_validator.OnEventSuccess(BODY_OF_5);
+    SDKInitSchema event(true, "ctx", "", 1);
+    event.SetDictValue<P::AppActionBody>("short");
+    event.SetDictValue<P::AppActionBody>("too long");
+    EXPECT_EQ((event.GetDictValue<P::AppActionBody, std::string>()), "short");
+    EXPECT_EQ(*event.GetRawDataDictionary().Find("app_action_body"), ParameterValue("too long"));
+}
+
+TEST_F(EventValidatorTest, ARepeatedFieldKeepsItsFirstDefinition) {
+    RecordingProvider& recorder = StartAnalytics();
+    m_validator.OnEventSuccess(R"({"Parameters": [{"Field": "app_action_body", "DATATYPE": "varchar", "length": 5},
+                                                  {"field": "app_action_body", "dataType": "varchar", "length": 50},
+                                                  {"field": "app_action_body", "dataType": "boolean"}]})");
+    EXPECT_EQ(m_sdkLog.Count("Duplicate field 'app_action_body' detected."), 2);
+    SendWithBody("six ch");
+    EXPECT_FALSE(BodySent(recorder));
+}
+
+TEST_F(EventValidatorTest, AServerReplyThatIsNotCompleteDefinitionsKeepsTheOnesInUse) {
+    RecordingProvider& recorder = StartAnalytics();
+    m_validator.OnEventSuccess(BODY_OF_5);
+    for (const char* reply : {"not json", "[1, 2]", "{}", R"({"parameters": null})",
+                              R"({"parameters": [{"field": 7}]})", R"({"parameters": [{"field": "a", "length": "x"}]})"})
+        m_validator.OnEventSuccess(reply);
+    EXPECT_TRUE(m_sdkLog.Contains("Failed to deserialize parameter definitions or data is null."));
+    EXPECT_TRUE(m_sdkLog.Contains("Failed to deserialize parameter definitions or parameters list is null."));
+    SendWithBody("too long");
+    EXPECT_FALSE(BodySent(recorder));
+}
+
+TEST_F(EventValidatorTest, ACommonValueThatFailsIsOnlyLogged) {
+    StartAnalytics();
+    m_validator.OnEventSuccess(R"({"parameters": [{"field": "zarrow_sdk_version", "dataType": "integer"}]})");
+    SDKInitSchema event(true, "ctx", "", 1);
+    EXPECT_FALSE(event.GetDataDictionary().Contains("zarrow_sdk_version"));
+    EXPECT_TRUE(m_sdkLog.Contains("Analytics event validator detected invalid parameter in BaseSchema: "
+                                  "zarrow_sdk_version -> '9.3.0'. The event event_info_error can not be sent."));
+}
+
+TEST_F(EventValidatorTest, TheShippedDefinitionsAdmitTheSdksOwnValues) {
+    RecordingProvider& recorder = StartAnalytics();
+    m_validator.Initialize();
+    ASSERT_TRUE(m_validator.IsInitialized());
+    EXPECT_TRUE(m_sdkLog.Contains("Using cached parameter definitions"));
+    // Without the core part there is no request queue for the server's definitions.
+    EXPECT_TRUE(m_sdkLog.Contains("Failed to load parameter definitions from server: "));
+    m_manager.AddInstantEvent(std::make_unique<SDKInitSchema>(false, "before_loading", "core, analytics", 1234));
+    EXPECT_EQ(recorder.Count("event_info_error"), 0);
+    m_manager.DoOnApplicationQuit();
+    EXPECT_FALSE(m_validator.IsInitialized());
+}
+
+// The definitions request against a real server: the password travels only in its header.
+TEST_F(EventValidatorTest, TheServersDefinitionsReplaceTheShippedOnes) {
+    constexpr std::string_view PASSWORD = "c2VjcmV0LXNoYXJlZC13aXRoLXRoZS1zZXJ2ZXIhIQ==";
+    zrtest::LocalHttpServer server;
+    std::string receivedPassword;
+    server.routes().Get("/get_analytics_parameter", [&](const httplib::Request& request, httplib::Response& response) {
+        receivedPassword = request.get_header_value("password");
+        response.set_content(BODY_OF_5, "application/json");
+    });
+    ASSERT_TRUE(server.Start());
+    AnalyticsEventValidatorRequestHandler::SetServerUrl(server.Url(""));
+    AnalyticsEventValidatorRequestHandler::SetPassword(PASSWORD);
+    ZRCore::CoreRequests::CoreRequestsHandler requests;
+    requests.Initialise();
+    PublishCore(&requests);
+    RecordingProvider& recorder = StartAnalytics();
+    m_validator.Initialize();
+    requests.DoOnApplicationPause(true);  // writes the request file while the request is queued
+    ASSERT_TRUE(zrtest::RunFramesUntil([&] { return !receivedPassword.empty(); }));
+    ASSERT_TRUE(zrtest::RunFramesUntil([&] {
+        const auto* definitions = m_validator.GetParameterDefinitions() ? &*m_validator.GetParameterDefinitions() : nullptr;
+        return definitions && definitions->Parameters().size() == 1;
+    }));
+    EXPECT_EQ(receivedPassword, PASSWORD);
+    SendWithBody("too long");
+    EXPECT_FALSE(BodySent(recorder));
+    const auto file = platform::Files::ReadAllBytes(m_folder.Path() / ZRCore::CoreRequests::CoreRequestsCache::FILE_NAME);
+    if (file && file->size() > 4) {
+        const std::string stored = zrtest::Gunzip(zrtest::Bytes(file->begin() + 4, file->end()));
+        EXPECT_EQ(stored.find(PASSWORD), std::string::npos);
+    }
+    EXPECT_FALSE(m_sdkLog.Contains(PASSWORD));
+}
+
+}  // namespace
+}  // namespace ZRAnalytics::Analytics
