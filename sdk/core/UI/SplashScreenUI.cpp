@@ -39,7 +39,7 @@ void SplashScreenUI::Unregister() {
 }
 
 void SplashScreenUI::OnDestroy() {
-    Unregister();
+    if (!m_isQuitting) Unregister();
     PopUpBase::OnDestroy();
 }
 

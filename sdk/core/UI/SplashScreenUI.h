@@ -22,8 +22,10 @@ public:
     void SetCurve(engine::AnimationCurve curve) { m_curve = std::move(curve); }
 
 protected:
-    // A splash destroyed before its fade has ended releases the loading all the same.
+    // A splash destroyed before its fade has ended releases the loading all the same, except when
+    // the application quits: a loading completed then would run the late start-up step in teardown.
     void OnDestroy() override;
+    void OnApplicationQuit() override { m_isQuitting = true; }
 
 private:
     engine::Routine Fade(float durationSeconds);
@@ -32,6 +34,7 @@ private:
     engine::Ref<engine::ui::Image> m_logo;
     engine::AnimationCurve m_curve;
     bool m_isRegistered = false;
+    bool m_isQuitting = false;
 };
 
 }  // namespace ZRCore::UI

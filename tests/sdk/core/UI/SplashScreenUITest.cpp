@@ -63,5 +63,14 @@ TEST_F(SplashScreenUITest, ASplashDestroyedBeforeItsFadeEndsReleasesLoadingOnce)
     EXPECT_FALSE(m_sdkLog.Contains("Trying to unregister"));
 }
 
+// Quitting destroys every object; a release then would complete the loading in teardown.
+TEST_F(SplashScreenUITest, AQuitDuringTheFadeReleasesNothing) {
+    ASSERT_NE(m_splash, nullptr);
+    m_splash->StartSplash(1.0f);
+    RunFor(0.2f);
+    engine::Engine::Stop();
+    EXPECT_FALSE(m_sdkLog.Contains(UNREGISTERED));
+}
+
 }  // namespace
 }  // namespace ZRCore::UI
