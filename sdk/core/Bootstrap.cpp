@@ -157,7 +157,10 @@ const std::vector<Bootstrap::Step> Bootstrap::LATE_STEPS{
 
 Bootstrap::Bootstrap() = default;
 
-Bootstrap::~Bootstrap() = default;
+// Only the launching instance made services; the facade forwards to them, so it lets them go first.
+Bootstrap::~Bootstrap() {
+    if (m_sdkInitAnalyticsUtils) Umbrella::Withdraw();
+}
 
 ZRCore::Event<std::string_view, const std::exception&>& Bootstrap::InitialisationFailed() {
     static ZRCore::Event<std::string_view, const std::exception&> event;

@@ -32,10 +32,18 @@ Umbrella::Umbrella() = default;
 
 Umbrella::~Umbrella() = default;
 
-Umbrella& Umbrella::Instance() {
-    static Umbrella s_instance;
+std::unique_ptr<Umbrella>& Umbrella::Slot() {
+    static std::unique_ptr<Umbrella> s_instance;
     return s_instance;
 }
+
+Umbrella& Umbrella::Instance() {
+    std::unique_ptr<Umbrella>& slot = Slot();
+    if (!slot) slot.reset(new Umbrella());
+    return *slot;
+}
+
+void Umbrella::Withdraw() { Slot().reset(); }
 
 Umbrella::CoreAccess* Umbrella::Core() { return Instance().m_coreAccess.get(); }
 Umbrella::AnalyticsAccess* Umbrella::Analytics() { return Instance().m_analyticsAccess.get(); }

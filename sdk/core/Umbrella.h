@@ -13,7 +13,7 @@
 // the zero vector), the unguarded ones require the service. The access objects are declared in
 // sdk/core/Umbrella/, one header each.
 //
-// Main thread only; the facade is made on first use and lives until the process ends.
+// Main thread only; the facade is made on first use and lives until its services are withdrawn.
 
 #include <memory>
 
@@ -41,6 +41,7 @@ public:
 
     Umbrella(const Umbrella&) = delete;
     Umbrella& operator=(const Umbrella&) = delete;
+    ~Umbrella();
 
     [[nodiscard]] static CoreAccess* Core();
     [[nodiscard]] static AnalyticsAccess* Analytics();
@@ -89,11 +90,15 @@ public:
     static void InitialiseAudioUmbrella(ZRAudio::AudioManager* audioManager);
     static void InitialiseHapticsUmbrella(ZRHaptics::Haptics::HapticsManager* hapticsManager);
 
+    // Every part becomes null again, so that a later launch publishes its own services. Called when
+    // the services go: a facade that outlived them would hand out destroyed ones.
+    static void Withdraw();
+
 private:
     Umbrella();
-    ~Umbrella();
 
     [[nodiscard]] static Umbrella& Instance();
+    [[nodiscard]] static std::unique_ptr<Umbrella>& Slot();
 
     std::unique_ptr<CoreAccess> m_coreAccess;
     std::unique_ptr<AnalyticsAccess> m_analyticsAccess;

@@ -337,6 +337,24 @@ TEST_F(BootstrapTest, ASecondStartUpComponentDestroysItsObjectAndCreatesNothing)
     EXPECT_TRUE(m_journal.Entries().empty());
 }
 
+// The facade forwards to the services of the launch that made them: once that launch is gone it
+// hands out nothing, and a second launch in the same process is reached through it.
+TEST_F(BootstrapTest, ASecondLaunchAfterTheFirstIsGoneIsReachedThroughTheFacade) {
+    Bootstrap& first = Boot();
+    RunToLateStep();
+    ASSERT_NE(Umbrella::Core(), nullptr);
+    const std::optional<std::string> installId = Umbrella::Core()->GetInstallID();
+    ASSERT_TRUE(installId);
+    engine::Object::Destroy(first.gameObject());
+    RunFrames(1);
+    EXPECT_EQ(Umbrella::Core(), nullptr);
+
+    Boot();
+    RunToLateStep();
+    ASSERT_NE(Umbrella::Core(), nullptr);
+    EXPECT_EQ(Umbrella::Core()->GetInstallID(), installId);
+}
+
 struct FanOutCase {
     const char* name;
     std::function<void()> act;
