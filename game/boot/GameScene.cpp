@@ -7,6 +7,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "sdk/core/UI/ZarrowCanvas.h"
+#include "sdk/economy/Legacy/BankDataMigrator.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ void BuildGameScene() {
     auto* zarrowCanvas = canvasObject->AddComponent<ZRCore::UI::ZarrowCanvas>();
     zarrowCanvas->SetCanvas(canvas);
     zarrowCanvas->SetIsGameplayCanvas(true);
+    // The game scene loads once the SDK has started, so the bank and its buckets are there.
+    engine::GameObject::Create("BankDataMigrator")->AddComponent<ZRVorna::BankDataMigrator>();
 }
 
 }  // namespace
