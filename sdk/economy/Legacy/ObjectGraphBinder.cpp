@@ -1,7 +1,10 @@
 #include "sdk/economy/Legacy/ObjectGraphBinder.h"
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "platform/engine/Exceptions.h"
 #include "sdk/settings/Requests/Bank.h"
