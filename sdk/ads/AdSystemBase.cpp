@@ -55,6 +55,14 @@ void AdSystemBase::SendOstraneAdEvent(AdInteraction interaction, int waterfallCh
         analytics->AddEvent(std::unique_ptr<ZRAnalytics::Analytics::ClosedSchema>(std::move(schema)));
 }
 
+void AdSystemBase::SetAdUniqueIDFrom(ZRAnalytics::Analytics::AdSchema& schema,
+                                     std::optional<CoreMediatorImpressionData> (AdsProviderBase::*record)()
+                                         const) const {
+    if (!m_currentProviderInUse) return;
+    if (const std::optional<CoreMediatorImpressionData> data = (m_currentProviderInUse->*record)())
+        schema.SetAdUniqueID(data->AdUnitIdentifier);
+}
+
 void AdSystemBase::DealEachProvider(void (AdsProviderBase::*deal)()) {
     ForEachProvider([deal](AdsProviderBase& provider) { (provider.*deal)(); });
 }

@@ -79,6 +79,9 @@ protected:
     }
     // Calls the deal operation on every provider of the waterfall.
     void DealEachProvider(void (AdsProviderBase::*deal)());
+    // The ad unique id of the provider in use's record; nothing without a provider or record.
+    void SetAdUniqueIDFrom(ZRAnalytics::Analytics::AdSchema& schema,
+                           std::optional<CoreMediatorImpressionData> (AdsProviderBase::*record)() const) const;
     // Nothing before the waterfall exists.
     void ForEachProvider(const std::function<void(AdsProviderBase&)>& action) const;
 

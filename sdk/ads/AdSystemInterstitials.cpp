@@ -14,9 +14,7 @@ std::unique_ptr<ZRAnalytics::Analytics::AdSchema> AdSystemInterstitials::GetNewA
 }
 
 void AdSystemInterstitials::SetAdUniqueIDToSchema(ZRAnalytics::Analytics::AdSchema& schema) {
-    if (!m_currentProviderInUse) return;
-    if (const auto record = m_currentProviderInUse->GetCoreInterstitialImpressionData())
-        schema.SetAdUniqueID(record->AdUnitIdentifier);
+    SetAdUniqueIDFrom(schema, &AdsProviderBase::GetCoreInterstitialImpressionData);
 }
 
 bool AdSystemInterstitials::CanShowInterstitial(const std::string& /*location*/, bool /*skipCoolDown*/) const {

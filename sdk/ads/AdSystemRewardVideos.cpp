@@ -14,9 +14,7 @@ std::unique_ptr<ZRAnalytics::Analytics::AdSchema> AdSystemRewardVideos::GetNewAd
 }
 
 void AdSystemRewardVideos::SetAdUniqueIDToSchema(ZRAnalytics::Analytics::AdSchema& schema) {
-    if (!m_currentProviderInUse) return;
-    if (const auto record = m_currentProviderInUse->GetCoreRewardImpressionData())
-        schema.SetAdUniqueID(record->AdUnitIdentifier);
+    SetAdUniqueIDFrom(schema, &AdsProviderBase::GetCoreRewardImpressionData);
 }
 
 void AdSystemRewardVideos::ShowRewardAd(const std::string& location, std::function<void(VideoResult)> onFinish) {

@@ -1,24 +1,14 @@
 #include "sdk/analytics/Events/AdImpressionUnifiedSchema.h"
 
+#include "sdk/analytics/Events/AdSchemaValues.h"
 #include "sdk/analytics/Events/AdStageStatus.h"
 
 namespace ZRAnalytics::Analytics {
 
 namespace P = AnalyticParameterTypes;
 
-namespace {
-
-template <typename TParam>
-void SetWhenNotEmpty(BaseSchema& schema, const std::optional<std::string>& text) {
-    if (text && !text->empty()) schema.SetDictValue<TParam>(*text);
-}
-
-template <typename TParam, typename TNumber>
-void SetWhenPresent(BaseSchema& schema, std::optional<TNumber> number) {
-    if (number) schema.SetDictValue<TParam>(*number);
-}
-
-}  // namespace
+using AdSchemaValues::SetWhenNotEmpty;
+using AdSchemaValues::SetWhenPresent;
 
 AdImpressionUnifiedSchema::AdImpressionUnifiedSchema(
     const std::optional<std::string>& type, const std::optional<std::string>& mediatorName,

@@ -1,19 +1,13 @@
 #include "sdk/analytics/Events/AdNoFillSchema.h"
 
+#include "sdk/analytics/Events/AdSchemaValues.h"
 #include "sdk/analytics/Events/AdStageStatus.h"
 
 namespace ZRAnalytics::Analytics {
 
 namespace P = AnalyticParameterTypes;
 
-namespace {
-
-template <typename TParam>
-void SetWhenNotEmpty(BaseSchema& schema, const std::optional<std::string>& text) {
-    if (text && !text->empty()) schema.SetDictValue<TParam>(*text);
-}
-
-}  // namespace
+using AdSchemaValues::SetWhenNotEmpty;
 
 AdNoFillSchema::AdNoFillSchema(const std::optional<std::string>& adUnitFormat,
                                const std::optional<std::string>& systemCause,
