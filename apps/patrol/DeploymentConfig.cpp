@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/os/Files.h"
+#include "sdk/analytics/AnalyticsEventValidatorRequestHandler.h"
+#include "sdk/analytics/RedshiftAnalyticsProvider.h"
 #include "sdk/core/Stats/BandwidthTest.h"
 #include "sdk/services/Device/CountryLookup.h"
 #include "sdk/services/Time/NTPServerTimeManager.h"
@@ -24,6 +26,7 @@ constexpr std::string_view kHttp = "http://";
 constexpr std::array<std::string_view, 5> kMembers{"liveServer", "contentServer", "analyticsEndpoint", "timeServer",
                                                    "credentials"};
 constexpr std::string_view kCountryLookupPassword = "countryLookupPassword";
+constexpr std::string_view kAnalyticsParametersPassword = "analyticsParametersPassword";
 
 // The host of "scheme://host[:port][/path]", without the port; a bracketed IPv6 host keeps its
 // brackets. Empty for an authority with user information, which would make "http://127.0.0.1@host"
@@ -83,17 +86,25 @@ constexpr std::string_view kCountryLookupPassword = "countryLookupPassword";
     return {};
 }
 
+// Where the config keeps the named credential; null for a name it has none of.
+[[nodiscard]] std::optional<std::string>* CredentialOf(DeploymentConfig& config, std::string_view name) {
+    if (name == kCountryLookupPassword) return &config.countryLookupPassword;
+    if (name == kAnalyticsParametersPassword) return &config.analyticsParametersPassword;
+    return nullptr;
+}
+
 // Messages name a credential, never its value.
-[[nodiscard]] std::string ReadCredentials(const json& root, std::optional<std::string>& countryLookupPassword) {
+[[nodiscard]] std::string ReadCredentials(const json& root, DeploymentConfig& config) {
     const auto member = root.find("credentials");
     if (member == root.end()) return {};
     if (!member->is_object()) return "\"credentials\" must be an object";
     for (const auto& [name, value] : member->items()) {
-        if (name != kCountryLookupPassword) return fmt::format("\"credentials\" has no credential \"{}\"", name);
+        std::optional<std::string>* credential = CredentialOf(config, name);
+        if (!credential) return fmt::format("\"credentials\" has no credential \"{}\"", name);
         if (!value.is_string() || value.get<std::string>().empty() ||
             value.get<std::string>().find_first_of("\r\n") != std::string::npos)
             return fmt::format("the credential \"{}\" must be a text of one line", name);
-        countryLookupPassword = value.get<std::string>();
+        *credential = value.get<std::string>();
     }
     return {};
 }
@@ -116,11 +127,10 @@ Result DeploymentConfig::Parse(std::string_view text) {
         if (std::ranges::find(kMembers, name) == kMembers.end()) return fmt::format("\"{}\" is not a setting", name);
 
     DeploymentConfig config;
-    for (const std::string& problem :
-         {ReadAddress(root, "liveServer", true, config.liveServer),
-          ReadAddress(root, "contentServer", true, config.contentServer),
-          ReadAddress(root, "analyticsEndpoint", false, config.analyticsEndpoint),
-          ReadTimeServer(root, config.timeServer), ReadCredentials(root, config.countryLookupPassword)})
+    for (const std::string& problem : {ReadAddress(root, "liveServer", true, config.liveServer),
+                                       ReadAddress(root, "contentServer", true, config.contentServer),
+                                       ReadAddress(root, "analyticsEndpoint", false, config.analyticsEndpoint),
+                                       ReadTimeServer(root, config.timeServer), ReadCredentials(root, config)})
         if (!problem.empty()) return problem;
     return config;
 }
@@ -128,8 +138,12 @@ Result DeploymentConfig::Parse(std::string_view text) {
 std::filesystem::path DeploymentConfig::DefaultFile() { return std::filesystem::path(ZR_DEFAULT_ASSETS_DIR) / DEFAULT_FILE; }
 
 void DeploymentConfig::Apply() const {
+    using ZRAnalytics::Analytics::AnalyticsEventValidatorRequestHandler;
     ZRCore::Utils::CountryLookup::SetLiveServer(liveServer);
     if (countryLookupPassword) ZRCore::Utils::CountryLookup::SetPassword(*countryLookupPassword);
+    AnalyticsEventValidatorRequestHandler::SetServerUrl(liveServer);
+    if (analyticsParametersPassword) AnalyticsEventValidatorRequestHandler::SetPassword(*analyticsParametersPassword);
+    ZRAnalytics::Analytics::RedshiftAnalyticsProvider::SetDefaultEndPoint(analyticsEndpoint);
     ZRCore::LowEndDeviceTests::BandwidthTest::SetDownloadServer(contentServer);
     ZRCore::Utils::NTPServerTimeManager::SetServer(timeServer);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A deployment's own values, from one JSON file: the maker's live server (the country lookup), the
-// content-delivery host (the bandwidth test's file), the analytics endpoint, the network-time
-// server, and the credentials that requests carry. Every address is https; plain http is accepted
+// A deployment's own values, from one JSON file: the maker's live server (the country lookup and
+// the analytics parameter definitions), the content-delivery host (the bandwidth test's file), the
+// analytics endpoint (where event batches go unless a stored override names another), the
+// network-time server, and the credentials that requests carry. Every address is https; plain http is accepted
 // only for a loopback host, so that tests and a local server can stand in. A credential is a
 // secret: no message here ever quotes one.
 //
@@ -10,7 +11,7 @@
 //     "contentServer": "https://cdn.example",
 //     "analyticsEndpoint": "https://analytics.example:743",
 //     "timeServer": {"host": "pool.ntp.org", "port": 123},
-//     "credentials": {"countryLookupPassword": "..."}
+//     "credentials": {"countryLookupPassword": "...", "analyticsParametersPassword": "..."}
 //   }
 //
 // "credentials" and each credential in it are optional: a request whose credential is missing is
@@ -33,6 +34,8 @@ struct DeploymentConfig {
     std::string analyticsEndpoint;
     ZRCore::Utils::NTPServer timeServer;
     std::optional<std::string> countryLookupPassword;
+    // Sent as it stands: the analytics server expects the Base64 text itself.
+    std::optional<std::string> analyticsParametersPassword;
 
     // The file's values, or why it is refused.
     [[nodiscard]] static std::variant<DeploymentConfig, std::string> Read(const std::filesystem::path& file);
@@ -40,8 +43,7 @@ struct DeploymentConfig {
     // The shipped default's place in the game's content folder.
     [[nodiscard]] static std::filesystem::path DefaultFile();
 
-    // Hands the values to the services that use them: the country lookup, the bandwidth test and
-    // network time. The analytics endpoint has no user yet; it is checked all the same, so that a
-    // deployment file written now stays valid.
+    // Hands the values to the services that use them: the country lookup, the analytics parameter
+    // definitions request, the analytics upload, the bandwidth test and network time.
     void Apply() const;
 };

@@ -53,22 +53,27 @@ ParameterValue FromJson(const nlohmann::json& json) {
 
 }  // namespace
 
-void AnalyticProviderLocalStorage::SaveEvent(const ParameterTable& table) { SaveEvent(std::vector{table}); }
-
-void AnalyticProviderLocalStorage::SaveEvent(const std::vector<ParameterTable>& tables) {
-    for (const ParameterTable& table : tables) {
-        const std::int32_t index = Storage::ItemCount();
-        const std::optional<std::string> json = ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(table));
-        if (json) {
-            Storage::SetItemJson(std::to_string(index), *json);
-            LogAnalytics("AnalyticProviderLocalStorage SaveEvents() json: " + *json +
-                         ", now pages: " + std::to_string(index));
-        } else {
-            Debugger::Error("SaveEvents has thrown exception: the event cannot be written as JSON");
-        }
-        Storage::SetItemCount(index + 1);
-    }
+void AnalyticProviderLocalStorage::SaveEvent(ParameterTable table) {
+    SaveOne(std::move(table));
     LogAnalytics("AnalyticProviderLocalStorage SaveEvent() m_numPages: " + std::to_string(Storage::ItemCount()));
+}
+
+void AnalyticProviderLocalStorage::SaveEvent(std::vector<ParameterTable> tables) {
+    for (ParameterTable& table : tables) SaveOne(std::move(table));
+    LogAnalytics("AnalyticProviderLocalStorage SaveEvent() m_numPages: " + std::to_string(Storage::ItemCount()));
+}
+
+void AnalyticProviderLocalStorage::SaveOne(ParameterTable table) {
+    const std::int32_t index = Storage::ItemCount();
+    const std::optional<std::string> json = ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(std::move(table)));
+    if (json) {
+        Storage::SetItemJson(std::to_string(index), *json);
+        LogAnalytics("AnalyticProviderLocalStorage SaveEvents() json: " + *json +
+                     ", now pages: " + std::to_string(index));
+    } else {
+        Debugger::Error("SaveEvents has thrown exception: the event cannot be written as JSON");
+    }
+    Storage::SetItemCount(index + 1);
 }
 
 std::vector<ParameterTable> AnalyticProviderLocalStorage::GetAllEvents(bool clear) {

@@ -16,13 +16,16 @@ namespace ZRAnalytics::Analytics {
 class AnalyticProviderLocalStorage {
 public:
     void Initialise() {}
-    void SaveEvent(const ParameterTable& table);
     // In order; a table that cannot be written leaves its slot empty.
-    void SaveEvent(const std::vector<ParameterTable>& tables);
+    void SaveEvent(ParameterTable table);
+    void SaveEvent(std::vector<ParameterTable> tables);
     // Every readable stored event in slot order; clear resets the count, so the slots are written
     // again from the first.
     [[nodiscard]] std::vector<ParameterTable> GetAllEvents(bool clear);
     [[nodiscard]] std::vector<ParameterTable> GetAllEventsFromStorage(bool clear) { return GetAllEvents(clear); }
+
+private:
+    static void SaveOne(ParameterTable table);
 };
 
 }  // namespace ZRAnalytics::Analytics

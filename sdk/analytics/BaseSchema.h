@@ -70,6 +70,17 @@ protected:
     // Stamps the creation-time parameters; the concrete class sets m_eventName afterwards.
     BaseSchema();
 
+    // Sets the text only when it is not empty.
+    template <std::derived_from<AnalyticParameterTypes::BaseParameterType> TParam>
+    void SetWhenNotEmpty(const std::string& text) {
+        if (!text.empty()) SetDictValue<TParam>(text);
+    }
+    // Sets the value only when there is one.
+    template <std::derived_from<AnalyticParameterTypes::BaseParameterType> TParam, typename T>
+    void SetWhenPresent(const std::optional<T>& value) {
+        if (value) SetDictValue<TParam>(*value);
+    }
+
     bool m_validateEvents = true;
     std::string m_eventName;
 

@@ -16,10 +16,11 @@ constexpr int MAX_FRACTION_DIGITS = 28;
 // The largest decimal: 2^96 - 1.
 constexpr std::string_view MAX_DECIMAL = "79228162514264337593543950335";
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
+// Data types are compared without regard to case.
+bool IsDataType(std::string_view dataType, std::string_view lowerCaseName) {
+    // ASCII folding: the names are ASCII, and the locale's tolower costs a call per character.
+    return std::ranges::equal(dataType, lowerCaseName,
+                              [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
 }
 
 bool IsFiniteFloatOrInt(const ParameterValue& value) {
@@ -57,13 +58,14 @@ bool Increment(std::string& digits) {
 }  // namespace
 
 bool ParameterValueRules::IsValidEventParameter(const ParameterDefinition& definition, const ParameterValue& value) {
-    const std::string dataType = Lower(definition.dataType);
-    if (dataType == "boolean") return value.Is<bool>();
-    if (dataType == "integer" || dataType == "bigint") return value.Is<std::int32_t>() || value.Is<std::int64_t>();
-    if (dataType == "timestamp") return value.Is<std::int64_t>();
-    if (dataType == "double" || dataType == "float") return IsFiniteFloatOrInt(value);
-    if (dataType == "varchar") return ValidateVarchar(definition, value);
-    if (dataType == "numeric") return ValidateNumeric(definition, value);
+    const std::string_view dataType = definition.dataType;
+    if (IsDataType(dataType, "boolean")) return value.Is<bool>();
+    if (IsDataType(dataType, "integer") || IsDataType(dataType, "bigint"))
+        return value.Is<std::int32_t>() || value.Is<std::int64_t>();
+    if (IsDataType(dataType, "timestamp")) return value.Is<std::int64_t>();
+    if (IsDataType(dataType, "double") || IsDataType(dataType, "float")) return IsFiniteFloatOrInt(value);
+    if (IsDataType(dataType, "varchar")) return ValidateVarchar(definition, value);
+    if (IsDataType(dataType, "numeric")) return ValidateNumeric(definition, value);
     return false;
 }
 

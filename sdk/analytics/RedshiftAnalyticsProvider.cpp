@@ -100,8 +100,10 @@ void RedshiftAnalyticsProvider::LogEventInternal(BaseSchema& event) {
 
 void RedshiftAnalyticsProvider::CacheEvent(BaseSchema& event) {
     ParameterTable table = event.GetDataHastable();
-    LogAnalytics("Firehose CacheEvent() json: " +
-                 ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(table)).value_or(std::string()));
+    // The event's JSON is written for the log only when someone reads it.
+    if (Debugger::LineWritten().HasSubscribers())
+        LogAnalytics("Firehose CacheEvent() json: " +
+                     ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(table)).value_or(std::string()));
     const ParameterValue* ntp = table.Find(P::EventInfoCreatedNTP::NAME);
     const bool timeSettled =
         (ntp && !ntp->IsNull()) || ZRCore::Utils::NTPServerTimeManager::HasExceededMaxRetries();
@@ -109,7 +111,7 @@ void RedshiftAnalyticsProvider::CacheEvent(BaseSchema& event) {
     if (timeSettled && online)
         m_eventCache.push_back(std::move(table));
     else
-        m_localStorage.SaveEvent(table);
+        m_localStorage.SaveEvent(std::move(table));
 }
 
 void RedshiftAnalyticsProvider::TryFlushCacheOnNewEvents() {
@@ -141,16 +143,16 @@ void RedshiftAnalyticsProvider::SendEventsToHTTP() {
     const std::string address = GetLiveAPIEndPoint();
     if (address.empty()) {
         Debugger::Error("Firehose SendEventsToHTTP() no api Endpoint");
-        m_localStorage.SaveEvent(batch);
+        m_localStorage.SaveEvent(std::move(batch));
         return;
     }
     if (!Umbrella::Core()) {
         // Without the request queue the batch waits on the device rather than being lost.
         Debugger::Error("Firehose SendEventsToHTTP() no request queue; the events stay stored");
-        m_localStorage.SaveEvent(batch);
+        m_localStorage.SaveEvent(std::move(batch));
         return;
     }
-    AddEventToServer(address, BatchBody(batch));
+    AddEventToServer(address, BatchBody(std::move(batch)));
 }
 
 void RedshiftAnalyticsProvider::CompleteForUpload(ParameterTable& table) {
@@ -174,10 +176,16 @@ void RedshiftAnalyticsProvider::CompleteForUpload(ParameterTable& table) {
     }
 }
 
-std::string RedshiftAnalyticsProvider::BatchBody(const std::vector<ParameterTable>& batch) {
+std::string RedshiftAnalyticsProvider::BatchBody(std::vector<ParameterTable> batch) {
     std::string body;
-    for (const ParameterTable& table : batch)
-        body += ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(table)).value_or(std::string());
+    for (ParameterTable& table : batch) {
+        const std::string json =
+            ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(std::move(table))).value_or(std::string());
+        // Room for the whole batch at the size of its first event and an eighth more, so that a
+        // large body is not moved again and again as it grows.
+        if (body.empty()) body.reserve(json.size() * batch.size() * 9 / 8);
+        body += json;
+    }
     return body;
 }
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <utility>
 
-#include "sdk/analytics/CurrencyTransactionSchema.h"
+#include "sdk/analytics/Events/EconomySchemas.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/economy/Market/BakedCatalogue.h"
 #include "sdk/economy/Market/InventoryItemManager.h"
 #include "sdk/economy/VornaMarketManager.h"
-#include "sdk/settings/Requests/ProductExtensions.h"
 #include "sdk/settings/FirebaseManager.h"
+#include "sdk/settings/Requests/ProductExtensions.h"
 
 namespace ZRMarket {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "sdk/analytics/CurrencyTransactionSchema.h"
+#include "sdk/analytics/Events/EconomySchemas.h"
 #include "sdk/core/SaveData/BucketProducts.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Umbrella.h"

@@ -36,6 +36,14 @@ public:
             if (Text(event, "event_info_type") == name) named.push_back(event);
         return named;
     }
+    // Each "player_interaction" event as its system, action and value: "Haptics TOGGLED 0".
+    [[nodiscard]] std::vector<std::string> Interactions() const {
+        std::vector<std::string> interactions;
+        for (const Table& event : Named("player_interaction"))
+            interactions.push_back(Text(event, "app_action_context") + " " + Text(event, "app_action_type") + " " +
+                                   std::to_string(Int(event, "app_action_value")));
+        return interactions;
+    }
     // The text under the key; empty when it is absent or not a text.
     [[nodiscard]] static std::string Text(const Table& event, std::string_view key) {
         const auto* value = event.Find(key);

@@ -1,5 +1,7 @@
 #include "tests/support/RunChildAndKill.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -25,6 +27,25 @@ void RunChildAndKill(const std::function<void(int reportFd)>& body, const std::f
     close(pipeFds[0]);
     ASSERT_TRUE(reached) << "the child stopped before reporting what the test waits for";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+void Report(int reportFd, const std::string& line) {
+    const std::string text = line + "\n";
+    if (write(reportFd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(1);
+}
+
+bool ReadReport(int readFd, std::vector<std::string>& lines, std::size_t until) {
+    std::string line;
+    for (char c = 0; lines.size() < until && read(readFd, &c, 1) == 1;) {
+        if (c != '\n') {
+            line += c;
+        } else if (line == "!") {
+            return true;
+        } else {
+            lines.push_back(std::exchange(line, {}));
+        }
+    }
+    return lines.size() >= until;
 }
 
 }  // namespace zrtest

@@ -34,7 +34,11 @@ AppInstallSchema::AppInstallSchema() {
 std::string AppInstallSchema::GetUniqueKeyForJoin() const { return engine::FullTypeName(typeid(AppInstallSchema)); }
 
 void AppInstallSchema::UpdateCountryCode(const std::optional<std::string>& region) {
-    if (region && !region->empty()) SetDictValue<P::GameDeviceCountry>(*region);
+    SetWhenNotEmpty<P::GameDeviceCountry>(region.value_or(std::string()));
+}
+
+void AppInstallSchema::UpdateAppsFlyerID(const std::optional<std::string>& attributionDeviceId) {
+    SetWhenNotEmpty<P::GameAppsFlyerID>(attributionDeviceId.value_or(std::string()));
 }
 
 float AppInstallSchema::ScreenSize(int width, int height, float dpi) noexcept {

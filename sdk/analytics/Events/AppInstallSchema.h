@@ -19,8 +19,9 @@ public:
     AppInstallSchema();
 
     [[nodiscard]] std::string GetUniqueKeyForJoin() const override;
-    // Set only when not empty.
+    // Each set only when not empty.
     void UpdateCountryCode(const std::optional<std::string>& region);
+    void UpdateAppsFlyerID(const std::optional<std::string>& attributionDeviceId);
 
     // The screen diagonal in inches; 0 for a density of 0.
     [[nodiscard]] static float ScreenSize(int width, int height, float dpi) noexcept;

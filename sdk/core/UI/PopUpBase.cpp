@@ -1,14 +1,19 @@
 #include "sdk/core/UI/PopUpBase.h"
 
-#include "sdk/core/UI/AnimatorHelper.h"
+#include <memory>
+#include <typeinfo>
+
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeName.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "sdk/analytics/Events/PlayerPopupSchema.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Events/UIEvents.h"
+#include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/core/UI/UIAnimator.h"
+#include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
@@ -75,6 +80,30 @@ void PopUpBase::Close(bool playAudio) {
     PlayAnimation(ANIM_OUTRO, [self = engine::Ref<PopUpBase>(this)] {
         if (self) self->FinishClose();
     });
+    CloseSchema();
+}
+
+void PopUpBase::CreateSchema() {
+    Umbrella::AnalyticsAccess* analytics = Umbrella::Analytics();
+    if (m_analyticSchemaKey != -1 || !analytics) return;
+    m_analyticSchemaKey = analytics->AddEventWithKey(
+        std::make_unique<ZRAnalytics::Analytics::PlayerPopupSchema>(engine::FullTypeName(typeid(*this))));
+}
+
+ZRAnalytics::Analytics::PlayerPopupSchema* PopUpBase::GetSchema() {
+    Umbrella::AnalyticsAccess* analytics = Umbrella::Analytics();
+    if (m_analyticSchemaKey < 0 || !analytics) return nullptr;
+    auto* schema = analytics->GetOrJoinEventWithKey<ZRAnalytics::Analytics::PlayerPopupSchema>(m_analyticSchemaKey);
+    schema->SetPopupType(engine::FullTypeName(typeid(*this)));
+    return schema;
+}
+
+void PopUpBase::CloseSchema() {
+    Umbrella::AnalyticsAccess* analytics = Umbrella::Analytics();
+    if (m_analyticSchemaKey < 0 || !analytics) return;
+    analytics->CloseEventWithKey<ZRAnalytics::Analytics::PlayerPopupSchema>(m_analyticSchemaKey);
+    // The key is spent: a later GetSchema would open a second event under it, sent at the next flush.
+    m_analyticSchemaKey = -1;
 }
 
 void PopUpBase::FinishClose() {
@@ -97,7 +126,11 @@ void PopUpBase::PlayAnimation(std::string_view animation, std::function<void()> 
     if (callback) callback();
 }
 
-void PopUpBase::OnClosedPopUpPressed() { Close(true); }
+void PopUpBase::OnClosedPopUpPressed() {
+    if (ZRAnalytics::Analytics::PlayerPopupSchema* schema = GetSchema(); schema && !schema->HasSetCloseType())
+        schema->SetCloseType("Close");
+    Close(true);
+}
 
 void PopUpBase::BindCloseButton(engine::ui::Button& button) {
     Bind(button, [this] { OnClosedPopUpPressed(); });

@@ -3,7 +3,8 @@
 // the gameplay canvas; the pop-up plays "Intro" when it opens and "Outro" when it closes (at once
 // when its object has no such state), counts itself among the live pop-ups from InitialiseBase to
 // its destruction, reports itself on the event hubs and closes on the system back press while it
-// is the only live pop-up.
+// is the only live pop-up. A pop-up that tracks itself opens its "player_popup" event with
+// CreateSchema; the event is sent when the pop-up closes.
 //
 // Main thread only.
 
@@ -22,6 +23,10 @@
 #include "sdk/core/Utils/BaseBehaviour.h"
 
 class AnimatorHelper;
+
+namespace ZRAnalytics::Analytics {
+class PlayerPopupSchema;
+}
 
 namespace engine::ui {
 class Button;
@@ -65,7 +70,11 @@ public:
     // Plays the state on the pop-up's AnimatorHelper, else its UIAnimator; without such a state
     // the callback runs at once.
     void PlayAnimation(std::string_view animation, std::function<void()> callback);
-    // For the close buttons of templates.
+    // Opens the pop-up's "player_popup" event, typed with the pop-up's class name; once.
+    void CreateSchema();
+    // The pop-up's open event, or null when it has none.
+    [[nodiscard]] ZRAnalytics::Analytics::PlayerPopupSchema* GetSchema();
+    // For the close buttons of templates: a tracked pop-up without a close type closes as "Close".
     void OnClosedPopUpPressed();
     // Makes a click on the button close the pop-up, for as long as the pop-up lives.
     void BindCloseButton(engine::ui::Button& button);
@@ -97,6 +106,7 @@ private:
                      std::function<void()> closedCallback);
 
     void FinishClose();
+    void CloseSchema();
 
     static int s_popupsActive;
 
@@ -105,6 +115,7 @@ private:
     engine::Ref<AnimatorHelper> m_animatorHelper;
     ZRCore::Subscription m_backPressed;
     std::vector<ZRCore::Subscription> m_buttonClicks;
+    int m_analyticSchemaKey = -1;
     bool m_isCounted = false;
     bool m_isClosing = false;
 };

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "sdk/analytics/BankTransactionSchema.h"
+#include "sdk/analytics/Events/EconomySchemas.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "sdk/analytics/GameItemSchema.h"
+#include "sdk/analytics/Events/EconomySchemas.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/economy/Ledger/MutationHistoryManager.h"

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/engine/Event.h"
-#include "sdk/analytics/GameLevelProgressSchema.h"
+#include "sdk/analytics/Events/GameLevelProgressSchema.h"
 
 namespace ZRCore::Stats {
 class UseStatsManager;

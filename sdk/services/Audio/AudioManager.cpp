@@ -8,6 +8,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "sdk/ads/AdEvents.h"
+#include "sdk/analytics/Events/PlayerInteractionReport.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/SaveData/BucketAudio.h"
 #include "sdk/core/Umbrella.h"
@@ -139,6 +140,7 @@ bool AudioManager::SFXEnabled() const {
 void AudioManager::SetSFXEnabled(bool enabled) {
     BucketAudio::SetSfxEnabled(enabled);
     UpdateChannels();
+    ZRAnalytics::Analytics::PlayerInteractionReport::SendToggled(std::string(ANALYTICS_SFX), enabled);
 }
 
 bool AudioManager::MusicEnabled() const {
@@ -149,6 +151,7 @@ bool AudioManager::MusicEnabled() const {
 void AudioManager::SetMusicEnabled(bool enabled) {
     BucketAudio::SetMusicEnabled(enabled);
     UpdateChannels();
+    ZRAnalytics::Analytics::PlayerInteractionReport::SendToggled(std::string(ANALYTICS_MUSIC), enabled);
 }
 
 void AudioManager::MuteForAds() {

@@ -33,6 +33,9 @@ namespace ZRAudio {
 
 class AudioManager {
 public:
+    // The systems the switches report in their "player_interaction" events.
+    static constexpr std::string_view ANALYTICS_MUSIC = "Audio Music";
+    static constexpr std::string_view ANALYTICS_SFX = "Audio SFX";
     static constexpr int CHANNEL_ONESHOT = -1;
     static constexpr int CHANNEL_MASTER = 0;
     static constexpr int CHANNEL_MUSIC = 1;
@@ -98,7 +101,7 @@ public:
 
     [[nodiscard]] const ZRAudio::AudioSoundList* AudioSoundList() const;
     // A switch is on when the player's saved switch and the core settings' audio area both allow it.
-    // Setting one stores the player's switch and applies the switches.
+    // Setting one stores the player's switch, applies the switches and reports the change.
     [[nodiscard]] bool SFXEnabled() const;
     void SetSFXEnabled(bool enabled);
     [[nodiscard]] bool MusicEnabled() const;

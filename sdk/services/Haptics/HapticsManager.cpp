@@ -9,10 +9,9 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Selectable.h"
-#include "sdk/analytics/Events/PlayerInteractionSchema.h"
+#include "sdk/analytics/Events/PlayerInteractionReport.h"
 #include "sdk/core/SaveData/BucketHaptic.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/HapticsAccess.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
@@ -104,10 +103,7 @@ bool HapticsManager::Enabled() const { return ZRCore::SaveData::BucketHaptic::Ge
 
 void HapticsManager::SetHapticsEnable(bool enableHaptics) {
     ZRCore::SaveData::BucketHaptic::SetHapticEnabled(enableHaptics);
-    using ZRAnalytics::Analytics::PlayerInteractionSchema;
-    if (auto* analytics = ZRCore::Umbrella::Analytics())
-        analytics->AddEvent(std::make_unique<PlayerInteractionSchema>(
-            std::string(ANALYTICS_SYSTEM), PlayerInteractionSchema::InteractionAction::TOGGLED, enableHaptics ? 1 : 0));
+    ZRAnalytics::Analytics::PlayerInteractionReport::SendToggled(std::string(ANALYTICS_SYSTEM), enableHaptics);
 }
 
 void HapticsManager::Update() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Application.h"
+#include "sdk/analytics/Events/PlayerPopupSchema.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
@@ -46,6 +47,8 @@ void RatePopUp::BindButtons(engine::ui::Button& confirm, engine::ui::Button& clo
     Bind(close, [this] { OnNotNowPressed(); });
 }
 
+void RatePopUp::Awake() { CreateSchema(); }
+
 void RatePopUp::Start() {
     SetText(m_title, LocalisedText::Format(TEXT_TITLE, LocalisedText::Get(TEXT_GAMENAME)));
     SetText(m_content, LocalisedText::Get(TEXT_PLEASERATE));
@@ -84,6 +87,7 @@ void RatePopUp::OnConfirmPressed() {
     }
     if (m_rating < Threshold()) {
         OpenFeedbackEmail();
+        SetCloseType(CLOSE_LEAVE_FEEDBACK);
         Close(true);
     } else {
         OpenStorePage();
@@ -92,6 +96,7 @@ void RatePopUp::OnConfirmPressed() {
 
 void RatePopUp::OnNotNowPressed() {
     UISound::Play(&AudioSoundList::ButtonNegative);
+    SetCloseType(CLOSE_NOT_NOW);
     Close(true);
 }
 
@@ -100,6 +105,10 @@ void RatePopUp::OnApplicationPause(bool /*paused*/) {
     if (!m_leftFeedback) return;
     if (m_lockInputLayer) m_lockInputLayer->SetActive(false);
     Close(true);
+}
+
+void RatePopUp::SetCloseType(std::string_view closeType) {
+    if (ZRAnalytics::Analytics::PlayerPopupSchema* schema = GetSchema()) schema->SetCloseType(std::string(closeType));
 }
 
 int RatePopUp::Threshold() {

@@ -40,6 +40,9 @@ public:
     static constexpr std::string_view EMAIL_BODY = "Feedback.EmailBody";
     static constexpr std::string_view ANIM_EMPTY = "Empty";
     static constexpr std::string_view ANIM_FILLEDIN = "FilledIn";
+    // Close types of the pop-up's "player_popup" event.
+    static constexpr std::string_view CLOSE_LEAVE_FEEDBACK = "Leave Feedback";
+    static constexpr std::string_view CLOSE_NOT_NOW = "Not Now";
 
     // number: 1 to the star count; anything else is logged and ignored.
     void OnStarPressed(int number);
@@ -56,10 +59,12 @@ public:
     [[nodiscard]] bool IsRated() const noexcept { return m_rated; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
 private:
+    void SetCloseType(std::string_view closeType);
     [[nodiscard]] static int Threshold();
     static void SetText(const engine::Ref<TextWrapper>& field, const std::string& text);
 

@@ -1,5 +1,6 @@
-// The deployment file: what it must hold, the addresses it refuses, and a run that sends the country
-// lookup to a local server with the credential the file gave, which then appears nowhere else.
+// The deployment file: what it must hold, the addresses it refuses, where its values go, and a run
+// that sends the country lookup and the analytics definitions request to a local server with the
+// credentials the file gave, which then appear nowhere else.
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +20,8 @@
 
 #include "apps/patrol/DeploymentConfig.h"
 #include "platform/os/Files.h"
+#include "sdk/analytics/AnalyticsEventValidatorRequestHandler.h"
+#include "sdk/analytics/RedshiftAnalyticsProvider.h"
 #include "sdk/services/Encoding/Base64.h"
 #include "tests/apps/patrol/PatrolProcess.h"
 #include "tests/support/LocalHttpServer.h"
@@ -29,6 +32,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::string_view SECRET = "a-deployment's-own-secret!";
+// The analytics server expects its password in Base64 form, and the header carries it as it stands.
+constexpr std::string_view ANALYTICS_SECRET = "c2VjcmV0LW9mLXRoZS1hbmFseXRpY3Mtc2VydmVyLTQ0";
 
 // A complete file with members replaced or added (or, for a value of "", left out).
 [[nodiscard]] std::string FileWith(std::map<std::string, std::string> changes) {
@@ -37,7 +42,8 @@ constexpr std::string_view SECRET = "a-deployment's-own-secret!";
         {"contentServer", R"("https://cdn.example")"},
         {"analyticsEndpoint", R"("https://analytics.example:743/batch")"},
         {"timeServer", R"({"host": "time.example", "port": 123})"},
-        {"credentials", "{\"countryLookupPassword\": \"" + std::string(SECRET) + "\"}"}};
+        {"credentials", "{\"countryLookupPassword\": \"" + std::string(SECRET) +
+                            "\", \"analyticsParametersPassword\": \"" + std::string(ANALYTICS_SECRET) + "\"}"}};
     for (const auto& [name, value] : members) changes.try_emplace(name, value);
     std::string text;
     for (const auto& [name, value] : changes)
@@ -55,12 +61,23 @@ TEST(DeploymentConfigTest, ACompleteFileGivesEveryValue) {
     EXPECT_EQ(config.timeServer.host, "time.example");
     EXPECT_EQ(config.timeServer.port, 123);
     EXPECT_EQ(config.countryLookupPassword, std::string(SECRET));
+    EXPECT_EQ(config.analyticsParametersPassword, std::string(ANALYTICS_SECRET));
+}
+
+TEST(DeploymentConfigTest, ApplyingHandsTheAnalyticsTheirServerAndEndpoint) {
+    const auto parsed = DeploymentConfig::Parse(FileWith({}));
+    ASSERT_TRUE(std::holds_alternative<DeploymentConfig>(parsed)) << std::get<std::string>(parsed);
+    std::get<DeploymentConfig>(parsed).Apply();
+    EXPECT_EQ(ZRAnalytics::Analytics::AnalyticsEventValidatorRequestHandler::GetServerUrl(), "https://live.example/");
+    EXPECT_EQ(ZRAnalytics::Analytics::RedshiftAnalyticsProvider::DefaultEndPoint(),
+              "https://analytics.example:743/batch");
 }
 
 TEST(DeploymentConfigTest, TheShippedDefaultIsValidAndNamesNoSecret) {
     const auto read = DeploymentConfig::Read(DeploymentConfig::DefaultFile());
     ASSERT_TRUE(std::holds_alternative<DeploymentConfig>(read)) << std::get<std::string>(read);
     EXPECT_EQ(std::get<DeploymentConfig>(read).countryLookupPassword, std::nullopt);
+    EXPECT_EQ(std::get<DeploymentConfig>(read).analyticsParametersPassword, std::nullopt);
 }
 
 struct RefusedFile {
@@ -106,15 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
         std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-TEST(DeploymentConfigRunTest, TheCountryLookupCarriesTheFilesCredentialAndNothingElseHoldsIt) {
+TEST(DeploymentConfigRunTest, TheRequestsCarryTheFilesCredentialsAndNothingElseHoldsThem) {
     zrtest::LocalHttpServer server;
     std::mutex mutex;
-    std::vector<std::string> passwords;
-    server.routes().Get("/get_country", [&](const httplib::Request& request, httplib::Response& response) {
-        const std::lock_guard lock(mutex);
-        passwords.push_back(request.get_header_value("password"));
-        response.set_content(R"({"country": "DE"})", "application/json");
-    });
+    std::map<std::string, std::string> passwords;  // by request path
+    const auto answer = [&](const char* reply) {
+        return [&, reply](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex);
+            passwords.emplace(request.path, request.get_header_value("password"));
+            response.set_content(reply, "application/json");
+        };
+    };
+    server.routes().Get("/get_country", answer(R"({"country": "DE"})"));
+    server.routes().Get("/get_analytics_parameter", answer(R"({"parameters": []})"));
     ASSERT_TRUE(server.Start());
     const zrtest::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
@@ -129,7 +150,7 @@ TEST(DeploymentConfigRunTest, TheCountryLookupCarriesTheFilesCredentialAndNothin
     ASSERT_TRUE(run.Started());
     const auto asked = [&] {
         const std::lock_guard lock(mutex);
-        return !passwords.empty();
+        return passwords.size() == 2;
     };
     for (auto end = std::chrono::steady_clock::now() + 120s; !asked() && std::chrono::steady_clock::now() < end;)
         std::this_thread::sleep_for(20ms);
@@ -138,8 +159,9 @@ TEST(DeploymentConfigRunTest, TheCountryLookupCarriesTheFilesCredentialAndNothin
     ASSERT_EQ(run.Wait(), 0) << run.Errors();
 
     ASSERT_TRUE(asked()) << run.Errors();
-    EXPECT_EQ(passwords.front(), Base64Of(SECRET));
-    for (const std::string& secret : {std::string(SECRET), Base64Of(SECRET)}) {
+    EXPECT_EQ(passwords["/get_country"], Base64Of(SECRET));
+    EXPECT_EQ(passwords["/get_analytics_parameter"], ANALYTICS_SECRET);
+    for (const std::string& secret : {std::string(SECRET), Base64Of(SECRET), std::string(ANALYTICS_SECRET)}) {
         EXPECT_EQ(run.Output().find(secret), std::string::npos);
         EXPECT_EQ(run.Errors().find(secret), std::string::npos);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {

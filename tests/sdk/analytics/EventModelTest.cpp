@@ -6,8 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Application.h"
+#include "platform/engine/DeviceProfile.h"
+#include "sdk/analytics/Events/AppInstallSchema.h"
+#include "sdk/analytics/Events/AttributionSchemas.h"
+#include "sdk/analytics/Events/CrossPromoSchemas.h"
+#include "sdk/analytics/Events/EconomySchemas.h"
 #include "sdk/analytics/Events/EventInfoErrorSchema.h"
+#include "sdk/analytics/Events/ExperimentSchemas.h"
+#include "sdk/analytics/Events/GameCodeSchemas.h"
+#include "sdk/analytics/Events/GameLevelProgressSchema.h"
 #include "sdk/analytics/Events/GameLoadedSchema.h"
+#include "sdk/analytics/Events/GameOverStatsSchema.h"
 #include "sdk/analytics/Events/PlayerPopupSchema.h"
 #include "sdk/analytics/Events/PushNotificationSchemas.h"
 #include "sdk/analytics/Events/SDKInitSchema.h"
@@ -21,6 +31,8 @@ namespace {
 using zrtest::RecordingProvider;
 
 namespace P = AnalyticParameterTypes;
+using Progress = GameLevelProgressSchema::ProgressState;
+using Currency = CurrencyTransactionSchema::CurrencyType;
 
 std::set<std::string> Keys(const ParameterTable& table) {
     std::set<std::string> keys;
@@ -65,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"FailedStartUpHasItsReport",
                    [] { return std::make_unique<SDKInitSchema>(false, "before_loading", "core", 42); },
                    {"app_action_verified", "app_action_context", "app_action_duration", "very_long_string"}},
-        GoldenCase{"GameLoaded", [] { return std::make_unique<GameLoadedSchema>(3, true); },
+        GoldenCase{"GameLoaded",
+                   [] { return std::make_unique<GameLoadedSchema>(3, true); },
                    {"game_boot_count", "game_settings_received"}},
         // Without usage statistics the end of a session has no times to give.
         GoldenCase{"SessionEndWithoutUsageStatistics",
@@ -77,8 +90,138 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"ValidationError",
                    [] { return std::make_unique<EventInfoErrorSchema>("{}", "k", "varchar(5)", "v", "j", "e"); },
                    {"very_long_string", "app_action_context", "app_action_type", "app_action_body", "event_join_id",
-                    "app_action_id"}}),
+                    "app_action_id"}},
+        // A start carries no durations, and an empty stage id is left out.
+        GoldenCase{"LevelStart",
+                   [] { return std::make_unique<GameLevelProgressSchema>(2, 1, Progress::START, 1, "", 500, 100); },
+                   {"game_level_value", "game_stage_value", "game_stage_context", "game_stage_count"}},
+        // Without usage statistics a completion has no frame rate to give.
+        GoldenCase{
+            "LevelComplete",
+            [] { return std::make_unique<GameLevelProgressSchema>(2, 1, Progress::COMPLETE, 1, "L2", 500, 100); },
+            {"game_level_value", "game_stage_value", "game_stage_context", "game_stage_count", "game_stage_id",
+             "app_play_time", "app_ad_time"}},
+        GoldenCase{"BankTransactionWithoutContext",
+                   [] { return std::make_unique<BankTransactionSchema>("purchase", -5, 20, std::nullopt, "video"); },
+                   {"game_currency_type", "app_action_value", "game_currency_balance", "app_action_context"}},
+        GoldenCase{
+            "CurrencyTransaction",
+            [] { return std::make_unique<CurrencyTransactionSchema>(Currency::SOFT, "coins", -100, 0, "hat"); },
+            {"game_currency_type", "game_currency_adjustment", "game_currency_balance", "game_currency_context"}},
+        GoldenCase{"GameItem",
+                   [] { return std::make_unique<GameItemSchema>("hat", 1, "purchase"); },
+                   {"game_item_type", "game_item_value", "game_item_context"}},
+        // Without usage statistics there is no boot count.
+        GoldenCase{"AttributionStarted", [] { return std::make_unique<AppsFlyerStartCalledSchema>(); }, {}},
+        GoldenCase{"ConversionDataWithMissingValues",
+                   [] {
+                       return std::make_unique<AppsFlyerConversionDataSchema>(
+                           "ads", 1'700'000'000'000, std::nullopt, "", std::nullopt, std::nullopt, std::nullopt,
+                           std::nullopt, std::nullopt, std::nullopt);
+                   },
+                   {"app_af_media_source", "app_af_install_time", "app_af_status"}},
+        GoldenCase{
+            "ABTestWithoutTestId", [] { return std::make_unique<CastrelABTestSchema>("b", ""); }, {"app_ad_ab_group"}},
+        GoldenCase{"ValidationTest",
+                   [] { return std::make_unique<EventValidationTestSchema>("x", 1.5f); },
+                   {"generic_string_0", "generic_float_0"}},
+        GoldenCase{"CustomEvent",
+                   [] { return std::make_unique<CustomEventSchema>("my_event", R"({"a":1})"); },
+                   {"event_data"}},
+        GoldenCase{
+            "StageLoadedWithOnlyItsType",
+            [] { return std::make_unique<XPromoStageLoadedSchema>("video", "", "", "", "", "", "", "", 80, "s1"); },
+            {"app_ad_type", "app_ad_load_time", "xpromo_adset_id"}},
+        GoldenCase{"AdTouchesWithoutData",
+                   [] { return std::make_unique<AdTouchesSchema>("ad", "u1", "", 2, 0); },
+                   {"app_ad_id", "app_ad_unique_id", "app_ad_stage_index", "app_ad_partition_index"}}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+
+// Values an event derives from its arguments.
+struct DerivedCase {
+    const char* name;
+    std::function<std::unique_ptr<ClosedSchema>()> make;
+    std::string key;
+    ParameterValue sent;
+};
+
+class DerivedValueTest : public EventModelTest, public testing::WithParamInterface<DerivedCase> {};
+
+TEST_P(DerivedValueTest, IsSentUnderItsKey) {
+    RecordingProvider& recorder = StartAnalytics();
+    m_manager.AddInstantEvent(GetParam().make());
+    ASSERT_EQ(recorder.events.size(), 1u);
+    const ParameterValue* sent = recorder.events[0].Find(GetParam().key);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(*sent, GetParam().sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SdkEvents, DerivedValueTest,
+    testing::Values(
+        DerivedCase{"SoftCurrencyWithACode",
+                    [] { return std::make_unique<CurrencyTransactionSchema>(Currency::SOFT, "coins", 1, 1, "d"); },
+                    "game_currency_type", ParameterValue("soft_currency_coins")},
+        DerivedCase{"SoftCurrencyWithoutACode",
+                    [] { return std::make_unique<CurrencyTransactionSchema>(Currency::SOFT, "", 1, 1, "d"); },
+                    "game_currency_type", ParameterValue("soft_currency")},
+        DerivedCase{"HardCurrencyIgnoresItsCode",
+                    [] { return std::make_unique<CurrencyTransactionSchema>(Currency::HARD, "gems", 1, 1, "d"); },
+                    "game_currency_type", ParameterValue("hard_currency")},
+        DerivedCase{"ProgressStateInLowerCase",
+                    [] { return std::make_unique<GameLevelProgressSchema>(1, 0, Progress::QUIT, 1, "", 0, 0); },
+                    "game_stage_context", ParameterValue("quit")},
+        DerivedCase{"CustomEventName", [] { return std::make_unique<CustomEventSchema>("my_event", "{}"); },
+                    "event_info_type", ParameterValue("my_event")},
+        DerivedCase{"ErrorValueCutTo256",
+                    [] {
+                        return std::make_unique<EventInfoErrorSchema>("{}", "k", "varchar(5)", std::string(300, 'x'),
+                                                                      "j", "e");
+                    },
+                    "app_action_body", ParameterValue(std::string(256, 'x'))}),
+    [](const testing::TestParamInfo<DerivedCase>& info) { return std::string(info.param.name); });
+
+struct ScreenCase {
+    float dpi;
+    float size;
+    const char* type;
+};
+
+class InstallScreenTest : public EventModelTest, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(InstallScreenTest, TheDiagonalDecidesBetweenPhoneAndTablet) {
+    StartAnalytics();
+    engine::DeviceProfile profile;
+    profile.m_screenWidth = 1080;
+    profile.m_screenHeight = 1920;
+    profile.m_safeArea = {0.0f, 0.0f, 1080.0f, 1920.0f};
+    profile.m_dpi = GetParam().dpi;
+    ASSERT_TRUE(engine::Application::ApplyProfile(profile));
+    AppInstallSchema install;
+    EXPECT_NEAR((install.GetDictValue<P::GameDeviceScreenSize, float>()), GetParam().size, 0.01f);
+    EXPECT_EQ((install.GetDictValue<P::GameDeviceType, std::string>()), GetParam().type);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InstallScreenTest,
+                         testing::Values(ScreenCase{420.0f, 5.25f, "MOBILE"}, ScreenCase{300.0f, 7.34f, "TABLET"}));
+
+TEST_F(EventModelTest, AGameOverEventCollectsItsStatisticsUntilItIsClosed) {
+    RecordingProvider& recorder = StartAnalytics();
+    m_manager.AddOpenEvent(std::make_unique<GameOverStatsSchema>("", 3, "s3", 1));
+    auto* stats = m_manager.GetOpenOrJoinEvent<GameOverStatsSchema>();
+    stats->SetGameStageOutcome(GameOverStatsSchema::CompletedStatus::RETRY);
+    stats->Set<P::GameStageEnvObjectDamage>(40);
+    stats->Set<P::GameStageDistance>(12.5f);
+    EXPECT_EQ(stats->GameStageEnvObjectDamage(), 40);
+    EXPECT_TRUE(recorder.events.empty());
+
+    m_manager.CloseOpenEvent<GameOverStatsSchema>();
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(Keys(recorder.events[0]),
+              CommonAnd({"game_stage_id", "game_level_value", "game_stage_value", "game_stage_outcome",
+                         "game_stage_env_object_damage", "game_stage_distance", "event_join_id"}));
+    EXPECT_EQ(*recorder.events[0].Find("game_stage_outcome"), ParameterValue("retry"));
+}
 
 TEST_F(EventModelTest, CommonValuesAreStampedAtCreationAndAtEveryReading) {
     StartAnalytics();

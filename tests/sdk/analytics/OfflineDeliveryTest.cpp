@@ -98,27 +98,6 @@ private:
         DebugAnalyticsProvider::DebugAnalyticSent().Subscribe([this](const ParameterTable&) { ++m_sent; });
 };
 
-void Report(int fd, const std::string& line) {
-    const std::string text = line + "\n";
-    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(1);
-}
-
-// The child's lines until it writes "!" (or until it has written `until` lines); false when it
-// ended first.
-bool ReadReport(int fd, std::vector<std::string>& lines, std::size_t until = SIZE_MAX) {
-    std::string line;
-    for (char c = 0; lines.size() < until && read(fd, &c, 1) == 1;) {
-        if (c != '\n') {
-            line += c;
-        } else if (line == "!") {
-            return true;
-        } else {
-            lines.push_back(std::exchange(line, {}));
-        }
-    }
-    return lines.size() >= until;
-}
-
 class OfflineDeliveryTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
@@ -151,10 +130,10 @@ TEST_F(OfflineDeliveryTest, AWeekOfflineWithRestartsArrivesOnceAndInOrderWhenOnl
                     s_now += 60'000;
                 }
                 launch.Pause();
-                Report(fd, std::to_string(launch.EventsSent()));
-                Report(fd, "!");
+                zrtest::Report(fd, std::to_string(launch.EventsSent()));
+                zrtest::Report(fd, "!");
             },
-            [&report](int fd) { return ReadReport(fd, report); }));
+            [&report](int fd) { return zrtest::ReadReport(fd, report); }));
         ASSERT_EQ(report.size(), 1u);
         sentOffline += std::stoi(report[0]);
     }
@@ -204,10 +183,10 @@ TEST_F(OfflineDeliveryTest, AnEventStoredOnTheDeviceSurvivesASuddenDeath) {
                 for (int i = 0;; ++i) {
                     launch.Send(i);
                     launch.SaveBuckets();
-                    Report(fd, std::to_string(i));
+                    zrtest::Report(fd, std::to_string(i));
                 }
             },
-            [&report, acknowledged](int fd) { return ReadReport(fd, report, acknowledged); }));
+            [&report, acknowledged](int fd) { return zrtest::ReadReport(fd, report, acknowledged); }));
 
         // The store is read by a process of its own too, as the next launch would read it.
         std::vector<std::string> storedLines;
@@ -215,10 +194,11 @@ TEST_F(OfflineDeliveryTest, AnEventStoredOnTheDeviceSurvivesASuddenDeath) {
             [&folder](int fd) {
                 Launch next(folder.Path());
                 for (const ParameterTable& table : AnalyticProviderLocalStorage().GetAllEvents(false))
-                    if (const auto* value = table.Find("app_action_value")) Report(fd, std::to_string(*value->As<std::int32_t>()));
-                Report(fd, "!");
+                    if (const auto* value = table.Find("app_action_value"))
+                        zrtest::Report(fd, std::to_string(*value->As<std::int32_t>()));
+                zrtest::Report(fd, "!");
             },
-            [&storedLines](int fd) { return ReadReport(fd, storedLines); }));
+            [&storedLines](int fd) { return zrtest::ReadReport(fd, storedLines); }));
         std::set<int> stored;
         for (const std::string& line : storedLines) stored.insert(std::stoi(line));
         for (std::size_t i = 0; i < acknowledged; ++i) EXPECT_TRUE(stored.contains(static_cast<int>(i))) << i;

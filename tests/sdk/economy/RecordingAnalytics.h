@@ -1,11 +1,13 @@
 #pragma once
 // An analytics manager that keeps every event handed to it, so that a test reads what was sent.
+// Sent<TParam> and Sends<TParam> read an event's value of a parameter.
 
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "sdk/analytics/AnalyticsManager.h"
+#include "sdk/analytics/BaseSchema.h"
 #include "sdk/analytics/ClosedSchema.h"
 
 namespace zrtest {
@@ -29,5 +31,16 @@ public:
 private:
     std::vector<std::unique_ptr<ZRAnalytics::Analytics::ClosedSchema>> m_events;
 };
+
+// The event's value of the parameter; the value type's default when it has none.
+template <typename TParam>
+[[nodiscard]] typename TParam::Value Sent(const ZRAnalytics::Analytics::BaseSchema& event) {
+    return event.GetDictValue<TParam, typename TParam::Value>();
+}
+
+template <typename TParam>
+[[nodiscard]] bool Sends(const ZRAnalytics::Analytics::BaseSchema& event) {
+    return event.GetRawDataDictionary().Contains(TParam::NAME);
+}
 
 }  // namespace zrtest

@@ -429,25 +429,8 @@ TEST_F(SaveDataManagerTest, ALaterUndecodableTextNeverReplacesAnEarlierCopy) {
 // then kills it and answers the lines before "!".
 [[nodiscard]] std::vector<std::string> RunChildAndReadReport(const std::function<void(int reportFd)>& body) {
     std::vector<std::string> lines;
-    zrtest::RunChildAndKill(body, [&lines](int readFd) {
-        std::string line;
-        for (char c = 0; read(readFd, &c, 1) == 1;) {
-            if (c != '\n') {
-                line += c;
-            } else if (line == "!") {
-                return true;
-            } else {
-                lines.push_back(std::exchange(line, {}));
-            }
-        }
-        return false;
-    });
+    zrtest::RunChildAndKill(body, [&lines](int readFd) { return zrtest::ReadReport(readFd, lines); });
     return lines;
-}
-
-void Report(int fd, const std::string& line) {
-    const std::string text = line + "\n";
-    if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(1);
 }
 
 TEST_F(SaveDataManagerTest, WhatWasSavedSurvivesTheEndOfTheProcessAndNothingElse) {
@@ -467,11 +450,11 @@ TEST_F(SaveDataManagerTest, WhatWasSavedSurvivesTheEndOfTheProcessAndNothingElse
         BucketCore::SetCountryCode("GB");
         manager.Save();
         for (const std::string& key : CoreBuckets())
-            if (PlayerPrefs::HasKey(key)) Report(fd, key + "\t" + PlayerPrefs::GetString(key));
+            if (PlayerPrefs::HasKey(key)) zrtest::Report(fd, key + "\t" + PlayerPrefs::GetString(key));
         // Changes after the last save die with the process.
         BucketCore::SetCountryCode("FR");
         BucketAds::SetCustomFirebaseAdCount(9);
-        Report(fd, "!");
+        zrtest::Report(fd, "!");
     });
 
     std::map<std::string, std::string> saved;

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "sdk/core/Interface/CoreUIInterface.h"
+#include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/UI/CoreUI.h"
 #include "sdk/core/UI/UIAnimator.h"
 #include "sdk/core/Umbrella.h"
@@ -32,7 +33,7 @@ protected:
         m_interface = boot->AddComponent<ZRCore::Interface::CoreUIInterface>();
         m_interface->SetCoreCanvas(m_coreCanvas);
         m_coreUI.Initialise(m_interface);
-        ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, nullptr, nullptr, nullptr, nullptr, &m_coreUI, nullptr,
+        ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, m_saveData, nullptr, nullptr, nullptr, &m_coreUI, nullptr,
                                                  nullptr, nullptr, nullptr, nullptr);
     }
 
@@ -67,6 +68,8 @@ protected:
                                                   [](engine::GameObject& root) { root.AddComponent<T>(); });
     }
 
+    // Published with the core part when a fixture sets it before SetUp.
+    ZRCore::SaveData::SaveDataManager* m_saveData = nullptr;
     engine::ui::Canvas* m_coreCanvas = nullptr;
     ZRCore::Interface::CoreUIInterface* m_interface = nullptr;
     ZRCore::UI::CoreUI m_coreUI;

@@ -1,18 +1,25 @@
+#include <ostream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "sdk/core/UI/AnimatorHelper.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/TypeName.h"
 #include "platform/engine/ui/Button.h"
+#include "sdk/analytics/Events/PlayerPopupSchema.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Events/UIEvents.h"
+#include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/core/UI/PopUpForceConnection.h"
 #include "sdk/services/Audio/AudioSoundList.h"
 #include "tests/sdk/core/UI/CoreUITestBase.h"
+#include "tests/support/AnalyticsEventLog.h"
 #include "tests/support/ShippedAudio.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -223,6 +230,68 @@ TEST_F(PopUpBaseTest, APopUpDestroyedByOtherMeansStillLowersTheCount) {
     RunFrames(1);
     EXPECT_EQ(PopUpBase::NumPopupsActive(), 0);
     EXPECT_EQ(m_closed, 0) << "the closed callback belongs to Close";
+}
+
+// A tracked pop-up's event is sent once, when the pop-up closes, with its class name as the pop-up
+// type; the close button names the close only when nothing named it before.
+struct TrackedCloseCase {
+    const char* name;
+    const char* closeTypeBefore;  // null: none
+    const char* sentCloseType;
+};
+
+void PrintTo(const TrackedCloseCase& tracked, std::ostream* out) { *out << tracked.name; }
+
+// Events need the save data: the session id is made from the vendor id.
+class PopUpSchemaTest : public PopUpBaseTest {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::Open(m_folder.Path() / "prefs.db");
+        m_saveData = &m_saveDataManager;
+        PopUpBaseTest::SetUp();
+        m_saveDataManager.Initialise(nullptr, {}, nullptr);
+    }
+    void TearDown() override {
+        PopUpBaseTest::TearDown();
+        engine::PlayerPrefs::Close();
+    }
+
+    zrtest::TempFolder m_folder;
+    ZRCore::SaveData::SaveDataManager m_saveDataManager;
+};
+
+class TrackedPopUpTest : public PopUpSchemaTest, public testing::WithParamInterface<TrackedCloseCase> {};
+
+TEST_P(TrackedPopUpTest, SendsOneEventWhenItClosesWithItsCloseType) {
+    zrtest::AnalyticsEventLog analytics;
+    TestPopUp* popUp = ShowPlain();
+    popUp->CreateSchema();
+    popUp->CreateSchema();
+    if (GetParam().closeTypeBefore) popUp->GetSchema()->SetCloseType(GetParam().closeTypeBefore);
+    EXPECT_TRUE(analytics.Named("player_popup").empty());
+
+    popUp->OnClosedPopUpPressed();
+    EXPECT_EQ(popUp->GetSchema(), nullptr);
+    analytics.Manager().FlushSession();
+
+    const auto sent = analytics.Named("player_popup");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(zrtest::AnalyticsEventLog::Text(sent[0], "app_action_type"), engine::FullTypeName(typeid(TestPopUp)));
+    EXPECT_EQ(zrtest::AnalyticsEventLog::Text(sent[0], "app_action_context"), GetParam().sentCloseType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, TrackedPopUpTest,
+                         testing::Values(TrackedCloseCase{"CloseButton", nullptr, "Close"},
+                                         TrackedCloseCase{"NamedBefore", "Not Now", "Not Now"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PopUpSchemaTest, AnUntrackedPopUpSendsNoEvent) {
+    zrtest::AnalyticsEventLog analytics;
+    TestPopUp* popUp = ShowPlain();
+    EXPECT_EQ(popUp->GetSchema(), nullptr);
+    popUp->OnClosedPopUpPressed();
+    analytics.Manager().FlushSession();
+    EXPECT_TRUE(analytics.Named("player_popup").empty());
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "sdk/analytics/Events/EconomySchemas.h"
 #include "sdk/core/Interface/SaveDataInterface.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/analytics/BankTransactionSchema.h"
 #include "sdk/economy/Bank/LocalBank.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
@@ -28,6 +28,7 @@ using nlohmann::json;
 using ZRCore::SaveData::BucketBase;
 using ZRCore::SaveData::BucketGameCore;
 using ZRCore::SaveData::SaveDataManager;
+namespace P = ZRAnalytics::Analytics::AnalyticParameterTypes;
 
 // Where an older game kept its simple bank.
 class OldSimpleBankBucket final : public BucketBase {
@@ -159,14 +160,14 @@ TEST_F(LocalBankMoneyTest, BankAnalyticsGoOutOnlyWhileTheCoreSettingsSwitchThemO
 
     const auto events = m_analytics.Events<ZRAnalytics::Analytics::BankTransactionSchema>();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0]->EventType(), "currency_earned");
-    EXPECT_EQ(events[0]->Amount(), 15);
-    EXPECT_EQ(events[0]->Total(), 25);
-    EXPECT_EQ(events[0]->Context().value_or("<none>"), "level_complete");
-    EXPECT_EQ(events[0]->RewardType(), "video");
-    EXPECT_EQ(events[1]->EventType(), "purchase");
-    EXPECT_EQ(events[1]->Amount(), -5);
-    EXPECT_FALSE(events[1]->Context().has_value());
+    EXPECT_EQ(zrtest::Sent<P::GameCurrencyType>(*events[0]), "currency_earned");
+    EXPECT_EQ(zrtest::Sent<P::AppActionValue>(*events[0]), 15);
+    EXPECT_EQ(zrtest::Sent<P::GameCurrencyBalance>(*events[0]), 25);
+    EXPECT_EQ(zrtest::Sent<P::GameCurrencyContext>(*events[0]), "level_complete");
+    EXPECT_EQ(zrtest::Sent<P::AppActionContext>(*events[0]), "video");
+    EXPECT_EQ(zrtest::Sent<P::GameCurrencyType>(*events[1]), "purchase");
+    EXPECT_EQ(zrtest::Sent<P::AppActionValue>(*events[1]), -5);
+    EXPECT_FALSE(zrtest::Sends<P::GameCurrencyContext>(*events[1]));
 }
 
 }  // namespace

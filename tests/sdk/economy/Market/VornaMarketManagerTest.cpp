@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/PlayerPrefs.h"
-#include "sdk/analytics/CurrencyTransactionSchema.h"
-#include "sdk/analytics/GameItemSchema.h"
+#include "sdk/analytics/Events/EconomySchemas.h"
 #include "sdk/economy/Market/MarketEvents.h"
 #include "sdk/economy/ProductManager.h"
 #include "tests/sdk/economy/MarketFixture.h"
@@ -18,6 +17,7 @@ using engine::PlayerPrefs;
 using Result = ZRMarket::ProductManager::PurchaseResult;
 using ZRAnalytics::Analytics::CurrencyTransactionSchema;
 using ZRAnalytics::Analytics::GameItemSchema;
+namespace P = ZRAnalytics::Analytics::AnalyticParameterTypes;
 
 class VornaMarketManagerTest : public zrtest::MarketFixture {
 protected:
@@ -124,14 +124,14 @@ TEST_F(VornaMarketManagerTest, APurchaseGrantsTheItemAndTakesTheCost) {
                          R"("objectType":0,"objectKey":"coin"})");
     const auto items = m_analytics.Events<GameItemSchema>();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0]->Context(), "purchase from product p_hat");
+    EXPECT_EQ(zrtest::Sent<P::GameItemContext>(*items[0]), "purchase from product p_hat");
     const auto transactions = m_analytics.Events<CurrencyTransactionSchema>();
     ASSERT_EQ(transactions.size(), 2u);
-    EXPECT_EQ(transactions[0]->Value(), -100);
-    EXPECT_EQ(transactions[0]->Description(), "Hat product");
-    EXPECT_EQ(transactions[1]->Description(), "purchase_with_soft_currency");
-    EXPECT_EQ(transactions[1]->CurrencyCode(), "coin");
-    EXPECT_EQ(transactions[1]->NewBalance(), 0);
+    EXPECT_EQ(zrtest::Sent<P::GameCurrencyAdjustment>(*transactions[0]), -100);
+    EXPECT_EQ(zrtest::Sent<P::GameCurrencyContext>(*transactions[0]), "Hat product");
+    EXPECT_EQ(zrtest::Sent<P::GameCurrencyContext>(*transactions[1]), "purchase_with_soft_currency");
+    EXPECT_EQ(zrtest::Sent<P::GameCurrencyType>(*transactions[1]), "soft_currency_coin");
+    EXPECT_EQ(zrtest::Sent<P::GameCurrencyBalance>(*transactions[1]), 0);
 }
 
 TEST_F(VornaMarketManagerTest, WhatAPurchaseGivesIsRecordedBeforeWhatItCosts) {

@@ -9,7 +9,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "sdk/analytics/GameLevelProgressSchema.h"
+#include "sdk/analytics/Events/GameLevelProgressSchema.h"
 #include "sdk/core/Interface/SaveDataInterface.h"
 #include "sdk/core/SaveData/BucketBase.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
@@ -27,6 +27,7 @@ using Events::GameCoreEvents;
 using ZRAnalytics::Analytics::GameLevelProgressSchema;
 using ZRCore::SaveData::BucketGameCore;
 using State = GameLevelProgressSchema::ProgressState;
+namespace P = ZRAnalytics::Analytics::AnalyticParameterTypes;
 
 const std::optional<std::string> NO_LEVEL_ID;
 
@@ -41,7 +42,8 @@ protected:
     [[nodiscard]] std::vector<const GameLevelProgressSchema*> Sent(State state) const {
         std::vector<const GameLevelProgressSchema*> events;
         for (const auto* event : m_analytics.Events<GameLevelProgressSchema>())
-            if (event->State() == state) events.push_back(event);
+            if (zrtest::Sent<P::GameStageContext>(*event) == GameLevelProgressSchema::StateName(state))
+                events.push_back(event);
         return events;
     }
     [[nodiscard]] const GameLevelProgressSchema& LastSent(State state) const { return *Sent(state).back(); }
@@ -79,7 +81,7 @@ TEST_P(CompleteStageTest, AdvancesTheStageAndTheLevelOnceTheLevelIsFull) {
         EXPECT_FALSE(m_progress->IsStageActive());
         EXPECT_EQ(m_progress->CurrentStage(), expected.stage);
         EXPECT_EQ(m_progress->CurrentLevel(), expected.level);
-        EXPECT_EQ(LastSent(State::COMPLETE).Level(), levelBefore);
+        EXPECT_EQ(zrtest::Sent<P::GameLevelValue>(LastSent(State::COMPLETE)), levelBefore);
         expectedRaised.push_back("stage");
         if (expected.completedLevel) expectedRaised.push_back("level");
     }
@@ -100,8 +102,8 @@ TEST_F(ProgressManagerTest, StartingAStageRecordsTheSavedIndexesAsTheLastActiveO
 
     EXPECT_EQ(m_progress->LastActiveLevel(), 4);
     EXPECT_EQ(m_progress->LastActiveStage(), 2);
-    EXPECT_EQ(LastSent(State::START).Level(), 8);
-    EXPECT_EQ(LastSent(State::START).Stage(), 9);
+    EXPECT_EQ(zrtest::Sent<P::GameLevelValue>(LastSent(State::START)), 8);
+    EXPECT_EQ(zrtest::Sent<P::GameStageValue>(LastSent(State::START)), 9);
     EXPECT_TRUE(Logged("GAME_CORE MESSAGE :: OverrideLevel() newLevel: 4"));
 }
 
@@ -116,7 +118,7 @@ TEST_F(ProgressManagerTest, AFailedStageKeepsTheIndexesAndTheNextStartBeginsWith
 
     EXPECT_EQ(m_progress->CurrentLevel(), 2);
     EXPECT_EQ(m_progress->CurrentStage(), 0);
-    EXPECT_EQ(LastSent(State::FAIL).LevelProgressDuration(), 10'000);
+    EXPECT_EQ(zrtest::Sent<P::AppPlayTime>(LastSent(State::FAIL)), 10'000);
     m_progress->StartStage(-1, -1, NO_LEVEL_ID);
     EXPECT_EQ(BucketGameCore::GetCurrentLevelDuration(-1), 0);
     EXPECT_FALSE(BucketGameCore::GetLastStageCompleted(true));
@@ -135,10 +137,10 @@ TEST_F(ProgressManagerTest, PlayTimeLeavesOutTheTimeAwayFromTheGame) {
 
     m_progress->CompleteStage(1, 0, -1, NO_LEVEL_ID);
 
-    EXPECT_EQ(LastSent(State::COMPLETE).LevelProgressDuration(), 15'000);
-    EXPECT_EQ(LastSent(State::COMPLETE).LevelAdWatchedDuration(), 0);
-    EXPECT_TRUE(LastSent(State::COMPLETE).CarriesDurations());
-    EXPECT_FALSE(LastSent(State::START).CarriesDurations());
+    EXPECT_EQ(zrtest::Sent<P::AppPlayTime>(LastSent(State::COMPLETE)), 15'000);
+    EXPECT_EQ(zrtest::Sent<P::AppAdTime>(LastSent(State::COMPLETE)), 0);
+    EXPECT_TRUE(zrtest::Sends<P::AppPlayTime>(LastSent(State::COMPLETE)));
+    EXPECT_FALSE(zrtest::Sends<P::AppPlayTime>(LastSent(State::START)));
 }
 
 TEST_F(ProgressManagerTest, AFocusGainWithoutALossKeepsThePlayTimeSoFar) {
@@ -149,7 +151,7 @@ TEST_F(ProgressManagerTest, AFocusGainWithoutALossKeepsThePlayTimeSoFar) {
 
     m_progress->CompleteStage(1, 0, -1, NO_LEVEL_ID);
 
-    EXPECT_EQ(LastSent(State::COMPLETE).LevelProgressDuration(), 5'000);
+    EXPECT_EQ(zrtest::Sent<P::AppPlayTime>(LastSent(State::COMPLETE)), 5'000);
 }
 
 TEST_F(ProgressManagerTest, AnAdDurationReplacesTheUnsavedOneAndCountsIntoTheLevelTime) {
@@ -160,8 +162,8 @@ TEST_F(ProgressManagerTest, AnAdDurationReplacesTheUnsavedOneAndCountsIntoTheLev
 
     m_progress->CompleteStage(1, 0, -1, NO_LEVEL_ID);
 
-    EXPECT_EQ(LastSent(State::COMPLETE).LevelAdWatchedDuration(), 2'000);
-    EXPECT_EQ(LastSent(State::COMPLETE).LevelProgressDuration(), 6'000);
+    EXPECT_EQ(zrtest::Sent<P::AppAdTime>(LastSent(State::COMPLETE)), 2'000);
+    EXPECT_EQ(zrtest::Sent<P::AppPlayTime>(LastSent(State::COMPLETE)), 6'000);
 }
 
 TEST_F(ProgressManagerTest, AttemptsCountTheStartsOfEachLevelId) {
@@ -173,7 +175,8 @@ TEST_F(ProgressManagerTest, AttemptsCountTheStartsOfEachLevelId) {
     m_progress->QuitStage(0, -1, NO_LEVEL_ID);
 
     std::vector<int> attempts;
-    for (const auto* event : m_analytics.Events<GameLevelProgressSchema>()) attempts.push_back(event->AttemptCount());
+    for (const auto* event : m_analytics.Events<GameLevelProgressSchema>())
+        attempts.push_back(zrtest::Sent<P::GameStageCount>(*event));
     EXPECT_EQ(attempts, (std::vector<int>{0, 1, 1, -1, 0, 0}));
     // The never-started id is not stored.
     EXPECT_EQ(BucketGameCore::GetLevelClientId("?"), "A");
@@ -254,7 +257,7 @@ TEST_F(ProgressManagerKillTest, ThePlayTimeSavedBeforeTheProcessWasKilledCarries
 
     const auto events = m_analytics.Events<GameLevelProgressSchema>();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1]->LevelProgressDuration(), 10'000);
+    EXPECT_EQ(zrtest::Sent<P::AppPlayTime>(*events[1]), 10'000);
 }
 
 }  // namespace

@@ -21,10 +21,11 @@
 #include "sdk/core/SaveData/BucketAudio.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Umbrella.h"
+#include "sdk/services/Audio/AudioInterface.h"
 #include "sdk/services/Audio/AudioManager.h"
 #include "sdk/services/Audio/AudioSoundList.h"
-#include "sdk/services/Audio/AudioInterface.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
+#include "tests/support/AnalyticsEventLog.h"
 #include "tests/support/PublishedCoreSettings.h"
 
 namespace ZRAudio {
@@ -175,6 +176,14 @@ TEST_F(AudioManagerTest, ASwitchIsStoredAndARemoteUpdateAfterLoadingIsApplied) {
     settings.Settings().SetAudio(audio);
     zrtest::PublishedCoreSettings::Update();
     EXPECT_EQ(Snapshot(), "None");
+}
+
+TEST_F(AudioManagerTest, EachSwitchIsReportedAsAnInteraction) {
+    zrtest::AnalyticsEventLog analytics;
+    StartAfterLoading();
+    m_manager.SetMusicEnabled(false);
+    m_manager.SetSFXEnabled(true);
+    EXPECT_EQ(analytics.Interactions(), (std::vector<std::string>{"Audio Music TOGGLED 0", "Audio SFX TOGGLED 1"}));
 }
 
 class AudioAdTest : public AudioManagerTest, public ::testing::WithParamInterface<bool> {};

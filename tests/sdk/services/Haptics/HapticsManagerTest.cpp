@@ -120,13 +120,7 @@ TEST_F(HapticsManagerTest, TheSwitchIsStoredAndReportedAsAnInteraction) {
     EXPECT_FALSE(ZRCore::SaveData::BucketHaptic::HapticEnabled());
     m_manager->SetHapticsEnable(true);
 
-    std::vector<std::string> interactions;
-    for (const auto& event : analytics.Named("player_interaction")) {
-        interactions.push_back(zrtest::AnalyticsEventLog::Text(event, "app_action_context") + " " +
-                               zrtest::AnalyticsEventLog::Text(event, "app_action_type") + " " +
-                               std::to_string(zrtest::AnalyticsEventLog::Int(event, "app_action_value")));
-    }
-    EXPECT_EQ(interactions, (std::vector<std::string>{"Haptics TOGGLED 0", "Haptics TOGGLED 1"}));
+    EXPECT_EQ(analytics.Interactions(), (std::vector<std::string>{"Haptics TOGGLED 0", "Haptics TOGGLED 1"}));
 }
 
 struct BurstCase {

@@ -20,6 +20,7 @@
 #include "sdk/services/UserInterface/FeedbackEmail.h"
 #include "sdk/services/UserInterface/WidgetTemplates.h"
 #include "tests/sdk/services/PlayerServicesFixture.h"
+#include "tests/support/AnalyticsEventLog.h"
 
 namespace ZRRating::UI {
 namespace {
@@ -157,6 +158,49 @@ TEST_F(RatePopUpTest, AStarOutsideThePopUpsStarsIsRefused) {
     EXPECT_EQ(m_popUp->Rating(), 0);
     EXPECT_TRUE(Logged("RatePopUp - star 6 does not exist: the pop-up has 5"));
 }
+
+// The pop-up's event opens with the pop-up and is sent as it closes, with how it was closed.
+struct CloseCase {
+    const char* name;
+    void (*close)();
+    const char* closeType;  // "": none
+};
+
+void PrintTo(const CloseCase& closeCase, std::ostream* out) { *out << closeCase.name; }
+
+class RatePopUpCloseTest : public RatePopUpTest, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(RatePopUpCloseTest, ThePopUpEventCarriesHowThePopUpWasClosed) {
+    zrtest::AnalyticsEventLog analytics;
+    Show(4);
+    GetParam().close();
+    RunFrames(30);
+    ASSERT_TRUE(Gone());
+    const auto sent = analytics.Named("player_popup");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(zrtest::AnalyticsEventLog::Text(sent[0], "app_action_type"), "ZRRating.UI.RatePopUp");
+    EXPECT_EQ(zrtest::AnalyticsEventLog::Text(sent[0], "app_action_context"), GetParam().closeType);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, RatePopUpCloseTest,
+    testing::Values(CloseCase{"NotNow", [] { ASSERT_TRUE(Inspector::Click(std::string(PANEL) + "NotNowButton")); },
+                              "Not Now"},
+                    CloseCase{"LeaveFeedback",
+                              [] {
+                                  ASSERT_TRUE(Inspector::Click("2"));
+                                  engine::Engine::RunFor(RatePopUp::SHOW_BUTTON_DELAY + 0.1f);
+                                  ASSERT_TRUE(Inspector::Click("Send Feedback"));
+                              },
+                              "Leave Feedback"},
+                    CloseCase{"BackFromTheStorePage",
+                              [] {
+                                  ASSERT_TRUE(Inspector::Click("5"));
+                                  ASSERT_TRUE(Inspector::Click("Rate"));
+                                  engine::Engine::SetPause(true);
+                              },
+                              ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ZRRating::UI
