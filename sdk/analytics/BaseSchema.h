@@ -75,6 +75,11 @@ protected:
     void SetWhenNotEmpty(const std::string& text) {
         if (!text.empty()) SetDictValue<TParam>(text);
     }
+    // Sets the text only when there is one and it is not empty.
+    template <std::derived_from<AnalyticParameterTypes::BaseParameterType> TParam>
+    void SetWhenNotEmpty(const std::optional<std::string>& text) {
+        if (text) SetWhenNotEmpty<TParam>(*text);
+    }
     // Sets the value only when there is one.
     template <std::derived_from<AnalyticParameterTypes::BaseParameterType> TParam, typename T>
     void SetWhenPresent(const std::optional<T>& value) {

@@ -1,14 +1,10 @@
 #include "sdk/analytics/Events/AdImpressionUnifiedSchema.h"
 
-#include "sdk/analytics/Events/AdSchemaValues.h"
 #include "sdk/analytics/Events/AdStageStatus.h"
 
 namespace ZRAnalytics::Analytics {
 
 namespace P = AnalyticParameterTypes;
-
-using AdSchemaValues::SetWhenNotEmpty;
-using AdSchemaValues::SetWhenPresent;
 
 AdImpressionUnifiedSchema::AdImpressionUnifiedSchema(
     const std::optional<std::string>& type, const std::optional<std::string>& mediatorName,
@@ -22,24 +18,24 @@ AdImpressionUnifiedSchema::AdImpressionUnifiedSchema(
     const std::optional<std::string>& abGroup, const std::optional<std::string>& segmentName,
     std::optional<double> lifetimeRevenue) {
     m_eventName = "ad_impression_unified";
-    SetWhenNotEmpty<P::AppAdType>(*this, type);
-    SetWhenNotEmpty<P::AppAdContext>(*this, mediatorName);
-    SetWhenNotEmpty<P::AppAdUnitID>(*this, adUnitID);
-    SetWhenNotEmpty<P::AppAdUnitName>(*this, adUnitName);
-    SetWhenNotEmpty<P::AppAdUnitFormat>(*this, adUnitFormat);
-    SetWhenNotEmpty<P::AppAdLocation>(*this, appAdLocation);
-    SetWhenPresent<P::AppAdPublisherRevenue>(*this, bid);
-    SetWhenPresent<P::AppAdCompetitorBestBid>(*this, competitorBestBid);
-    SetWhenNotEmpty<P::AppAdCompetitorBestMediatorName>(*this, competitorBestMediatorName);
-    SetWhenNotEmpty<P::AppAdAllCompetitorsAuctionResultJson>(*this, allCompetitorsAuctionResultJson);
-    SetWhenNotEmpty<P::AppAdNetworkName>(*this, networkName);
-    SetWhenNotEmpty<P::AppAdNetworkPlacementID>(*this, networkPlacementID);
-    SetWhenNotEmpty<P::AppAdUniqueId>(*this, adUniqueId);
-    SetWhenNotEmpty<P::AppCreativeID>(*this, creativeId);
+    SetWhenNotEmpty<P::AppAdType>(type);
+    SetWhenNotEmpty<P::AppAdContext>(mediatorName);
+    SetWhenNotEmpty<P::AppAdUnitID>(adUnitID);
+    SetWhenNotEmpty<P::AppAdUnitName>(adUnitName);
+    SetWhenNotEmpty<P::AppAdUnitFormat>(adUnitFormat);
+    SetWhenNotEmpty<P::AppAdLocation>(appAdLocation);
+    SetWhenPresent<P::AppAdPublisherRevenue>(bid);
+    SetWhenPresent<P::AppAdCompetitorBestBid>(competitorBestBid);
+    SetWhenNotEmpty<P::AppAdCompetitorBestMediatorName>(competitorBestMediatorName);
+    SetWhenNotEmpty<P::AppAdAllCompetitorsAuctionResultJson>(allCompetitorsAuctionResultJson);
+    SetWhenNotEmpty<P::AppAdNetworkName>(networkName);
+    SetWhenNotEmpty<P::AppAdNetworkPlacementID>(networkPlacementID);
+    SetWhenNotEmpty<P::AppAdUniqueId>(adUniqueId);
+    SetWhenNotEmpty<P::AppCreativeID>(creativeId);
     if (loadTime) SetDictValue<P::AppAdLoadTime>(*loadTime > MAX_LOAD_TIME_MS ? std::int64_t{-1} : *loadTime);
-    SetWhenNotEmpty<P::AppAdABGroup>(*this, abGroup);
-    SetWhenNotEmpty<P::AppAdSegmentName>(*this, segmentName);
-    SetWhenPresent<P::AppAdLifetimeRevenue>(*this, lifetimeRevenue);
+    SetWhenNotEmpty<P::AppAdABGroup>(abGroup);
+    SetWhenNotEmpty<P::AppAdSegmentName>(segmentName);
+    SetWhenPresent<P::AppAdLifetimeRevenue>(lifetimeRevenue);
     AdStageStatus::SetStageStatus(*this);
 }
 
