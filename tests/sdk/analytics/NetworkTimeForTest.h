@@ -22,8 +22,9 @@ inline void MakeNetworkTimeKnown() {
     std::thread responder([&server] {
         std::array<std::uint8_t, 256> buffer{};
         if (!server.WaitReadable(std::chrono::seconds(10))) return;
-        if (const auto received = server.ReceiveFrom(buffer))
-            server.SendTo(received->sender.host, received->sender.port, MakeNTPAnswer({}));
+        if (const auto received = server.ReceiveFrom(buffer)) {
+            EXPECT_TRUE(server.SendTo(received->sender.host, received->sender.port, MakeNTPAnswer({})));
+        }
     });
     NTPServerTimeManager manager;
     manager.Initialise();

@@ -19,7 +19,7 @@ namespace zrtest {
 
 // A cache holding one "bank" document with these balances.
 [[nodiscard]] inline StreamBytes BankCache(const std::map<std::string, std::int32_t>& balances) {
-    return LegacyCacheStream({{"bank-doc", {"ZRServer.Requests.Bank", "bank", balances}}});
+    return LegacyCacheStream({{"bank-doc", {"ZRServer.Requests.Bank", "bank", balances, {}}}});
 }
 // The length, 32-bit little-endian, then gzip of the stream; by default the stream's length.
 [[nodiscard]] inline StreamBytes Compressed(const StreamBytes& stream,

@@ -74,10 +74,10 @@ TEST_P(ProbeTest, ReadsTheFirstFileInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ProbeTest,
-    ::testing::Values(ProbeCase{"FirstGenerationFirst", {GZ1, GZ2, BZ, PLAIN}, -1, 1},
+    ::testing::Values(ProbeCase{"FirstGenerationFirst", {GZ1, GZ2, BZ, PLAIN}, -1, 1, {}},
                       ProbeCase{"SecondGenerationAfterAMissingFirst", {GZ2, PLAIN}, -1, 2, {"Failed to load file: 1"}},
-                      ProbeCase{"RequestedGeneration", {GZ1, GZ2}, 2, 2},
-                      ProbeCase{"BzipBeforePlain", {BZ, PLAIN}, -1, 3}, ProbeCase{"PlainLast", {PLAIN}, -1, 4}),
+                      ProbeCase{"RequestedGeneration", {GZ1, GZ2}, 2, 2, {}},
+                      ProbeCase{"BzipBeforePlain", {BZ, PLAIN}, -1, 3, {}}, ProbeCase{"PlainLast", {PLAIN}, -1, 4, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServerCacheUtilsTest, DamagedGenerationsFallBackToTheNextForm) {
