@@ -15,6 +15,7 @@
 #include "tests/support/AnalyticsEventLog.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PublishedCoreSettings.h"
+#include "tests/support/SdkLogCapture.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ protected:
     zrtest::PublishedCoreSettings m_settings;
     zrtest::AnalyticsEventLog m_analytics;
     AdsManager* m_manager = nullptr;
+    zrtest::SdkLogCapture m_sdkLog;
 };
 
 TEST_F(AdsManagerTest, AnUnknownNameGivesItsSystemNoProviderAndLeavesTheOthers) {
@@ -104,7 +106,7 @@ TEST_F(AdsManagerTest, AProviderWhoseConsentFailsIsSkippedAndTheOthersStillGetIt
     CompleteLoading();
     ZRGDPR::GDPR::GDPREvents::GDPRCanTrackEvent().Invoke(true);
     EXPECT_EQ(Calls().back(), "A.SetConsent(true)");
-    EXPECT_TRUE(m_log.Contains("Failed to set consent for provider zrtest::ThrowingConsentProvider"));
+    EXPECT_EQ(m_sdkLog.Count("Failed to set consent for provider zrtest.ThrowingConsentProvider"), 1);
 }
 
 TEST_F(AdsManagerTest, TheFacadesRequestsAlwaysFinish) {

@@ -120,7 +120,7 @@ TEST_F(AdsProviderWaterfallLimitTest, TheRunningSizeBeyondTheLimitGivesTheErrorE
     ProviderA a;
     ProviderB b;
     a.Load(0.5, R"({"x":12})");  // 8 characters
-    b.Load(0.1, R"({"y":})");    // 5 characters
+    b.Load(0.1, "[1,2]");        // 5 characters
     waterfall.AddProviderToTheWaterfall(&a);
     waterfall.AddProviderToTheWaterfall(&b);
     ASSERT_EQ(waterfall.GetCurrentProviderInUse(), &a);

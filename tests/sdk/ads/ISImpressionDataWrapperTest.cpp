@@ -100,7 +100,10 @@ TEST_F(ISImpressionDataWrapperTest, TheJsonHasTheMembersInOrderAndItsTextsSurviv
     EXPECT_EQ(json["segmentName"], "seg\\1");
     EXPECT_EQ(json["revenue"], 0.0125);
     EXPECT_TRUE(json["lifetimeRevenue"].is_null());
-    EXPECT_EQ(m_wrapper.GetJsonRepresentation().find(' '), std::string::npos);
+    EXPECT_EQ(m_wrapper.GetJsonRepresentation(),
+              R"({"auctionId":"auction \"7\"","adUnit":"interstitial","country":"GB","ab":"A",)"
+              R"("segmentName":"seg\\1","adNetwork":"net","instanceName":"inst","instanceId":"id-9",)"
+              R"("revenue":0.0125,"precision":"BID","lifetimeRevenue":null,"encryptedCPM":"cpm"})");
 }
 
 TEST_F(ISImpressionDataWrapperTest, EachLoadHasANewIdAndAPaymentKeepsIt) {
