@@ -22,6 +22,7 @@ struct BidResponse {
 struct BidError {
     static constexpr int NOT_INITIALISED = 2001;
     static constexpr int NO_BID = 2002;
+    static constexpr int NO_CONNECTION = 2003;
 
     int code = 0;
     std::string message;

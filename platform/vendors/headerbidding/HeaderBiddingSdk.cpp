@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/Application.h"
 #include "platform/vendors/CallLog.h"
 #include "platform/vendors/FrameDelay.h"
 
@@ -92,6 +93,8 @@ void HeaderBiddingSdk::Send(const AdRequest& request, std::weak_ptr<AdRequest::L
                       {"height", request.Height()},
                       {"slotId", request.SlotId()}});
     std::optional<BidError> error = record.script.error;
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
+        error = BidError{BidError::NO_CONNECTION, "No internet connection"};
     if (!record.initialised) error = BidError{BidError::NOT_INITIALISED, "The SDK is not initialised"};
     const BidResponse bid{request.SlotId(), fmt::format("bid-{}", ++record.bidCount), record.script.price};
     FrameDelay::Post(record.script.answerDelayFrames, [listener = std::move(listener), error, bid] {

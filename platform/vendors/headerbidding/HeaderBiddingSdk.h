@@ -23,7 +23,7 @@ enum class MraidPolicy { Default, Custom };
 enum class AdNetwork { Unknown, Mediation };
 
 struct BidScript {
-    // Present: every request fails with it.
+    // Present: every request fails with it. Offline every request fails with NO_CONNECTION.
     std::optional<BidError> error;
     double price = 2.0;
     int answerDelayFrames = 1;

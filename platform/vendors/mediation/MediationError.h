@@ -12,6 +12,7 @@ struct MediationError {
     static constexpr int AD_UNIT_NOT_INITIALISED = 1003;
     static constexpr int NO_AD_TO_SHOW = 1004;
     static constexpr int SHOW_IN_PROGRESS = 1005;
+    static constexpr int NO_INTERNET = 520;
 
     int code = 0;
     std::string description;

@@ -11,7 +11,8 @@
 namespace vendors::mediation {
 
 struct LoadScript {
-    // Present: no ad fills and the load fails with this error.
+    // Present: no ad fills and the load fails with this error. Offline every load fails with
+    // MediationError::NO_INTERNET whatever the script says.
     std::optional<MediationError> loadError;
     // USD for one impression; absent: the SDK reports no revenue.
     std::optional<double> revenue = 0.01;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CallLog.h"
 #include "platform/vendors/FrameDelay.h"
@@ -77,6 +78,13 @@ void Remember(nlohmann::json call) { TheRecord().calls.Add(std::move(call)); }
     return std::nullopt;
 }
 
+// Why a load answered now finds no ad, if it finds none.
+[[nodiscard]] std::optional<MediationError> LoadFailure(const LoadScript& script) {
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
+        return MediationError{MediationError::NO_INTERNET, "No internet connection"};
+    return script.loadError;
+}
+
 [[nodiscard]] AdInfo NewAd(std::string_view adUnit, const LoadScript& script) {
     Record& record = TheRecord();
     const int auction = ++record.auctionCount;
@@ -122,8 +130,8 @@ void Load(FullScreenFormat& format, std::string_view call) {
     format.loading = true;
     FrameDelay::Post(script.loadDelayFrames, [&format, script] {
         format.loading = false;
-        if (script.loadError) {
-            format.callbacks.loadFailed.Invoke(*script.loadError);
+        if (const std::optional<MediationError> failure = LoadFailure(script)) {
+            format.callbacks.loadFailed.Invoke(*failure);
             return;
         }
         format.loaded = NewAd(format.adUnit, script);
@@ -269,8 +277,8 @@ void MediationSdk::LoadBanner(BannerSize size, BannerPosition position) {
     FrameDelay::Post(script.loadDelayFrames, [script, generation = banner.generation] {
         BannerFormat& answered = TheRecord().banner;
         if (generation != answered.generation) return;
-        if (script.loadError) {
-            answered.callbacks.loadFailed.Invoke(*script.loadError);
+        if (const std::optional<MediationError> failure = LoadFailure(script)) {
+            answered.callbacks.loadFailed.Invoke(*failure);
             return;
         }
         answered.loaded = NewAd(BANNER, script);

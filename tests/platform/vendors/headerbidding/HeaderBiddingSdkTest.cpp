@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Application.h"
 #include "platform/vendors/headerbidding/HeaderBiddingSdk.h"
 #include "tests/support/EngineTest.h"
 
@@ -26,11 +27,16 @@ protected:
     std::optional<int> m_error;
 };
 
-TEST_F(HeaderBiddingSdkTest, ARequestBeforeInitialisationFails) {
+TEST_F(HeaderBiddingSdkTest, ARequestBeforeInitialisationOrOfflineFails) {
     AdRequest request = AdRequest::Interstitial("slot-i");
     Send(request);
     RunFrames(2);
     EXPECT_EQ(m_error, BidError::NOT_INITIALISED);
+    HeaderBiddingSdk::Initialise("hb-key");
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    Send(request);
+    RunFrames(2);
+    EXPECT_EQ(m_error, BidError::NO_CONNECTION);
     EXPECT_FALSE(m_bid);
 }
 

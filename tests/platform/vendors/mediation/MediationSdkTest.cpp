@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/vendors/mediation/MediationSdk.h"
 #include "tests/support/EngineTest.h"
@@ -249,6 +250,20 @@ TEST_F(MediationSdkTest, ABannerDestroyedBeforeItsLoadAnswersStaysDown) {
     EXPECT_EQ(recorder.events, (Events{"banner loaded@9", "impression banner@9", "banner clicked@9"}));
     EXPECT_EQ(MediationSdk::Calls("LoadBanner").back(),
               (nlohmann::json{{"call", "LoadBanner"}, {"width", 320}, {"height", 50}, {"position", "top"}}));
+}
+
+TEST_F(MediationSdkTest, OfflineEveryLoadFailsWithNoInternetWhateverTheScript) {
+    Initialise();
+    CallbackRecorder recorder;
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    MediationSdk::LoadRewardedVideo();
+    MediationSdk::LoadBanner(MediationSdk::STANDARD_BANNER, BannerPosition::Bottom);
+    RunFrames(2);
+    EXPECT_EQ(recorder.events, (Events{"rewarded load failed 520@2", "banner load failed 520@2"}));
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    MediationSdk::LoadRewardedVideo();
+    RunFrames(2);
+    EXPECT_TRUE(MediationSdk::IsRewardedVideoAvailable());
 }
 
 TEST_F(MediationSdkTest, AScriptWithANegativeDelayIsRefused) {
