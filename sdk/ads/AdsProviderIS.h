@@ -48,6 +48,7 @@ public:
     void OnApplicationPause(bool isPaused) override;
     void LoadBanner() override;
     void SetBannerPosition(BannerPosition position) override;
+    // Banners keep the SDK's own background.
     void SetBannerBackgroundColor(const engine::Color& /*color*/) override {}
     void DestroyBanner() override;
     // The argument does not matter: the answer of the consent question is read from the facade, and

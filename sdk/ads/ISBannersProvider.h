@@ -32,8 +32,6 @@ public:
     void SetBannersVisible(bool visible);
     // The next banner load uses it.
     void SetBannerPosition(BannerPosition position);
-    // Banners keep the SDK's own background.
-    void SetBackgroundColor() {}
 
     // Absent until a banner has loaded or been asked for to display, and after StopAds.
     [[nodiscard]] const std::optional<ISAdInfoWrapper>& PendingImpressionData() const noexcept {
