@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "platform/vendors/consent/ConsentInformation.h"
+#include "platform/vendors/headerbidding/HeaderBiddingSdk.h"
+#include "platform/vendors/mediation/MediationSdk.h"
 #include "platform/vendors/remoteconfig/CrashReporter.h"
 #include "platform/vendors/remoteconfig/EventAnalytics.h"
 #include "platform/vendors/social/SocialSdk.h"
@@ -23,6 +25,8 @@ constexpr Recorder kRecorders[] = {
     {VendorRecords::CONSENT, &vendors::consent::ConsentInformation::SetRecordFile},
     {VendorRecords::STORE_REVIEW, &vendors::storereview::ReviewManager::SetRecordFile},
     {VendorRecords::SOCIAL, &vendors::social::SocialSdk::SetRecordFile},
+    {VendorRecords::MEDIATION, &vendors::mediation::MediationSdk::SetRecordFile},
+    {VendorRecords::HEADER_BIDDING, &vendors::headerbidding::HeaderBiddingSdk::SetRecordFile},
 };
 
 }  // namespace

@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view CONSENT = "consent.jsonl";
     static constexpr std::string_view STORE_REVIEW = "store-review.jsonl";
     static constexpr std::string_view SOCIAL = "social.jsonl";
+    static constexpr std::string_view MEDIATION = "mediation.jsonl";
+    static constexpr std::string_view HEADER_BIDDING = "header-bidding.jsonl";
 
     VendorRecords() = delete;
 

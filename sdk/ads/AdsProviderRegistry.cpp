@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "sdk/ads/AdsProviderIS.h"
+
 namespace ZRAds::Ads {
 
-void AdsProviderRegistry::RegisterProjectProviders() {
-    // gap: the mediation provider.
-}
+void AdsProviderRegistry::RegisterProjectProviders() { Register<AdsProviderIS>(); }
 
 std::vector<std::unique_ptr<AdsProviderBase>> AdsProviderRegistry::CreateAll() {
     std::vector<std::unique_ptr<AdsProviderBase>> providers;
