@@ -5,6 +5,8 @@
 
 #include "game/events/GameplayEvents.h"
 #include "game/facade/Zarrow.h"
+#include "game/flow/LevelManager.h"
+#include "game/levels/PoliceStoryLevelData.h"
 #include "game/levels/ResourceName.h"
 #include "game/save/BucketGameplay.h"
 #include "platform/engine/Resources.h"
@@ -83,6 +85,13 @@ void ThemeManager::StoreThemeProgress() {
     BucketGameplay::SetCompletedLevelsOnTheme(m_levelsOnTheme);
     BucketGameplay::SetCurrentLighting(m_lightingIndex);
     Zarrow::Save();
+}
+
+void ThemeManager::SetupPoliceStoryLighting() {
+    const auto* story =
+        LevelManager::Exist() ? dynamic_cast<const PoliceStoryLevelData*>(LevelManager::Instance()->GetLevelData().get())
+                              : nullptr;
+    m_activeLightingData = story ? story->lightingData.Get() : nullptr;
 }
 
 int ThemeManager::GetUnlockLevel(const std::string& clientID, const ThemeSettings& settings) {

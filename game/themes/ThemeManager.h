@@ -39,7 +39,8 @@ public:
     // first theme of the loop and picks its lighting.
     void SetupTheme(bool hasJustUnlockedTheme);
     void StoreThemeProgress();
-    // The active lighting becomes the VIP mode's or the city map's.
+    // The active lighting becomes the current story level's own, the VIP mode's or the city map's.
+    void SetupPoliceStoryLighting();
     void SetupVIPLighting() { m_activeLightingData = m_vipLighting; }
     void SetupCityMapLighting() { m_activeLightingData = m_cityMapLighting; }
 
