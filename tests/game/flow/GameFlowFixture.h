@@ -181,7 +181,8 @@ private:
         m_assets.Write("Levels/ps_level_pool.json",
                        std::string(R"({"$type": "PoliceStoryLevelData", "clientID": "ps_level_pool",
                            "policeScene": {"m_name": ")") + STORY_SCENE +
-                           R"("}, "decisionsList": [{}, {}, {}]})");
+                           R"("}, "decisionsList": [{"failTextLocalisedKey": "Fail0"},
+                           {"failTextLocalisedKey": "Fail1"}, {"failTextLocalisedKey": "Fail2"}]})");
         m_assets.Write("Themes/City.json", R"({"clientID": "City", "laneChunks": [{"lanes": 2, "roads": "CityTwoLanes"}],
                            "lightingData": ["Themes/Day"]})");
         m_assets.Write("Themes/Day.json", R"({"lightingType": 0})");

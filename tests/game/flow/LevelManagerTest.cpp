@@ -67,7 +67,7 @@ TEST_F(LevelManagerTest, TheFlagsComeFromTheLevelRecordAndAVIPLevelCountsOnce) {
     LaunchIntoPatrol();
     EXPECT_FALSE(m_levels->isRobberLevel());
 
-    ChooseLevel(1, 0);
+    (void)ChooseLevel(1, 0);
     m_levels->SetCurrentLevel();
 
     EXPECT_TRUE(m_levels->isRobberLevel());

@@ -63,6 +63,7 @@ TEST_P(ThemeProgressTest, TheProgressTowardTheNextThemeStaysWithinTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ThemeProgressTest,
                          testing::Values(ProgressCase{0, 1.0f}, ProgressCase{2, 2.0f / 6.0f},
-                                         ProgressCase{6, 1.0f}, ProgressCase{9, 0.0f}));
+                                         ProgressCase{6, 1.0f}, ProgressCase{9, 0.0f}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
