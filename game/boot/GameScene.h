@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-// The game scene "Game", which the loading manager loads once the boot phase ends. For now it holds
-// what the SDK needs of it: the gameplay canvas, which registers itself with the SDK's core UI and
-// so lets loading complete.
+// The game scene "Game", which the loading manager loads once the boot phase ends: the gameplay
+// canvas, which registers itself with the SDK's core UI, and the game managers, which choose the
+// level, load its play modes and hold the loading screen until the first of them has settled.
 class GameScene {
 public:
     static constexpr std::string_view NAME = "Game";
@@ -12,6 +12,7 @@ public:
 
     GameScene() = delete;
 
-    // Registering again replaces the earlier builder.
+    // Also registers the level kinds and the play-mode scenes the game scene loads. Registering
+    // again replaces the earlier builders.
     static void Register();
 };

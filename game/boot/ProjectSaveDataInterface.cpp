@@ -1,10 +1,20 @@
 #include "game/boot/ProjectSaveDataInterface.h"
 
+#include "game/save/BucketGameplay.h"
+#include "game/save/BucketGameplaySubmodule.h"
+#include "game/save/BucketLeaderboard.h"
+#include "game/save/BucketObjectCustomisation.h"
+#include "game/save/BucketPrizeBox.h"
+#include "game/save/LegacyObjectCustomisation/BucketObjectCustomisation.h"
 #include "sdk/core/SaveData/PushNotificationsBucket.h"
 
+// The order is the order of the key moves and old-key removals after loading.
 void ProjectSaveDataInterface::RegisterProjectBuckets(ZRCore::SaveData::SaveDataManager& saveDataManager) {
     saveDataManager.RegisterBucket<ZRCore::SaveData::PushNotificationsBucket>();
-    // gap: the game's buckets, in this order, as they come: BucketObjectCustomisation, BucketPrizeBox,
-    // BucketGameplaySubmodule, BucketGameplay, BucketLeaderboard, LegacyObjectCustomisation's
-    // BucketObjectCustomisation.
+    saveDataManager.RegisterBucket<BucketObjectCustomisation>();
+    saveDataManager.RegisterBucket<BucketPrizeBox>();
+    saveDataManager.RegisterBucket<BucketGameplaySubmodule>();
+    saveDataManager.RegisterBucket<BucketGameplay>();
+    saveDataManager.RegisterBucket<BucketLeaderboard>();
+    saveDataManager.RegisterBucket<LegacyObjectCustomisation::BucketObjectCustomisation>();
 }

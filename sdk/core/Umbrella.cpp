@@ -1,5 +1,7 @@
 #include "sdk/core/Umbrella.h"
 
+#include <utility>
+
 #include "sdk/core/Umbrella/AdsAccess.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/AttributionAccess.h"
@@ -123,6 +125,11 @@ void Umbrella::InitialisePushNotificationsUmbrella(
 
 void Umbrella::InitialiseAdsUmbrella(ZRAds::Ads::AdsManager* adsManager) {
     PublishOnce(Instance().m_adsAccess, adsManager);
+}
+
+void Umbrella::InitialiseAdsUmbrella(std::unique_ptr<AdsAccess> adsAccess) {
+    std::unique_ptr<AdsAccess>& part = Instance().m_adsAccess;
+    if (!part) part = std::move(adsAccess);
 }
 
 void Umbrella::InitialiseRatingUmbrella(ZRRating::Rating::RatingsManager* ratingsManager) {

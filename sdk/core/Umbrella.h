@@ -86,6 +86,8 @@ public:
     static void InitialisePushNotificationsUmbrella(
         ZRPushNotifications::LocalPushNotificationsManager* pushNotificationManager);
     static void InitialiseAdsUmbrella(ZRAds::Ads::AdsManager* adsManager);
+    // Publishes an ads part made elsewhere (a stand-in that records and answers requests).
+    static void InitialiseAdsUmbrella(std::unique_ptr<AdsAccess> adsAccess);
     static void InitialiseRatingUmbrella(ZRRating::Rating::RatingsManager* ratingsManager);
     static void InitialiseAudioUmbrella(ZRAudio::AudioManager* audioManager);
     static void InitialiseHapticsUmbrella(ZRHaptics::Haptics::HapticsManager* hapticsManager);

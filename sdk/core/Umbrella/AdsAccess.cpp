@@ -8,6 +8,8 @@ namespace ZRCore {
 
 Umbrella::AdsAccess::AdsAccess(ZRAds::Ads::AdsManager* adsManager) : m_adsManager(adsManager) {}
 
+bool Umbrella::AdsAccess::HasAdsManager() const { return static_cast<bool>(m_adsManager); }
+
 bool Umbrella::AdsAccess::CanShowInterstitialAd(const std::string& location) {
     return m_adsManager && m_adsManager->CanShowInterstitial(location, false);
 }

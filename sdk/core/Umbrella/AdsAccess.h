@@ -15,21 +15,27 @@ namespace ZRCore {
 
 // The ads part of the facade. Every operation is guarded: without an ads manager the queries answer
 // false or 0, the commands do nothing, and the show callbacks are never called. IsAdShowing needs
-// no manager.
+// no manager. The requests the game makes are virtual, so that a stand-in published in their place
+// can record and answer them.
 class Umbrella::AdsAccess {
 public:
     explicit AdsAccess(ZRAds::Ads::AdsManager* adsManager);
+    AdsAccess(const AdsAccess&) = delete;
+    AdsAccess& operator=(const AdsAccess&) = delete;
+    virtual ~AdsAccess() = default;
 
-    [[nodiscard]] bool CanShowInterstitialAd(const std::string& location);
-    void ShowInterstitialAd(const std::string& location, std::function<void()> interstitialFinished);
-    void ShowRewardAd(const std::string& location,
-                      std::function<void(ZRAds::Ads::AdsManager::VideoResult)> rewardAdFinished);
+    // Whether requests reach an ads manager; without one nothing would ever answer them.
+    [[nodiscard]] virtual bool HasAdsManager() const;
+    [[nodiscard]] virtual bool CanShowInterstitialAd(const std::string& location);
+    virtual void ShowInterstitialAd(const std::string& location, std::function<void()> interstitialFinished);
+    virtual void ShowRewardAd(const std::string& location,
+                              std::function<void(ZRAds::Ads::AdsManager::VideoResult)> rewardAdFinished);
     template <typename T>
     void ShowNativeAd(const std::string& location, T* nativeObject, std::function<void()> onAdShowCompleted) {
         if (m_adsManager) m_adsManager->ShowNativeAd<T>(location, nativeObject, std::move(onAdShowCompleted));
     }
 
-    void SetBannerAdsEnabled(bool enabled);
+    virtual void SetBannerAdsEnabled(bool enabled);
     [[nodiscard]] bool GetBannerAdsEnabled() const;
     [[nodiscard]] float GetBannersHeight() const;
     void SetBannerSizeToRegular();

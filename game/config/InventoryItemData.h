@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/MediaAssets.h"
+#include "platform/engine/Reflection.h"
+#include "platform/engine/ResourceRef.h"
+
+// Base of every inventory item record.
+struct InventoryItemData {
+    std::string clientID;  // the item's id
+    engine::ResourceRef<engine::Sprite> displayImage;
+
+    virtual ~InventoryItemData() = default;
+
+    ZR_FIELDS(clientID, displayImage)
+};

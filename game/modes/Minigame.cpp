@@ -1,0 +1,41 @@
+#include "game/modes/Minigame.h"
+
+#include <algorithm>
+
+#include "game/events/GameplayEvents.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameScreenManager.h"
+#include "game/flow/LevelManager.h"
+#include "platform/engine/GameObject.h"
+
+void Minigame::StartMinigame() {
+    if (m_minigameData) GameScreenManager::ReplaceScreen(m_minigameData->ScreenID);
+    GameplayEvents::SendMinigameStarted(m_type);
+}
+
+void Minigame::MinigameComplete() {
+    if (m_completed) return;
+    if (GameManager::Exist()) GameManager::Instance()->MinigameComplete();
+    m_completed = true;
+}
+
+void Minigame::Pause() {
+    m_isPaused = true;
+    for (IPausable* pausable : m_pausables) pausable->Pause();
+}
+
+void Minigame::Play() {
+    m_isPaused = false;
+    for (IPausable* pausable : m_pausables) pausable->Play();
+}
+
+void Minigame::RegisterPausable(IPausable* pausable) {
+    if (pausable && std::find(m_pausables.begin(), m_pausables.end(), pausable) == m_pausables.end())
+        m_pausables.push_back(pausable);
+}
+
+void Minigame::RemovePausable(IPausable* pausable) { std::erase(m_pausables, pausable); }
+
+void Minigame::Start() {
+    if (LevelManager::Exist()) LevelManager::Instance()->RegisterMinigame(this, gameObject()->scene(), m_isRemovable);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Base of every play mode. Each play-mode scene holds one: before its first frame it registers its
+// scene with the level manager, it shows its screen and announces itself when started, completes
+// at most once through the game manager, pauses and resumes the objects registered with it, and
+// offers a clean-up hook that runs before its scene is unloaded or reused. Main thread only.
+
+#include <memory>
+#include <vector>
+
+#include "game/modes/IPausable.h"
+#include "game/modes/MinigameData.h"
+#include "game/modes/MinigameType.h"
+#include "platform/engine/MonoBehaviour.h"
+
+class Minigame : public engine::MonoBehaviour {
+public:
+    // Scene settings.
+    void SetData(std::shared_ptr<MinigameData> data) { m_minigameData = std::move(data); }
+    void SetMinigameType(::MinigameType type) noexcept { m_type = type; }
+    void SetIsRemovable(bool isRemovable) noexcept { m_isRemovable = isRemovable; }
+
+    [[nodiscard]] const std::shared_ptr<MinigameData>& Data() const noexcept { return m_minigameData; }
+    [[nodiscard]] ::MinigameType MinigameType() const noexcept { return m_type; }
+    [[nodiscard]] bool IsPaused() const noexcept { return m_isPaused; }
+
+    // Replaces the current screen by the play mode's own, then announces the start.
+    virtual void StartMinigame();
+    // Completes the play mode through the game manager; a second call does nothing.
+    virtual void MinigameComplete();
+    // Runs before the scene is unloaded or reused.
+    virtual void CleanUp() {}
+
+    void Pause();
+    void Play();
+    // Each pausable is held once, in registration order.
+    void RegisterPausable(IPausable* pausable);
+    void RemovePausable(IPausable* pausable);
+
+protected:
+    // The registration step: registers with the level manager when there is one, otherwise the play
+    // mode runs unmanaged. Subclasses call it first.
+    void Start() override;
+
+private:
+    bool m_completed = false;
+    bool m_isPaused = false;
+    std::shared_ptr<MinigameData> m_minigameData;
+    ::MinigameType m_type = ::MinigameType::PATROL;
+    bool m_isRemovable = true;
+    std::vector<IPausable*> m_pausables;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/flow/GameScreenManager.h"
+#include "platform/engine/Reflection.h"
+
+// A play mode's data: the screen that replaces the current one when the play mode starts.
+struct MinigameData {
+    GameScreenManager::ScreenID ScreenID = GameScreenManager::ScreenID::NONE;
+
+    virtual ~MinigameData() = default;
+
+    ZR_FIELDS(ScreenID)
+};

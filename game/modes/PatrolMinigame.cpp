@@ -1,0 +1,27 @@
+#include "game/modes/PatrolMinigame.h"
+
+#include "game/patrol/CarManager.h"
+#include "game/road/RoadManager.h"
+#include "platform/engine/GameObject.h"
+
+void PatrolMinigame::StartMinigame() {
+    Minigame::StartMinigame();
+    if (CarManager* cars = m_carManager.Get()) cars->ClearUsedCars();
+}
+
+void PatrolMinigame::CleanUp() {
+    if (CarManager* cars = m_carManager.Get()) cars->ClearUsedCars();
+}
+
+void PatrolMinigame::Start() {
+    Minigame::Start();
+    if (RoadManager* road = m_roadManager.Get()) road->Begin();
+    if (CarManager* cars = m_carManager.Get()) cars->Begin();
+}
+
+void PatrolMinigame::OnDestroy() {
+    // The road manager is a singleton, which outlives scene unloads; the road belongs to this scene
+    // and goes with it, so the next patrol scene lays a road of its own.
+    if (RoadManager* road = m_roadManager.Get()) engine::Object::Destroy(road->gameObject());
+    Minigame::OnDestroy();
+}

@@ -1,0 +1,35 @@
+#include "game/modes/PatrolScene.h"
+
+#include <memory>
+#include <string>
+
+#include "game/flow/LevelManager.h"
+#include "game/modes/PatrolMinigame.h"
+#include "game/patrol/CarManager.h"
+#include "game/road/RoadManager.h"
+#include "game/road/RoadTemplates.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneRegistry.h"
+
+namespace {
+
+void BuildPatrolScene() {
+    auto* carManager = engine::GameObject::Create("CarManager")->AddComponent<CarManager>();
+    auto* roadManager = engine::GameObject::Create("RoadManager")->AddComponent<RoadManager>();
+    roadManager->SetCarManager(carManager);
+    auto* patrol = engine::GameObject::Create(LevelManager::PATROL_SCENE)->AddComponent<PatrolMinigame>();
+    auto data = std::make_shared<MinigameData>();
+    data->ScreenID = GameScreenManager::ScreenID::PATROLMINIGAMESCREEN;
+    patrol->SetData(std::move(data));
+    patrol->SetMinigameType(MinigameType::PATROL);
+    patrol->SetIsRemovable(false);
+    patrol->SetRoadManager(roadManager);
+    patrol->SetCarManager(carManager);
+}
+
+}  // namespace
+
+void PatrolScene::Register() {
+    RoadTemplates::Register();
+    engine::SceneRegistry::Register(LevelManager::PATROL_SCENE, BuildPatrolScene);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+// The road chunk templates the themes' lane sets name: straight stretches whose start and end
+// markers are CHUNK_SPAN apart, with their lane markers LANE_WIDTH apart around the centre.
+class RoadTemplates {
+public:
+    static constexpr std::string_view TWO_LANES_STRAIGHT = "Roads/CityTwoLanesStraight";
+    static constexpr std::string_view TWO_LANES_JUNCTION = "Roads/CityTwoLanesJunction";
+    static constexpr std::string_view THREE_LANES_STRAIGHT = "Roads/CityThreeLanesStraight";
+    static constexpr float CHUNK_SPAN = 100.0f;
+    static constexpr float LANE_WIDTH = 3.5f;
+
+    RoadTemplates() = delete;
+
+    // Registering again replaces the earlier builders.
+    static void Register();
+};

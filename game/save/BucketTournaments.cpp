@@ -1,0 +1,7 @@
+#include "game/save/BucketTournaments.h"
+
+#include "sdk/core/SaveData/RegisteredBucket.h"
+
+BucketTournaments* BucketTournaments::s_bucket = nullptr;
+
+BucketTournaments* BucketTournaments::GetBucket() { return ZRCore::SaveData::RegisteredBucket(s_bucket); }

@@ -1,0 +1,301 @@
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/facade/AdLocations.h"
+#include "game/facade/Zarrow.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/ui/Inspector.h"
+#include "sdk/core/UI/CorePopUpTemplates.h"
+#include "sdk/core/UI/PopUpBase.h"
+#include "sdk/core/Umbrella/AdsAccess.h"
+#include "sdk/core/Umbrella/LocalisationAccess.h"
+#include "sdk/services/Localisation/TextManager.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
+#include "tests/sdk/core/UI/CoreUITestBase.h"
+#include "tests/sdk/services/Localisation/LocalisationTables.h"
+
+namespace {
+
+using ZRCore::Umbrella;
+using VideoResult = ZRAds::Ads::AdsManager::VideoResult;
+
+TEST(AdLocationsTest, TheLocationsAreTheNamesRemoteSettingsAddress) {
+    const std::vector<std::pair<std::string_view, std::string_view>> table = {
+        {AdLocations::INTERSTITIAL_AFTER_SCAN, "interstitial_after_scan"},
+        {AdLocations::INTERSTITIAL_AFTER_FOLLOW, "interstitial_after_follow"},
+        {AdLocations::INTERSTITIAL_AFTER_RAMMING, "interstitial_after_ramming"},
+        {AdLocations::INTERSTITIAL_AFTER_INTERROGATION, "interstitial_after_interrogation"},
+        {AdLocations::INTERSTITIAL_BEFORE_END, "interstitial_before_end"},
+        {AdLocations::INTERSTITIAL_ROLLING_CAR, "interstitial_rolling_car"},
+        {AdLocations::INTERSTITIAL_POLICE_STORY_BUTTON_DISPLAY, "interstitial_police_story_button_display"},
+        {AdLocations::INTERSTITIAL_POLICE_STORY_BUTTON_PRESS, "interstitial_police_story_button_press"},
+        {AdLocations::INTERSTITIAL_POLICE_STORY_FAIL, "interstitial_police_story_fail"},
+        {AdLocations::INT_META_ENTER, "int_meta_enter"},
+        {AdLocations::INT_META_EXIT, "int_meta_exit"},
+        {AdLocations::INT_META_COLLECT, "int_meta_collect"},
+        {AdLocations::INT_META_PASSIVE, "int_meta_passive"},
+        {AdLocations::MONEY_TRUCK, "money_truck"},
+        {AdLocations::REWARD_BRIBE, "reward_bribe"},
+        {AdLocations::REWARD_TOOL_UNLOCK, "reward_tool_unlock"},
+        {AdLocations::REWARD_ROBBERY, "reward_robbery"},
+        {AdLocations::REWARD_POLICE_STORY_TASER, "reward_police_story_taser"},
+        {AdLocations::REWARD_CHOPPER, "reward_chopper"},
+        {AdLocations::REWARD_COSMETIC, "reward_cosmetic"},
+    };
+    for (const auto& [location, name] : table) EXPECT_EQ(location, name);
+}
+
+// Stands for the ads part over a live ads manager: records each request and answers it when told.
+class RecordingAds : public Umbrella::AdsAccess {
+public:
+    RecordingAds() : AdsAccess(nullptr) {}
+
+    [[nodiscard]] bool HasAdsManager() const override { return true; }
+    void ShowInterstitialAd(const std::string& location, std::function<void()> finished) override {
+        requests.push_back(location);
+        m_interstitialFinished = std::move(finished);
+    }
+    void ShowRewardAd(const std::string& location, std::function<void(VideoResult)> finished) override {
+        requests.push_back(location);
+        m_rewardFinished = std::move(finished);
+    }
+    void SetBannerAdsEnabled(bool enabled) override { bannerRequests.push_back(enabled); }
+
+    void FinishInterstitial() { std::exchange(m_interstitialFinished, nullptr)(); }
+    void FinishReward(VideoResult result) { std::exchange(m_rewardFinished, nullptr)(result); }
+
+    std::vector<std::string> requests;
+    std::vector<bool> bannerRequests;
+
+private:
+    std::function<void()> m_interstitialFinished;
+    std::function<void(VideoResult)> m_rewardFinished;
+};
+
+// How the ads part stands when a request is made.
+enum class Ads { NotPublished, WithoutManager, Recording };
+
+// The core canvas with the SDK's info pop-up, a localisation table, and the ads part of a case.
+class ZarrowTest : public zrtest::CoreUITestBase {
+protected:
+    void SetUp() override {
+        CoreUITestBase::SetUp();
+        ZRCore::UI::CorePopUpTemplates::Register();
+        m_interface->SetInfoPopUp(
+            engine::Resources::Load<engine::Template>(ZRCore::UI::CorePopUpTemplates::INFO_POPUP));
+        m_tables.Write("en", "en", 1,
+                       R"({"PopupNoConnection": {"NoAdToShow": "No ad to show right now"}, "PopUpInfo": {"Ok": "Okay"},
+                           "Patrol": {"Fine": "Fine: {0} coins", "Broken": "Fine: {1} coins"}})");
+        m_textManager.Initialise();
+        Umbrella::InitialiseLocalisationUmbrella(&m_textManager);
+    }
+    void TearDown() override {
+        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        CoreUITestBase::TearDown();
+    }
+
+    RecordingAds* Publish(Ads ads) {
+        if (ads == Ads::WithoutManager) Umbrella::InitialiseAdsUmbrella(nullptr);
+        if (ads != Ads::Recording) return nullptr;
+        auto recording = std::make_unique<RecordingAds>();
+        RecordingAds* stand = recording.get();
+        Umbrella::InitialiseAdsUmbrella(std::move(recording));
+        return stand;
+    }
+
+    [[nodiscard]] static bool Shows(std::string_view text) {
+        for (const auto& visible : engine::ui::Inspector::VisibleTexts())
+            if (visible.text == text) return true;
+        return false;
+    }
+
+    zrtest::LocalisationTables m_tables;
+    ZRLocalisation::Localisation::TextManager m_textManager;
+    int m_finished = 0;
+    int m_success = 0;
+    int m_fail = 0;
+};
+
+TEST_F(ZarrowTest, AnInterstitialWithoutAnAdsManagerFinishesAtOnce) {
+    for (const Ads ads : {Ads::NotPublished, Ads::WithoutManager}) {
+        Publish(ads);
+        m_finished = 0;
+        Zarrow::ShowInterstitialAd(std::string(AdLocations::INTERSTITIAL_BEFORE_END), [this] { ++m_finished; });
+        EXPECT_EQ(m_finished, 1);
+    }
+    Zarrow::ShowInterstitialAd(std::string(AdLocations::INTERSTITIAL_BEFORE_END), nullptr);  // no callback given
+}
+
+TEST_F(ZarrowTest, AnInterstitialFinishesOnceWhenTheAdsManagerAnswers) {
+    RecordingAds* ads = Publish(Ads::Recording);
+
+    Zarrow::ShowInterstitialAd(std::string(AdLocations::INT_META_EXIT), [this] { ++m_finished; });
+    EXPECT_EQ(ads->requests, std::vector<std::string>{"int_meta_exit"});
+    EXPECT_EQ(m_finished, 0) << "the ad is still showing";
+
+    ads->FinishInterstitial();
+    EXPECT_EQ(m_finished, 1);
+}
+
+TEST_F(ZarrowTest, ARewardAdWithoutAnAdsManagerFailsAtOnce) {
+    for (const Ads ads : {Ads::NotPublished, Ads::WithoutManager}) {
+        Publish(ads);
+        m_fail = 0;
+        Zarrow::ShowRewardAd(
+            std::string(AdLocations::REWARD_BRIBE), [this] { ++m_success; }, [this] { ++m_fail; });
+        EXPECT_EQ(m_fail, 1);
+        EXPECT_EQ(m_success, 0);
+        EXPECT_FALSE(ZRCore::UI::PopUpBase::IsTherePopupActive());
+    }
+    Zarrow::ShowRewardAd(std::string(AdLocations::REWARD_BRIBE), nullptr, nullptr);  // no callbacks given
+}
+
+// One result of a reward ad, with the callback it runs and the info pop-up it opens.
+struct RewardCase {
+    const char* name;
+    VideoResult result;
+    int success;
+    int fail;
+    bool popUp;
+    bool noAdText;
+};
+
+void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.name; }
+
+class ZarrowRewardTest : public ZarrowTest, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(ZarrowRewardTest, EachResultRunsExactlyOneCallback) {
+    const RewardCase& c = GetParam();
+    RecordingAds* ads = Publish(Ads::Recording);
+
+    Zarrow::ShowRewardAd(
+        std::string(AdLocations::REWARD_CHOPPER), [this] { ++m_success; }, [this] { ++m_fail; });
+    EXPECT_EQ(ads->requests, std::vector<std::string>{"reward_chopper"});
+    EXPECT_EQ(m_success + m_fail, 0) << "nothing happens before the result";
+
+    ads->FinishReward(c.result);
+    RunFrames(1);
+
+    EXPECT_EQ(m_success, c.success);
+    EXPECT_EQ(m_fail, c.fail) << "fail does not wait for the pop-up";
+    EXPECT_EQ(ZRCore::UI::PopUpBase::IsTherePopupActive(), c.popUp);
+    EXPECT_EQ(Shows("No ad to show right now"), c.noAdText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ZarrowRewardTest,
+                         ::testing::Values(RewardCase{"Finished", VideoResult::Finished, 1, 0, false, false},
+                                           RewardCase{"Failed", VideoResult::Failed, 0, 1, true, true},
+                                           RewardCase{"FailedNoInternet", VideoResult::FailedNoInternet, 0, 1, true,
+                                                      false},
+                                           RewardCase{"Skipped", VideoResult::Skipped, 0, 1, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ZarrowTest, ARewardAdOfflineAsksForNoAdAndFailsWhenTheInfoPopUpCloses) {
+    RecordingAds* ads = Publish(Ads::Recording);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+
+    Zarrow::ShowRewardAd(
+        std::string(AdLocations::MONEY_TRUCK), [this] { ++m_success; }, [this] { ++m_fail; });
+    RunFrames(1);
+    EXPECT_TRUE(ads->requests.empty());
+    EXPECT_EQ(m_fail, 0) << "the pop-up is still open";
+
+    ASSERT_TRUE(engine::ui::Inspector::Click("Okay"));
+    RunFor(2.0f);
+    EXPECT_EQ(m_fail, 1);
+    EXPECT_EQ(m_success, 0);
+}
+
+TEST_F(ZarrowTest, BannerRequestsReachTheAdsPart) {
+    Zarrow::EnableBannerAds(true);  // no ads part yet: nothing happens
+    RecordingAds* ads = Publish(Ads::Recording);
+
+    Zarrow::EnableBannerAds(false);
+    Zarrow::EnableBannerAds(true);
+    EXPECT_EQ(ads->bannerRequests, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ZarrowTest, LocalisedTextsAreCompositeFormatsThatNeverThrow) {
+    EXPECT_EQ(Zarrow::GetLocalisedText("Patrol.Fine", 250), "Fine: 250 coins");
+    EXPECT_EQ(Zarrow::GetLocalisedText("Patrol.Missing"), "-KEY NOT FOUND-");
+
+    EXPECT_EQ(Zarrow::GetLocalisedText("Patrol.Broken", 250), "Fine: {1} coins");
+    EXPECT_TRUE(m_sdkLog.Contains("Localised text of Patrol.Broken could not be formatted"));
+}
+
+TEST_F(ZarrowTest, InvokeRepeatingCallsItsCountOrUntilStopped) {
+    struct Case {
+        int repetitions;
+        int callsAfterFiveSeconds;
+    };
+    // After a 1 s delay, every 0.5 s: a count of 0 never ends by itself.
+    for (const Case c : {Case{3, 3}, Case{1, 1}, Case{0, 9}, Case{-2, 9}}) {
+        SCOPED_TRACE(c.repetitions);
+        int calls = 0;
+        const engine::Coroutine routine = Zarrow::InvokeRepeating([&calls] { ++calls; }, 1.0f, 0.5f, c.repetitions);
+        RunFor(0.9f);
+        EXPECT_EQ(calls, 0);
+        RunFor(4.2f);
+        EXPECT_EQ(calls, c.callsAfterFiveSeconds);
+
+        ZRCore::Utils::CoroutineHelper::Instance()->Stop(routine);
+        RunFor(2.0f);
+        EXPECT_EQ(calls, c.callsAfterFiveSeconds);
+    }
+}
+
+TEST_F(ZarrowTest, InvokeRunsOnceAfterItsDelayAndNeedsNoActionForRepeating) {
+    int calls = 0;
+    Zarrow::Invoke([&calls] { ++calls; }, 0.5f);
+    RunFor(0.4f);
+    EXPECT_EQ(calls, 0);
+    RunFor(2.0f);
+    EXPECT_EQ(calls, 1);
+
+    EXPECT_FALSE(Zarrow::InvokeRepeating(nullptr, 0.0f, 1.0f, 2).IsValid());
+    EXPECT_TRUE(m_sdkLog.Contains("InvokeRepeating needs an action"));
+}
+
+}  // namespace
+
+namespace {
+
+class ZarrowWithoutServicesTest : public zrtest::EngineTest {};
+
+TEST_F(ZarrowWithoutServicesTest, EveryCallDoesNothingOrAnswersNeutrally) {
+    Zarrow::PlaySFX(nullptr, 0, false, false, nullptr, 2, 1.0f);
+    Zarrow::PlayMusic(nullptr, 0, false, true, nullptr, 6, 1.0f);
+    Zarrow::PlayOneShotSFX(nullptr, 1.0f, 2, 1.0f);
+    Zarrow::StopSFX(2);
+    Zarrow::SetChannelVolume(2, 0.5f);
+    Zarrow::SetChannelVolumeInTime(2, 0.5f, 1.0f);
+    Zarrow::TriggerHaptics(Zarrow::HapticType::SELECTION);
+    Zarrow::TriggerHapticsBurst(3, 0.1f, Zarrow::HapticType::SELECTION, true, nullptr);
+    Zarrow::RecordNewPlay();
+    Zarrow::ShowRateUs();
+    Zarrow::ShowPopUpInfo(nullptr, "body");
+    Zarrow::Save();
+
+    EXPECT_EQ(Zarrow::GetChannel(2), nullptr);
+    EXPECT_EQ(Zarrow::GetGameSettings(), nullptr);
+    EXPECT_TRUE(Zarrow::CheckCanPlay(nullptr));
+    EXPECT_EQ(Zarrow::GetLocalisedText("Patrol.Fine"), "-KEY NOT FOUND-");
+    EXPECT_EQ(Zarrow::GetLocalisedText("Patrol.Fine", 3), "-KEY NOT FOUND-");
+}
+
+TEST_F(ZarrowWithoutServicesTest, ARandomSoundNeedsAClip) {
+    zrtest::SdkLogCapture log;
+    Zarrow::PlayRandomOneShotSFX({}, 1.0f, 2, 1.0f);
+    EXPECT_TRUE(log.Contains("PlayRandomOneShotSFX needs at least one clip"));
+}
+
+}  // namespace

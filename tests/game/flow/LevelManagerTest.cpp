@@ -1,0 +1,115 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/save/BucketGameplay.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/game/flow/GameFlowFixture.h"
+
+namespace {
+
+class LevelManagerTest : public zrtest::GameFlowFixture {
+protected:
+    void LaunchIntoPatrol() {
+        StartFlow();
+        ASSERT_TRUE(RunUntilRegistered(MinigameType::PATROL));
+    }
+    [[nodiscard]] std::string ChooseLevel(int level, int storyLevelsComplete) const {
+        Progress().OverrideLevel(level);
+        BucketGameplay::SetPoliceStoryLevelsComplete(storyLevelsComplete);
+        m_levels->SetCurrentLevel();
+        return LevelId();
+    }
+};
+
+struct StoryCase {
+    const char* name;
+    bool loop;
+    int level;
+    const char* id;
+};
+
+class StoryRuleTest : public LevelManagerTest, public testing::WithParamInterface<StoryCase> {};
+
+// Every fifth level from a list with an id that is no story level of the game.
+TEST_P(StoryRuleTest, EveryXthLevelIsTheNextStoryLevelOfTheValidOnes) {
+    const StoryCase& c = GetParam();
+    Settings(std::string(R"({"policeStoryEveryXLevels": 5, "policeStoryLevelOrder": ["ps_level_pool", "ps_level_moon",
+             "ps_level_tank", "ps_level_ufo"], "policeStoryLevelsLoop": )") +
+             (c.loop ? "true" : "false") + "}");
+    StartFlow();
+    EXPECT_EQ(m_levels->GetPoliceStoryLevel(c.level), c.id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StoryRuleTest,
+                         testing::Values(StoryCase{"BeforeTheFirst", false, 3, ""},
+                                         StoryCase{"First", false, 4, "ps_level_pool"},
+                                         StoryCase{"SecondSkipsTheInvalidId", false, 9, "ps_level_tank"},
+                                         StoryCase{"Third", false, 14, "ps_level_ufo"},
+                                         StoryCase{"PastTheListWithoutLoop", false, 19, ""},
+                                         StoryCase{"PastTheListWithLoop", true, 19, "ps_level_pool"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelManagerTest, APatrolLevelComesFromTheOrderAfterTheStoryLevelsPlayed) {
+    Settings(R"({"policeStoryEveryXLevels": 5, "policeStoryLevelOrder": ["ps_level_pool"]})");
+    LaunchIntoPatrol();
+
+    EXPECT_EQ(ChooseLevel(4, 0), "ps_level_pool");
+    EXPECT_TRUE(m_levels->isPoliceStoryLevel());
+    // Valid ids only: C01 C02 C03 C04 C05; level 3 after two story levels is index 1.
+    EXPECT_EQ(ChooseLevel(3, 2), "C02");
+    EXPECT_FALSE(m_levels->isPoliceStoryLevel());
+}
+
+TEST_F(LevelManagerTest, TheFlagsComeFromTheLevelRecordAndAVIPLevelCountsOnce) {
+    Document("C02", R"("isRobberLevel": true, "isMoneyTruckLevel": true, "isVIPLevel": true)");
+    LaunchIntoPatrol();
+    EXPECT_FALSE(m_levels->isRobberLevel());
+
+    (void)ChooseLevel(1, 0);
+    m_levels->SetCurrentLevel();
+
+    EXPECT_TRUE(m_levels->isRobberLevel());
+    EXPECT_TRUE(m_levels->isMoneyTruckLevel());
+    EXPECT_TRUE(m_levels->IsVIPLevel());
+    EXPECT_FALSE(m_game->CanUserInteract());
+    EXPECT_EQ(BucketGameplay::GetVipLevels(0), 1);
+    EXPECT_EQ(BucketGameplay::GetVipLevelsLastSet(-1), 1);
+}
+
+TEST_F(LevelManagerTest, AnOrderWithoutAValidLevelFallsBackToTheShippedOne) {
+    SetRemote("LevelOrder", R"({"orderedLevelIDs": ["X99"]})");
+    LaunchIntoPatrol();
+    EXPECT_EQ(LevelId(), "C01");
+}
+
+TEST_F(LevelManagerTest, TheInterrogationPausesThePatrolWhichIsReusedWhenItComesBack) {
+    LaunchIntoPatrol();
+    Minigame* patrol = m_levels->GetCurrentMiniGame();
+
+    m_levels->LoadMinigame(MinigameType::INTERROGATION);
+    EXPECT_TRUE(patrol->IsPaused());
+    ASSERT_TRUE(RunUntilRegistered(MinigameType::INTERROGATION));
+    EXPECT_NE(m_levels->GetCurrentMiniGame(), patrol);
+
+    m_levels->LoadMinigame(MinigameType::PATROL);
+    RunFrames(2);
+    EXPECT_FALSE(m_levels->IsRegistered(MinigameType::INTERROGATION));
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName(LevelManager::INTERROGATION_SCENE).isLoaded());
+    EXPECT_EQ(m_levels->GetCurrentMiniGame(), patrol);
+    EXPECT_FALSE(patrol->IsPaused());
+    EXPECT_EQ(CurrentScreen(), "StartScreen(Clone)");
+    EXPECT_EQ(m_levels->LoadedScenes(),
+              (std::vector<std::string>{LevelManager::PATROL_SCENE, LevelManager::INTERROGATION_SCENE}));
+}
+
+TEST_F(LevelManagerTest, AForcedCleanUpUnloadsThePatrolToo) {
+    LaunchIntoPatrol();
+    m_levels->LoadMinigame(MinigameType::CITY_MAP);
+    RunFrames(2);
+    EXPECT_FALSE(m_levels->IsRegistered(MinigameType::PATROL));
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName(LevelManager::PATROL_SCENE).isLoaded());
+}
+
+}  // namespace
