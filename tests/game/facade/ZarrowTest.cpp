@@ -1,6 +1,9 @@
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,7 +24,7 @@
 #include "sdk/services/Localisation/TextManager.h"
 #include "sdk/services/Routines/CoroutineHelper.h"
 #include "tests/sdk/core/UI/CoreUITestBase.h"
-#include "tests/sdk/services/Localisation/LocalisationTables.h"
+#include "tests/support/TempAssetsFolder.h"
 
 namespace {
 
@@ -92,9 +95,15 @@ protected:
         ZRCore::UI::CorePopUpTemplates::Register();
         m_interface->SetInfoPopUp(
             engine::Resources::Load<engine::Template>(ZRCore::UI::CorePopUpTemplates::INFO_POPUP));
-        m_tables.Write("en", "en", 1,
-                       R"({"PopupNoConnection": {"NoAdToShow": "No ad to show right now"}, "PopUpInfo": {"Ok": "Okay"},
-                           "Patrol": {"Fine": "Fine: {0} coins", "Broken": "Fine: {1} coins"}})");
+        m_assets.Write("Configs/Localisation/Localisation_en.txt",
+                       R"({"locale": "en", "version": 1, "text": {
+                           "PopupNoConnection": {"NoAdToShow": "No ad to show right now"}, "PopUpInfo": {"Ok": "Okay"},
+                           "Patrol": {"Fine": "Fine: {0} coins", "Broken": "Fine: {1} coins"}}})");
+        // The pop-up's intro and outro, as shipped.
+        std::ifstream shipped(std::filesystem::path(ZR_DEFAULT_ASSETS_DIR) / "Resources/Animators/PopUp.json");
+        std::stringstream controller;
+        controller << shipped.rdbuf();
+        m_assets.Write("Animators/PopUp.json", controller.str());
         m_textManager.Initialise();
         Umbrella::InitialiseLocalisationUmbrella(&m_textManager);
     }
@@ -118,7 +127,7 @@ protected:
         return false;
     }
 
-    zrtest::LocalisationTables m_tables;
+    zrtest::TempAssetsFolder m_assets;
     ZRLocalisation::Localisation::TextManager m_textManager;
     int m_finished = 0;
     int m_success = 0;
@@ -205,7 +214,7 @@ TEST_F(ZarrowTest, ARewardAdOfflineAsksForNoAdAndFailsWhenTheInfoPopUpCloses) {
 
     Zarrow::ShowRewardAd(
         std::string(AdLocations::MONEY_TRUCK), [this] { ++m_success; }, [this] { ++m_fail; });
-    RunFrames(1);
+    RunFor(0.5f);  // the pop-up's intro
     EXPECT_TRUE(ads->requests.empty());
     EXPECT_EQ(m_fail, 0) << "the pop-up is still open";
 
