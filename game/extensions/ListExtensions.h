@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "kit/Extensions/Shuffle.h"
+#include "platform/engine/Format.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
+#include "sdk/services/Debugging/Debugger.h"
 
 class ListExtensions {
 public:
@@ -203,7 +206,43 @@ public:
         list = std::move(unique);
     }
 
+    // Logs the text form of each present element under the system: texts and numbers as they are,
+    // scene objects by name.
+    template <typename T>
+    static void DebugLog(const std::vector<T>& list, int system, ZRCore::Debugging::Debugger::Colour colour) {
+        for (const T& item : list)
+            if (IsPresent(item)) ZRCore::Debugging::Debugger::Log(TextForm(item), system, colour);
+    }
+    // Destroys the objects from the last to the first, then empties the list; a missing one is
+    // logged by its index.
+    template <typename T>
+    static void DestroyAllAndClear(std::vector<T>& list) {
+        for (std::size_t i = list.size(); i-- > 0;) {
+            if (IsPresent(list[i]))
+                engine::Object::Destroy(&*list[i]);
+            else
+                LogError("Item: " + std::to_string(i) + " was null.");
+        }
+        list.clear();
+    }
+
 private:
+    // Handles (pointers, scene-object handles) are present while they hold something; values always.
+    template <typename T>
+    [[nodiscard]] static bool IsPresent(const T& item) {
+        if constexpr (!std::is_arithmetic_v<T> && std::is_constructible_v<bool, const T&>)
+            return static_cast<bool>(item);
+        else
+            return true;
+    }
+    template <typename T>
+    [[nodiscard]] static std::string TextForm(const T& item) {
+        if constexpr (requires { item->name(); })
+            return item->name();
+        else
+            return ZRCore::ToString(item);
+    }
+
     [[nodiscard]] static std::size_t RandomIndex(std::size_t count) {
         return static_cast<std::size_t>(ZRCore::Random::Range(0, static_cast<int>(count)));
     }

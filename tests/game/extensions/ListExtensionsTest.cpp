@@ -130,6 +130,30 @@ TEST_F(SceneExtensionsTest, ChildrenAndLayers) {
     EXPECT_EQ(root->transform()->childCount(), 0);
 }
 
+TEST_F(SceneExtensionsTest, ListsOfObjectsAreLoggedAndDestroyedSkippingMissingOnes) {
+    engine::GameObject* first = engine::GameObject::Create("First");
+    engine::GameObject* gone = engine::GameObject::Create("Gone");
+    engine::GameObject* last = engine::GameObject::Create("Last");
+    std::vector<engine::Ref<engine::GameObject>> objects = {first, gone, last};
+    engine::Object::DestroyImmediate(gone);
+
+    zrtest::SdkLogCapture log;
+    ListExtensions::DebugLog(objects, 24, ZRCore::Debugging::Debugger::Colour::GREEN);
+    ListExtensions::DebugLog(Ints{7, 8}, 24, ZRCore::Debugging::Debugger::Colour::GREEN);
+    EXPECT_EQ(log.Count(":: "), 4);
+    for (const char* text : {":: First", ":: Last", ":: 7", ":: 8"}) EXPECT_TRUE(log.Contains(text)) << text;
+
+    ListExtensions::DestroyAllAndClear(objects);
+    EXPECT_TRUE(objects.empty());
+    EXPECT_TRUE(log.Contains("Item: 1 was null."));
+    std::vector<engine::GameObject*> pointers = {nullptr};
+    ListExtensions::DestroyAllAndClear(pointers);
+    EXPECT_TRUE(log.Contains("Item: 0 was null."));
+    RunFrames(1);
+    EXPECT_EQ(engine::GameObject::Find("First"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Last"), nullptr);
+}
+
 TEST_F(SceneExtensionsTest, ThePointerIsMeasuredInScreenWidths) {
     engine::Screen::SetResolution(1080, 1920);
     engine::Input::PressFinger(0, engine::Vector2{1080.0f, 1920.0f});
