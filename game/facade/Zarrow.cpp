@@ -4,7 +4,6 @@
 
 #include "game/facade/PersistentRoutines.h"
 #include "kit/Tweens/Tweens.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Random.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AdsAccess.h"
@@ -107,8 +106,8 @@ bool Zarrow::CheckCanPlay(Callback closeCallback) {
 }
 
 bool Zarrow::IsInAirplaneMode() {
-    // The engine's own reachability, as the core part answers it, without needing that part.
-    return engine::Application::internetReachability() == engine::NetworkReachability::NotReachable;
+    const Umbrella::CoreAccess* core = Umbrella::Core();
+    return core && core->IsAirplaneMode();
 }
 
 std::string Zarrow::GetLocalisedText(const std::string& key) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/Application.h"
+
 namespace ZRCore {
 
 namespace {
@@ -127,10 +129,14 @@ void Umbrella::CoreAccess::TryShowIDFAHardPopUp(std::function<void()> callback) 
 bool Umbrella::CoreAccess::AreTermsOfUseAccepted() const { return m_termsOfUsePopupManager->AreTermsOfUseAccepted(); }
 
 bool Umbrella::CoreAccess::CheckForConnectionToPlay(std::function<void()> closedCallback) {
-    return m_networkSettingsManager->CheckCanPlay(std::move(closedCallback));
+    // Without the manager there are no connectivity rules to enforce, as when their settings are missing.
+    return !m_networkSettingsManager || m_networkSettingsManager->CheckCanPlay(std::move(closedCallback));
 }
 
-bool Umbrella::CoreAccess::IsAirplaneMode() const { return m_networkSettingsManager->IsInAirplaneMode(); }
+bool Umbrella::CoreAccess::IsAirplaneMode() const {
+    if (m_networkSettingsManager) return m_networkSettingsManager->IsInAirplaneMode();
+    return engine::Application::internetReachability() == engine::NetworkReachability::NotReachable;
+}
 
 bool Umbrella::CoreAccess::GetMouseButtonDown(int fingerIndex) const {
     return m_inputController && m_inputController->GetMouseButtonDown(fingerIndex);

@@ -82,8 +82,9 @@ public:
     void TryShowIDFAHardPopUp(std::function<void()> callback);
     [[nodiscard]] bool AreTermsOfUseAccepted() const;
 
-    // Connectivity. True when play may go on.
+    // Connectivity; guarded. True when play may go on: always without the network settings manager.
     bool CheckForConnectionToPlay(std::function<void()> closedCallback);
+    // No network reachability; without the manager, as the engine reports it.
     [[nodiscard]] bool IsAirplaneMode() const;
 
     // Input; guarded: false and the zero vector without an input controller.

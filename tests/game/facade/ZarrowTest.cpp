@@ -297,6 +297,8 @@ TEST_F(ZarrowWithoutServicesTest, EveryCallDoesNothingOrAnswersNeutrally) {
     EXPECT_EQ(Zarrow::GetChannel(2), nullptr);
     EXPECT_EQ(Zarrow::GetGameSettings(), nullptr);
     EXPECT_TRUE(Zarrow::CheckCanPlay(nullptr));
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    EXPECT_FALSE(Zarrow::IsInAirplaneMode()) << "no core part to ask";
     EXPECT_EQ(Zarrow::GetLocalisedText("Patrol.Fine"), "-KEY NOT FOUND-");
     EXPECT_EQ(Zarrow::GetLocalisedText("Patrol.Fine", 3), "-KEY NOT FOUND-");
 }
