@@ -15,6 +15,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "sdk/core/Bootstrap.h"
 #include "sdk/core/EventsQueue.h"
+#include "sdk/ads/Interface/AdsInterface.h"
 #include "sdk/core/Interface/CoreInputInterface.h"
 #include "sdk/core/Interface/CoreUIInterface.h"
 #include "sdk/core/Loading/LoadingInterface.h"
@@ -67,6 +68,18 @@ ZRCore::Interface::CoreUIInterface* BuildCoreUI() {
     return coreUI;
 }
 
+// The templates of the ads' overlays and views; one that is not registered stays empty.
+ZRAds::Interface::AdsInterface* BuildAds() {
+    using ZRAds::Interface::AdsInterface;
+    auto* ads = CreateWith<AdsInterface>("AdsInterface");
+    ads->SetRewardAdBlocker(LoadTemplate(AdsInterface::REWARD_AD_BLOCKER));
+    ads->SetClearAdOverlay(LoadTemplate(AdsInterface::CLEAR_AD_OVERLAY));
+    ads->SetBannerBackground(LoadTemplate(AdsInterface::BANNER_BACKGROUND));
+    ads->SetAdBreakPopup(LoadTemplate(AdsInterface::AD_BREAK_POPUP));
+    ads->SetNativeView(LoadTemplate(AdsInterface::NATIVE_VIEW));
+    return ads;
+}
+
 // The sound catalogue with the mixer it plays through, and the mixer's four snapshots.
 ZRAudio::Interface::AudioInterface* BuildAudio() {
     auto* audio = CreateWith<ZRAudio::Interface::AudioInterface>("AudioInterface");
@@ -104,6 +117,7 @@ void BuildBootScene() {
     auto* audio = BuildAudio();
     auto* rating = CreateWith<ZRRating::Interface::RatingInterface>("RatingInterface");
     rating->SetPrefabRatingPopUp(LoadTemplate(ZRUserInterface::WidgetTemplates::RATING_POPUP));
+    ZRAds::Interface::AdsInterface* ads = BuildAds();
     // Asks for the notification permission in its start-up queue turn and schedules the core
     // settings' messages whenever the game loses focus.
     auto* notifications = CreateWith<ZRPushNotifications::LocalPushNotificationsManager>("LocalPushNotifications");
@@ -116,7 +130,7 @@ void BuildBootScene() {
     for (GameObject* child : std::initializer_list<GameObject*>{
              saveData->gameObject(), gameSettings->gameObject(), server->gameObject(), gameCore->gameObject(),
              market->gameObject(), input->gameObject(), audio->gameObject(), rating->gameObject(),
-             notifications->gameObject(), eventSystem})
+             notifications->gameObject(), ads->gameObject(), eventSystem})
         child->transform()->SetParent(boot->transform(), false);
     auto* bootstrap = boot->AddComponent<ZRCore::Bootstrap>();
     bootstrap->SetCoreUIInterface(coreUI);
@@ -129,6 +143,7 @@ void BuildBootScene() {
     bootstrap->SetLoadingInterface(loading);
     bootstrap->SetAudioInterface(audio);
     bootstrap->SetRatingInterface(rating);
+    bootstrap->SetAdsInterface(ads);
     bootstrap->SetSceneExecutionOrder({eventSystem});
 }
 

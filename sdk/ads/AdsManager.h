@@ -1,29 +1,56 @@
 #pragma once
+// The single owner of advertising: finds the program's ad providers, keeps the four ad systems
+// (interstitial, rewarded video, banner, native), gives each system the providers that the ads
+// settings list for its format once loading has completed, and serves the facade's ad requests.
+// It fans the engine's enable, disable, per-frame and pause calls and the player's tracking consent
+// out to every provider in use, and reports once which mediators are active.
+//
+// Providers are chosen once: a later settings update does not change them. Before loading has
+// completed no provider is in use, so nothing reaches one. Main thread only.
 
-#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Ref.h"
+#include "sdk/ads/AdSystemBanners.h"
+#include "sdk/ads/AdSystemInterstitials.h"
+#include "sdk/ads/AdSystemNative.h"
+#include "sdk/ads/AdSystemRewardVideos.h"
 #include "sdk/ads/AdsProviderBase.h"
+#include "sdk/ads/AdsProviderChecker.h"
+#include "sdk/ads/VideoResult.h"
+#include "sdk/ads/Interface/AdsInterface.h"
 
 namespace ZRAds::Ads {
 
-// The single owner of advertising: keeps the ad systems and the providers they use, and serves
-// interstitials, rewarded videos, banners and native ads.
 class AdsManager : public engine::MonoBehaviour {
 public:
-    enum class VideoResult : std::int32_t { Failed = 0, FailedNoInternet = 1, Skipped = 2, Finished = 3 };
+    using VideoResult = Ads::VideoResult;
+
+    // Keeps the interface, finds the providers, creates the systems, and waits for loading to
+    // complete and for consent changes.
+    void Initialise(Interface::AdsInterface* adsInterface);
+    // Chooses each system's providers from the settings and initialises the systems, once.
+    void InitialiseAdSystems();
+    void CoreInitialisationCompleted();
+    void DoOnApplicationPause(bool isPaused);
+    // A provider whose consent call fails is logged and skipped; the others still get consent.
+    void SetConsent(bool canTrack);
+    void SetAdsEnabled(bool enabled);
 
     // Whether an interstitial would show at the location now.
     [[nodiscard]] bool CanShowInterstitial(const std::string& location, bool skipCoolDown);
     void TryToShowInterstitial(const std::string& location, std::function<void()> onFinish, bool skipCoolDown);
     void ShowRewardAdAd(const std::string& location, std::function<void(VideoResult)> onFinish);
     template <typename T>
-    void ShowNativeAd(const std::string& /*location*/, T* /*nativeObject*/,
-                      std::function<void()> /*onAdShowCompleted*/) {}
+    void ShowNativeAd(const std::string& location, T* nativeObject, std::function<void()> onAdShowCompleted) {
+        if (m_nativeSystem) m_nativeSystem->ShowNativeAd(location, nativeObject, std::move(onAdShowCompleted));
+    }
 
     void EnableBannerAds(bool enabled);
     [[nodiscard]] bool GetBannerAdsEnabled() const;
@@ -31,6 +58,8 @@ public:
     [[nodiscard]] float GetBannersHeight() const;
     void SetBannerSizeToRegular();
     void SetBannerSizeToRectangular();
+    void SetBannerSize(AdSystemBanners::BannerSize size);
+    void SetBannerPosition(AdSystemBanners::BannerPosition position);
     void SetBannerBackgroundColor(const engine::Color& color);
 
     // The providers that at least one ad system uses, no two with the same provider name.
@@ -38,8 +67,28 @@ public:
         return m_providersToUse;
     }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
 private:
+    // The providers the settings list for the system, each initialised by the first system using it.
+    [[nodiscard]] std::vector<AdsProviderBase*> GetAdSystemProviders(const AdSystemBase& system);
+    void SetAvailableProviders(const AdSystemBase& system, const std::vector<AdsProviderBase*>& providers);
+    void SendActiveMediators() const;
+    void ForEachProviderInUse(const std::function<void(AdsProviderBase&)>& action) const;
+
     std::vector<AdsProviderBase*> m_providersToUse;
+    engine::Ref<Interface::AdsInterface> m_adsInterface;
+    std::unique_ptr<AdSystemInterstitials> m_intsSystem;
+    std::unique_ptr<AdSystemRewardVideos> m_rvsSystem;
+    std::unique_ptr<AdSystemBanners> m_bannersSystem;
+    std::unique_ptr<AdSystemNative> m_nativeSystem;
+    std::vector<AdSystemBase*> m_adSystems;
+    std::unique_ptr<AdsProviderChecker> m_providerChecker;
+    ZRCore::Subscription m_loadingCompleted;
+    ZRCore::Subscription m_canTrack;
 };
 
 }  // namespace ZRAds::Ads

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/vendors/remoteconfig/CrashReporter.h"
 #include "sdk/ads/AdsManager.h"
+#include "sdk/ads/AdsProviderRegistry.h"
 #include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/analytics/BaseProvider.h"
 #include "sdk/analytics/EventValidator.h"
@@ -194,6 +195,8 @@ void Bootstrap::SetLoadingInterface(Loading::LoadingInterface* loadingInterface)
 void Bootstrap::SetAudioInterface(ZRAudio::Interface::AudioInterface* audioInterface) {
     m_audioInterface = audioInterface;
 }
+
+void Bootstrap::SetAdsInterface(ZRAds::Interface::AdsInterface* adsInterface) { m_adsInterface = adsInterface; }
 
 void Bootstrap::SetRatingInterface(ZRRating::Interface::RatingInterface* ratingInterface) {
     m_ratingInterface = ratingInterface;
@@ -441,8 +444,9 @@ std::unique_ptr<BaseBank> Bootstrap::CreateBank() const {
 // ---- The late step -------------------------------------------------------------------------------
 
 void Bootstrap::InitAds() {
+    ZRAds::Ads::AdsProviderRegistry::RegisterProjectProviders();
     m_adsManager = CreatePersistent<ZRAds::Ads::AdsManager>("AdsManager");
-    // gap: the ads manager's Initialise(ads interface).
+    m_adsManager->Initialise(m_adsInterface.Get());
     Umbrella::InitialiseAdsUmbrella(m_adsManager.Get());
 }
 
@@ -471,7 +475,7 @@ void Bootstrap::InitHaptics() {
 }
 
 void Bootstrap::SetCrossLinks() {
-    // gap: the ads manager's CoreInitialisationCompleted.
+    if (m_adsManager) m_adsManager->CoreInitialisationCompleted();
     if (m_baseBank) m_baseBank->InitialiseBank(m_gameCoreInterface.Get());
 }
 
@@ -494,7 +498,7 @@ void Bootstrap::ApplicationPause(bool pause) {
     // gap: the attribution manager's DoOnApplicationPause(pause).
     if (m_analyticsManager) m_analyticsManager->DoOnApplicationPause(pause);
     if (pause && m_saveDataManager) m_saveDataManager->Save();
-    // gap: the ads manager's DoOnApplicationPause(pause).
+    if (m_adsManager) m_adsManager->DoOnApplicationPause(pause);
     if (ZRGameCore::IMarket* market = m_market.Get()) market->DoOnApplicationPause(pause);
     if (m_gameSettingsManager) m_gameSettingsManager->DoOnApplicationPause(pause);
     if (m_gdprManager) m_gdprManager->DoOnApplicationPause(pause);

@@ -66,7 +66,7 @@ public:
     void SetSceneExecutionOrder(std::vector<engine::Ref<engine::GameObject>> sceneExecutionOrder);
     // The upload provider of the boot scene; without one events reach only the debug provider.
     void SetAnalyticsProvider(ZRAnalytics::Analytics::BaseProvider* analyticsProvider);
-    // gap: the ads interface.
+    void SetAdsInterface(ZRAds::Interface::AdsInterface* adsInterface);
 
     // The fan-out for focus loss (pause true) and focus gain (false); each service is told only
     // once it exists. Buckets are written only on focus loss, the session check runs only on focus
@@ -164,6 +164,7 @@ private:
     engine::Ref<ZRRating::Interface::RatingInterface> m_ratingInterface;
     std::vector<engine::Ref<engine::GameObject>> m_sceneExecutionOrder;
     engine::Ref<ZRAnalytics::Analytics::BaseProvider> m_analyticsProvider;
+    engine::Ref<ZRAds::Interface::AdsInterface> m_adsInterface;
 
     // What the sequence creates.
     std::unique_ptr<SDKInitAnalyticsUtils> m_sdkInitAnalyticsUtils;

@@ -54,6 +54,9 @@ class NTPServerTimeManager;
 namespace ZRAds::Ads {
 class AdsManager;
 }
+namespace ZRAds::Interface {
+class AdsInterface;
+}
 namespace ZRAnalytics::Analytics {
 class AnalyticsManager;
 class BaseProvider;

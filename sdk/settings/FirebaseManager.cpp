@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/vendors/remoteconfig/App.h"
 #include "platform/vendors/remoteconfig/CrashReporter.h"
+#include "sdk/ads/AdsProviderBase.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AdsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
@@ -65,6 +66,7 @@ bool FirebaseManager::s_isInitialized = false;
 FirebaseManager::FirebaseManager() : m_owner(std::make_shared<FirebaseManager*>(this)) {
     engine::Application::SetTargetFrameRate(engine::Screen::currentRefreshRate());
     m_levelCompleted = ZRGameCore::Events::GameCoreEvents::LevelCompleted().Subscribe([this] { OnLevelCompleted(); });
+    SubscribeAdStatus();
     m_logLines = Debugger::LineWritten().Subscribe(&LogMessage);
     InitializeFirebase();
 }
@@ -92,6 +94,26 @@ void FirebaseManager::DoOnApplicationPause(bool paused) {
 void FirebaseManager::SetAdStatus(std::string adType) {
     m_currentAdType = std::move(adType);
     SetKeysAndValues();
+}
+
+void FirebaseManager::SubscribeAdStatus() {
+    using ZRAds::Ads::AdsProviderBase;
+    using ZRAds::Ads::CoreAdImpressionData;
+    m_adStatus.push_back(AdsProviderBase::OnInterstitialAdStartedEvent().Subscribe(
+        [this](const CoreAdImpressionData&) { SetAdStatusAndLog("Interstitial", "Interstitial Ad started."); }));
+    m_adStatus.push_back(AdsProviderBase::OnRewardedVideoAdStartedEvent().Subscribe(
+        [this](const CoreAdImpressionData&) { SetAdStatusAndLog("Reward", "Rewarded video ad started."); }));
+    m_adStatus.push_back(
+        AdsProviderBase::OnInterstitialAdFinishedEvent().Subscribe([this](const std::optional<std::string>& adUnit) {
+            SetAdStatusAndLog("None", "Interstitial ad finished for Ad unit " + adUnit.value_or(""));
+        }));
+    m_adStatus.push_back(AdsProviderBase::OnRewardedVideoAdRewardedEvent().Subscribe(
+        [this] { SetAdStatusAndLog("None", "Rewarded video ad finished"); }));
+}
+
+void FirebaseManager::SetAdStatusAndLog(std::string adType, const std::string& message) {
+    SetAdStatus(std::move(adType));
+    LogMessage(message);
 }
 
 void FirebaseManager::InitializeFirebase() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
@@ -58,6 +59,9 @@ private:
     void StartCrashReporting();
     void SetKeysAndValues() const;
     void OnLevelCompleted() const;
+    // The crash reports tell which full-screen ad, if any, was on screen.
+    void SubscribeAdStatus();
+    void SetAdStatusAndLog(std::string adType, const std::string& message);
     static engine::Routine UpdateTimeSinceStartUp(Owner owner);
 
     static bool s_isInitialized;
@@ -69,6 +73,7 @@ private:
     std::optional<engine::WaitForSecondsRealtime> m_timeSinceStartUpdateYieldInstruction;
     Owner m_owner;
     ZRCore::Subscription m_levelCompleted;
+    std::vector<ZRCore::Subscription> m_adStatus;
     ZRCore::Subscription m_logLines;
 };
 

@@ -82,7 +82,8 @@ class FirebaseImpressionEventTest : public FirebaseRevenueImpressionTest,
 
 TEST_P(FirebaseImpressionEventTest, APaidImpressionSendsItsSixParametersInOrder) {
     StartRun();
-    AdEvents::SendMediatorRevenuePaidEvent({"TOLMAR", "network-a", "unit-7", "INTER", GetParam().revenue});
+    AdEvents::SendMediatorRevenuePaidEvent(
+        {"unit-7", std::nullopt, "INTER", "", GetParam().revenue, "", "TOLMAR", "network-a", "", ""});
 
     const std::vector<LoggedEvent> events = EventAnalytics::Events();
     ASSERT_EQ(events.size(), 1u);

@@ -35,7 +35,8 @@ protected:
     }
     static void PayImpression(float totalAdRevenue, const char* mediator = "MAX") {
         SaveData::BucketUseStats::SetAdRevenue(totalAdRevenue);
-        ZRAds::Ads::AdEvents::SendMediatorRevenuePaidEvent({mediator, "network", "unit", "INTER", 0.01});
+        ZRAds::Ads::AdEvents::SendMediatorRevenuePaidEvent(
+            {"unit", std::nullopt, "INTER", "", 0.01, "", mediator, "network", "", ""});
     }
 
     std::optional<FacebookManager> m_manager;
