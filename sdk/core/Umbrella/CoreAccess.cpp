@@ -87,9 +87,9 @@ std::optional<std::string> Umbrella::CoreAccess::GetInstallID() const {
     return m_useStatsManager->GetInstallId();
 }
 
-void Umbrella::CoreAccess::ShowPopUpInfo(std::function<void()> closedCallback,
+bool Umbrella::CoreAccess::ShowPopUpInfo(std::function<void()> closedCallback,
                                          std::optional<std::string> overrideBodyText) {
-    if (m_coreUI) m_coreUI->ShowInfoPopUp(std::move(closedCallback), std::move(overrideBodyText));
+    return m_coreUI && m_coreUI->ShowInfoPopUp(std::move(closedCallback), std::move(overrideBodyText));
 }
 
 void Umbrella::CoreAccess::ShowForceUpgradePopup() {

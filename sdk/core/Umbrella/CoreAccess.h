@@ -66,8 +66,9 @@ public:
     // Guarded: none without the usage statistics.
     [[nodiscard]] std::optional<std::string> GetInstallID() const;
 
-    // Core UI; guarded except SetGameplayCanvas.
-    void ShowPopUpInfo(std::function<void()> closedCallback, std::optional<std::string> overrideBodyText);
+    // Core UI; guarded except SetGameplayCanvas. ShowPopUpInfo answers whether the pop-up opened: a
+    // caller waiting for closedCallback must not wait when it did not.
+    bool ShowPopUpInfo(std::function<void()> closedCallback, std::optional<std::string> overrideBodyText);
     void ShowForceUpgradePopup();
     [[nodiscard]] engine::ui::Canvas* GetCoreCanvas() const;
     [[nodiscard]] engine::ui::Canvas* GetGameplayCanvas() const;

@@ -17,13 +17,17 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Inspector.h"
+#include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/UI/CorePopUpTemplates.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/core/Umbrella/AdsAccess.h"
+#include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/LocalisationAccess.h"
 #include "sdk/services/Localisation/TextManager.h"
 #include "sdk/services/Routines/CoroutineHelper.h"
+#include "tests/sdk/core/SaveData/SaveDataFixture.h"
 #include "tests/sdk/core/UI/CoreUITestBase.h"
+#include "tests/support/AnalyticsEventLog.h"
 #include "tests/support/TempAssetsFolder.h"
 
 namespace {
@@ -224,6 +228,18 @@ TEST_F(ZarrowTest, ARewardAdOfflineAsksForNoAdAndFailsWhenTheInfoPopUpCloses) {
     EXPECT_EQ(m_success, 0);
 }
 
+TEST_F(ZarrowTest, AnOfflineRewardAdWhoseInfoPopUpCannotOpenFailsAtOnce) {
+    m_interface->SetInfoPopUp(nullptr);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+
+    Zarrow::ShowRewardAd(
+        std::string(AdLocations::REWARD_ROBBERY), [this] { ++m_success; }, [this] { ++m_fail; });
+    EXPECT_EQ(m_fail, 1);
+    RunFor(2.0f);
+    EXPECT_EQ(m_fail, 1);
+    EXPECT_EQ(m_success, 0);
+}
+
 TEST_F(ZarrowTest, BannerRequestsReachTheAdsPart) {
     Zarrow::EnableBannerAds(true);  // no ads part yet: nothing happens
     RecordingAds* ads = Publish(Ads::Recording);
@@ -293,6 +309,7 @@ TEST_F(ZarrowWithoutServicesTest, EveryCallDoesNothingOrAnswersNeutrally) {
     Zarrow::ShowRateUs();
     Zarrow::ShowPopUpInfo(nullptr, "body");
     Zarrow::Save();
+    Zarrow::IncreaseRewardAdOfferedCount();
 
     EXPECT_EQ(Zarrow::GetChannel(2), nullptr);
     EXPECT_EQ(Zarrow::GetGameSettings(), nullptr);
@@ -301,6 +318,39 @@ TEST_F(ZarrowWithoutServicesTest, EveryCallDoesNothingOrAnswersNeutrally) {
     EXPECT_FALSE(Zarrow::IsInAirplaneMode()) << "no core part to ask";
     EXPECT_EQ(Zarrow::GetLocalisedText("Patrol.Fine"), "-KEY NOT FOUND-");
     EXPECT_EQ(Zarrow::GetLocalisedText("Patrol.Fine", 3), "-KEY NOT FOUND-");
+}
+
+TEST_F(ZarrowWithoutServicesTest, AnOfflineRewardAdWithoutTheCoreUIFailsAtOnce) {
+    Umbrella::InitialiseCoreUmbrella(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    int fails = 0;
+    Zarrow::ShowRewardAd(std::string(AdLocations::REWARD_BRIBE), nullptr, [&fails] { ++fails; });
+    EXPECT_EQ(fails, 1);
+}
+
+// Events stamp their common values from the save buckets, so the core part holds real save data.
+class ZarrowAnalyticsTest : public zrtest::SaveDataFixture {
+protected:
+    void SetUp() override {
+        SaveDataFixture::SetUp();
+        m_saveData.Initialise(nullptr, {}, nullptr);
+        Umbrella::InitialiseCoreUmbrella(nullptr, &m_saveData, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr);
+    }
+
+    ZRCore::SaveData::SaveDataManager m_saveData;
+};
+
+TEST_F(ZarrowAnalyticsTest, EachOfferedRewardAdCountsOnTheSessionsOpenEvent) {
+    zrtest::AnalyticsEventLog analytics;
+    for (int i = 0; i < 3; ++i) Zarrow::IncreaseRewardAdOfferedCount();
+    EXPECT_TRUE(analytics.Named("ad_reward_offered").empty()) << "open until the session is flushed";
+
+    Umbrella::Analytics()->FlushSession();
+    const auto sent = analytics.Named("ad_reward_offered");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(zrtest::AnalyticsEventLog::Int(sent[0], "app_ad_value"), 3);
 }
 
 TEST_F(ZarrowWithoutServicesTest, ARandomSoundNeedsAClip) {
