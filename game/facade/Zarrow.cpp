@@ -4,10 +4,11 @@
 
 #include "game/facade/PersistentRoutines.h"
 #include "kit/Tweens/Tweens.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Random.h"
+#include "sdk/analytics/Events/RewardAdOfferedSchema.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AdsAccess.h"
+#include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/AudioAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/HapticsAccess.h"
@@ -30,6 +31,12 @@ Umbrella::AdsAccess* AnsweringAds() {
 
 void CallIfGiven(const Zarrow::Callback& callback) {
     if (callback) callback();
+}
+
+// Whether the info pop-up opened; without the core part, its UI or the pop-up's template it cannot.
+bool OpenInfoPopUp(Zarrow::Callback closedCallback, const std::string& overrideBodyText) {
+    Umbrella::CoreAccess* core = Umbrella::Core();
+    return core && core->ShowPopUpInfo(std::move(closedCallback), overrideBodyText);
 }
 
 void OnRewardAdResult(VideoResult result, const Zarrow::Callback& success, const Zarrow::Callback& fail) {
@@ -78,12 +85,9 @@ void Zarrow::ShowInterstitialAd(const std::string& location, Callback finished) 
 
 void Zarrow::ShowRewardAd(const std::string& location, Callback success, Callback fail) {
     if (IsInAirplaneMode()) {
-        // The info pop-up explains the missing ad and fail waits for it to close; without the core
-        // part no pop-up can open, so fail runs at once.
-        if (Umbrella::Core())
-            ShowPopUpInfo(std::move(fail));
-        else
-            CallIfGiven(fail);
+        // The info pop-up explains the missing ad and fail waits for it to close; a pop-up that
+        // cannot open would leave fail waiting for ever, so it runs at once.
+        if (!OpenInfoPopUp(fail, {})) CallIfGiven(fail);
         return;
     }
     Umbrella::AdsAccess* ads = AnsweringAds();
@@ -94,6 +98,13 @@ void Zarrow::ShowRewardAd(const std::string& location, Callback success, Callbac
     ads->ShowRewardAd(location, [success = std::move(success), fail = std::move(fail)](VideoResult result) {
         OnRewardAdResult(result, success, fail);
     });
+}
+
+void Zarrow::IncreaseRewardAdOfferedCount() {
+    Umbrella::AnalyticsAccess* analytics = Umbrella::Analytics();
+    if (!analytics) return;
+    auto* offered = analytics->GetOrJoinEvent<ZRAnalytics::Analytics::RewardAdOfferedSchema>();
+    offered->SetOfferedCount(offered->OfferedCount() + 1);
 }
 
 std::shared_ptr<ZRFirebase::VornaGameSettings> Zarrow::GetGameSettings() {
@@ -107,8 +118,8 @@ bool Zarrow::CheckCanPlay(Callback closeCallback) {
 }
 
 bool Zarrow::IsInAirplaneMode() {
-    // The engine's own reachability, as the core part answers it, without needing that part.
-    return engine::Application::internetReachability() == engine::NetworkReachability::NotReachable;
+    const Umbrella::CoreAccess* core = Umbrella::Core();
+    return core && core->IsAirplaneMode();
 }
 
 std::string Zarrow::GetLocalisedText(const std::string& key) {
@@ -194,7 +205,7 @@ void Zarrow::ShowRateUs() {
 }
 
 void Zarrow::ShowPopUpInfo(Callback closedCallback, const std::string& overrideBodyText) {
-    if (Umbrella::CoreAccess* core = Umbrella::Core()) core->ShowPopUpInfo(std::move(closedCallback), overrideBodyText);
+    OpenInfoPopUp(std::move(closedCallback), overrideBodyText);
 }
 
 void Zarrow::Save() {

@@ -46,8 +46,10 @@ public:
     // ads manager. A new request first completes a pending one.
     static void ShowInterstitialAd(const std::string& location, Callback finished);
     // Exactly one of success and fail runs per request; success only after a fully watched ad.
-    // Offline, the info pop-up opens and fail runs when it closes.
+    // Offline, the info pop-up opens and fail runs when it closes, or at once when it cannot open.
     static void ShowRewardAd(const std::string& location, Callback success, Callback fail);
+    // One more reward ad offered to the player this session, on the open "ad_reward_offered" event.
+    static void IncreaseRewardAdOfferedCount();
 
     // Settings and checks.
     // Null without the backend game-settings manager.

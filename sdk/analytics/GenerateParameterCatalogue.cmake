@@ -60,10 +60,5 @@ ${keys}};
 ")
 
 # Rewritten only when it changes, so that a touched table does not rebuild the whole SDK.
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" previous)
-  if(previous STREQUAL text)
-    return()
-  endif()
-endif()
-file(WRITE "${OUTPUT}" "${text}")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/WriteIfChanged.cmake")
+zr_write_if_changed("${OUTPUT}" "${text}")

@@ -9,11 +9,12 @@ namespace ZRCore::UI {
 
 void CoreUI::Initialise(IDelegate* delegate) { m_delegate = delegate; }
 
-void CoreUI::ShowInfoPopUp(std::function<void()> closedCallback, std::optional<std::string> overrideBodyText) {
+bool CoreUI::ShowInfoPopUp(std::function<void()> closedCallback, std::optional<std::string> overrideBodyText) {
     const IDelegate* delegate = m_delegate.Get();
-    if (!delegate) return;
-    if (auto* popUp = PopUpBase::ShowPopup<PopUpInfo>(delegate->GetInfoPopUp(), std::move(closedCallback), true))
-        popUp->Init(overrideBodyText.value_or(std::string()));
+    if (!delegate) return false;
+    auto* popUp = PopUpBase::ShowPopup<PopUpInfo>(delegate->GetInfoPopUp(), std::move(closedCallback), true);
+    if (popUp) popUp->Init(overrideBodyText.value_or(std::string()));
+    return popUp != nullptr;
 }
 
 void CoreUI::ShowForceUpgradePopup() {

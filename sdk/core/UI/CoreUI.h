@@ -39,8 +39,9 @@ public:
 
     void Initialise(IDelegate* delegate);
 
-    // overrideBodyText, when given and not empty, replaces the pop-up's own body text.
-    void ShowInfoPopUp(std::function<void()> closedCallback, std::optional<std::string> overrideBodyText);
+    // overrideBodyText, when given and not empty, replaces the pop-up's own body text. Whether the
+    // pop-up opened: not without the interface, its template or a canvas.
+    bool ShowInfoPopUp(std::function<void()> closedCallback, std::optional<std::string> overrideBodyText);
     void ShowForceUpgradePopup();
 
     // Null while there is no such canvas.

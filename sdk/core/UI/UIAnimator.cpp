@@ -32,6 +32,11 @@ void UIAnimator::OnDisable() {
 
 void UIAnimator::PlayAnimation(std::string_view animationName, std::function<void()> onFinished, float startTime,
                                bool checkIsPlayingFirst, float crossFade, int layer) {
+    if (CanNeverPlay(animationName)) {
+        // Nothing would ever finish: a caller waiting to close its pop-up is answered now instead.
+        if (onFinished) onFinished();
+        return;
+    }
     if (Refuses(animationName, checkIsPlayingFirst, layer)) return;
     const auto index = IndexOf(animationName);
     if (!index) return;
@@ -45,12 +50,21 @@ void UIAnimator::PlayAnimation(std::string_view animationName, std::function<voi
     m_currentClipTime = 0.0f;
 }
 
-bool UIAnimator::Refuses(std::string_view animationName, bool checkIsPlayingFirst, int layer) const {
+bool UIAnimator::CanNeverPlay(std::string_view animationName) const {
     const std::string prefix = "Trying to play animation: " + std::string(animationName) + ", but ";
     if (!m_animator) {
         Debugger::Error(prefix + "there is no animator", this);
         return true;
     }
+    if (!m_animator->runtimeAnimatorController()) {
+        Debugger::Error(prefix + "the animator has no controller", this);
+        return true;
+    }
+    return false;
+}
+
+bool UIAnimator::Refuses(std::string_view animationName, bool checkIsPlayingFirst, int layer) const {
+    const std::string prefix = "Trying to play animation: " + std::string(animationName) + ", but ";
     if (!m_animator->enabled()) {
         Debugger::Error(prefix + "animator is disabled", this);
         return true;

@@ -29,9 +29,10 @@ public:
         [[nodiscard]] int NameHash();
     };
 
-    // Refused with a logged error when the animator is missing or disabled, when checkIsPlayingFirst
-    // and the layer already plays the state, or when the object is inactive; a name without a
-    // registered state does nothing. crossFade: seconds, or 0 to play from startTime (normalised).
+    // Refused with a logged error when the animator is disabled, when checkIsPlayingFirst and the
+    // layer already plays the state, or when the object is inactive; a name without a registered
+    // state does nothing. Without an animator or its controller nothing can play: that is logged
+    // and onFinished runs at once. crossFade: seconds, or 0 to play from startTime (normalised).
     void PlayAnimation(std::string_view animationName, std::function<void()> onFinished, float startTime,
                        bool checkIsPlayingFirst, float crossFade, int layer);
     [[nodiscard]] bool HasAnimationStateWithName(std::string_view stateName) const;
@@ -65,6 +66,8 @@ protected:
     void Update() override;
 
 private:
+    // Logs why when the request could never finish.
+    [[nodiscard]] bool CanNeverPlay(std::string_view animationName) const;
     [[nodiscard]] bool Refuses(std::string_view animationName, bool checkIsPlayingFirst, int layer) const;
     [[nodiscard]] std::optional<std::size_t> IndexOf(std::string_view name) const;
     [[nodiscard]] bool Reports(const engine::AnimatorStateInfo& state, std::size_t stateIndex);

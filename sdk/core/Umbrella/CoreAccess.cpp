@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/Application.h"
+
 namespace ZRCore {
 
 namespace {
@@ -85,9 +87,9 @@ std::optional<std::string> Umbrella::CoreAccess::GetInstallID() const {
     return m_useStatsManager->GetInstallId();
 }
 
-void Umbrella::CoreAccess::ShowPopUpInfo(std::function<void()> closedCallback,
+bool Umbrella::CoreAccess::ShowPopUpInfo(std::function<void()> closedCallback,
                                          std::optional<std::string> overrideBodyText) {
-    if (m_coreUI) m_coreUI->ShowInfoPopUp(std::move(closedCallback), std::move(overrideBodyText));
+    return m_coreUI && m_coreUI->ShowInfoPopUp(std::move(closedCallback), std::move(overrideBodyText));
 }
 
 void Umbrella::CoreAccess::ShowForceUpgradePopup() {
@@ -127,10 +129,14 @@ void Umbrella::CoreAccess::TryShowIDFAHardPopUp(std::function<void()> callback) 
 bool Umbrella::CoreAccess::AreTermsOfUseAccepted() const { return m_termsOfUsePopupManager->AreTermsOfUseAccepted(); }
 
 bool Umbrella::CoreAccess::CheckForConnectionToPlay(std::function<void()> closedCallback) {
-    return m_networkSettingsManager->CheckCanPlay(std::move(closedCallback));
+    // Without the manager there are no connectivity rules to enforce, as when their settings are missing.
+    return !m_networkSettingsManager || m_networkSettingsManager->CheckCanPlay(std::move(closedCallback));
 }
 
-bool Umbrella::CoreAccess::IsAirplaneMode() const { return m_networkSettingsManager->IsInAirplaneMode(); }
+bool Umbrella::CoreAccess::IsAirplaneMode() const {
+    if (m_networkSettingsManager) return m_networkSettingsManager->IsInAirplaneMode();
+    return engine::Application::internetReachability() == engine::NetworkReachability::NotReachable;
+}
 
 bool Umbrella::CoreAccess::GetMouseButtonDown(int fingerIndex) const {
     return m_inputController && m_inputController->GetMouseButtonDown(fingerIndex);

@@ -66,8 +66,9 @@ public:
     // Guarded: none without the usage statistics.
     [[nodiscard]] std::optional<std::string> GetInstallID() const;
 
-    // Core UI; guarded except SetGameplayCanvas.
-    void ShowPopUpInfo(std::function<void()> closedCallback, std::optional<std::string> overrideBodyText);
+    // Core UI; guarded except SetGameplayCanvas. ShowPopUpInfo answers whether the pop-up opened: a
+    // caller waiting for closedCallback must not wait when it did not.
+    bool ShowPopUpInfo(std::function<void()> closedCallback, std::optional<std::string> overrideBodyText);
     void ShowForceUpgradePopup();
     [[nodiscard]] engine::ui::Canvas* GetCoreCanvas() const;
     [[nodiscard]] engine::ui::Canvas* GetGameplayCanvas() const;
@@ -82,8 +83,9 @@ public:
     void TryShowIDFAHardPopUp(std::function<void()> callback);
     [[nodiscard]] bool AreTermsOfUseAccepted() const;
 
-    // Connectivity. True when play may go on.
+    // Connectivity; guarded. True when play may go on: always without the network settings manager.
     bool CheckForConnectionToPlay(std::function<void()> closedCallback);
+    // No network reachability; without the manager, as the engine reports it.
     [[nodiscard]] bool IsAirplaneMode() const;
 
     // Input; guarded: false and the zero vector without an input controller.

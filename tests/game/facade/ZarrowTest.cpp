@@ -1,6 +1,9 @@
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,14 +17,18 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Inspector.h"
+#include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/UI/CorePopUpTemplates.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/core/Umbrella/AdsAccess.h"
+#include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/LocalisationAccess.h"
 #include "sdk/services/Localisation/TextManager.h"
 #include "sdk/services/Routines/CoroutineHelper.h"
+#include "tests/sdk/core/SaveData/SaveDataFixture.h"
 #include "tests/sdk/core/UI/CoreUITestBase.h"
-#include "tests/sdk/services/Localisation/LocalisationTables.h"
+#include "tests/support/AnalyticsEventLog.h"
+#include "tests/support/TempAssetsFolder.h"
 
 namespace {
 
@@ -92,9 +99,15 @@ protected:
         ZRCore::UI::CorePopUpTemplates::Register();
         m_interface->SetInfoPopUp(
             engine::Resources::Load<engine::Template>(ZRCore::UI::CorePopUpTemplates::INFO_POPUP));
-        m_tables.Write("en", "en", 1,
-                       R"({"PopupNoConnection": {"NoAdToShow": "No ad to show right now"}, "PopUpInfo": {"Ok": "Okay"},
-                           "Patrol": {"Fine": "Fine: {0} coins", "Broken": "Fine: {1} coins"}})");
+        m_assets.Write("Configs/Localisation/Localisation_en.txt",
+                       R"({"locale": "en", "version": 1, "text": {
+                           "PopupNoConnection": {"NoAdToShow": "No ad to show right now"}, "PopUpInfo": {"Ok": "Okay"},
+                           "Patrol": {"Fine": "Fine: {0} coins", "Broken": "Fine: {1} coins"}}})");
+        // The pop-up's intro and outro, as shipped.
+        std::ifstream shipped(std::filesystem::path(ZR_DEFAULT_ASSETS_DIR) / "Resources/Animators/PopUp.json");
+        std::stringstream controller;
+        controller << shipped.rdbuf();
+        m_assets.Write("Animators/PopUp.json", controller.str());
         m_textManager.Initialise();
         Umbrella::InitialiseLocalisationUmbrella(&m_textManager);
     }
@@ -118,7 +131,7 @@ protected:
         return false;
     }
 
-    zrtest::LocalisationTables m_tables;
+    zrtest::TempAssetsFolder m_assets;
     ZRLocalisation::Localisation::TextManager m_textManager;
     int m_finished = 0;
     int m_success = 0;
@@ -205,11 +218,23 @@ TEST_F(ZarrowTest, ARewardAdOfflineAsksForNoAdAndFailsWhenTheInfoPopUpCloses) {
 
     Zarrow::ShowRewardAd(
         std::string(AdLocations::MONEY_TRUCK), [this] { ++m_success; }, [this] { ++m_fail; });
-    RunFrames(1);
+    RunFor(0.5f);  // the pop-up's intro
     EXPECT_TRUE(ads->requests.empty());
     EXPECT_EQ(m_fail, 0) << "the pop-up is still open";
 
     ASSERT_TRUE(engine::ui::Inspector::Click("Okay"));
+    RunFor(2.0f);
+    EXPECT_EQ(m_fail, 1);
+    EXPECT_EQ(m_success, 0);
+}
+
+TEST_F(ZarrowTest, AnOfflineRewardAdWhoseInfoPopUpCannotOpenFailsAtOnce) {
+    m_interface->SetInfoPopUp(nullptr);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+
+    Zarrow::ShowRewardAd(
+        std::string(AdLocations::REWARD_ROBBERY), [this] { ++m_success; }, [this] { ++m_fail; });
+    EXPECT_EQ(m_fail, 1);
     RunFor(2.0f);
     EXPECT_EQ(m_fail, 1);
     EXPECT_EQ(m_success, 0);
@@ -284,12 +309,48 @@ TEST_F(ZarrowWithoutServicesTest, EveryCallDoesNothingOrAnswersNeutrally) {
     Zarrow::ShowRateUs();
     Zarrow::ShowPopUpInfo(nullptr, "body");
     Zarrow::Save();
+    Zarrow::IncreaseRewardAdOfferedCount();
 
     EXPECT_EQ(Zarrow::GetChannel(2), nullptr);
     EXPECT_EQ(Zarrow::GetGameSettings(), nullptr);
     EXPECT_TRUE(Zarrow::CheckCanPlay(nullptr));
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    EXPECT_FALSE(Zarrow::IsInAirplaneMode()) << "no core part to ask";
     EXPECT_EQ(Zarrow::GetLocalisedText("Patrol.Fine"), "-KEY NOT FOUND-");
     EXPECT_EQ(Zarrow::GetLocalisedText("Patrol.Fine", 3), "-KEY NOT FOUND-");
+}
+
+TEST_F(ZarrowWithoutServicesTest, AnOfflineRewardAdWithoutTheCoreUIFailsAtOnce) {
+    Umbrella::InitialiseCoreUmbrella(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    int fails = 0;
+    Zarrow::ShowRewardAd(std::string(AdLocations::REWARD_BRIBE), nullptr, [&fails] { ++fails; });
+    EXPECT_EQ(fails, 1);
+}
+
+// Events stamp their common values from the save buckets, so the core part holds real save data.
+class ZarrowAnalyticsTest : public zrtest::SaveDataFixture {
+protected:
+    void SetUp() override {
+        SaveDataFixture::SetUp();
+        m_saveData.Initialise(nullptr, {}, nullptr);
+        Umbrella::InitialiseCoreUmbrella(nullptr, &m_saveData, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr);
+    }
+
+    ZRCore::SaveData::SaveDataManager m_saveData;
+};
+
+TEST_F(ZarrowAnalyticsTest, EachOfferedRewardAdCountsOnTheSessionsOpenEvent) {
+    zrtest::AnalyticsEventLog analytics;
+    for (int i = 0; i < 3; ++i) Zarrow::IncreaseRewardAdOfferedCount();
+    EXPECT_TRUE(analytics.Named("ad_reward_offered").empty()) << "open until the session is flushed";
+
+    Umbrella::Analytics()->FlushSession();
+    const auto sent = analytics.Named("ad_reward_offered");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(zrtest::AnalyticsEventLog::Int(sent[0], "app_ad_value"), 3);
 }
 
 TEST_F(ZarrowWithoutServicesTest, ARandomSoundNeedsAClip) {

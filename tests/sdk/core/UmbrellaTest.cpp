@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/core/Loading/LoadingManager.h"
@@ -372,6 +373,25 @@ TEST_F(UmbrellaEngineTest, ADestroyedMainServerCountsAsAbsent) {
 
     EXPECT_EQ(Umbrella::Core()->GetBackendName(), "");
     EXPECT_FALSE(Umbrella::Core()->HasPlayer());
+}
+
+TEST_F(UmbrellaEngineTest, WithoutANetworkSettingsManagerPlayGoesOnAndAirplaneModeIsTheEnginesReachability) {
+    PublishCore(nullptr);
+    Umbrella::CoreAccess& core = *Umbrella::Core();
+    struct Case {
+        engine::NetworkReachability reachability;
+        bool airplaneMode;
+    };
+    for (const Case c : {Case{engine::NetworkReachability::NotReachable, true},
+                         Case{engine::NetworkReachability::ReachableViaCarrierDataNetwork, false},
+                         Case{engine::NetworkReachability::ReachableViaLocalAreaNetwork, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.reachability));
+        engine::Application::SetInternetReachability(c.reachability);
+        EXPECT_EQ(core.IsAirplaneMode(), c.airplaneMode);
+        bool closed = false;
+        EXPECT_TRUE(core.CheckForConnectionToPlay([&closed] { closed = true; }));
+        EXPECT_FALSE(closed) << "no pop-up opened, so none closes";
+    }
 }
 
 }  // namespace

@@ -128,6 +128,26 @@ INSTANTIATE_TEST_SUITE_P(
                     false, "game object is not activeSelf or InHierachy"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
+TEST_F(UIAnimatorTest, WithoutAnAnimatorOrItsControllerItCallsBackAtOnce) {
+    struct Case {
+        const char* error;
+        std::function<void(UIAnimator&, engine::Animator&)> arrange;
+    };
+    for (const Case& c :
+         {Case{"the animator has no controller",
+               [](UIAnimator&, engine::Animator&a) { a.SetRuntimeAnimatorController(nullptr); }},
+          Case{"there is no animator", [](UIAnimator&u, engine::Animator&) { u.SetAnimator(nullptr); }}}) {
+        SCOPED_TRACE(c.error);
+        m_finished = 0;
+        c.arrange(*m_uiAnimator, *m_animator);
+        Play("Intro");
+        EXPECT_EQ(m_finished, 1);
+        EXPECT_TRUE(m_sdkLog.Contains(std::string("Trying to play animation: Intro, but ") + c.error));
+        RunFor(1.0f);
+        EXPECT_EQ(m_finished, 1);
+    }
+}
+
 TEST_F(UIAnimatorTest, KeepsOneStatePerNameAndRenamesByIndex) {
     m_uiAnimator->AddState("Intro");
     ASSERT_EQ(m_uiAnimator->GetAnimationList().size(), 4u);

@@ -1,0 +1,8 @@
+#include "game/maths/SmoothDampFloat.h"
+
+#include "platform/engine/Mathf.h"
+
+float SmoothDampFloat::SmoothDamp(float target) {
+    m_current = engine::Mathf::SmoothDamp(m_current, target, m_speed, m_smoothTime);
+    return m_current;
+}
