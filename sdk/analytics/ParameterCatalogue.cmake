@@ -9,7 +9,7 @@ add_custom_command(
   OUTPUT "${ZR_PARAMETER_HEADER}"
   COMMAND "${CMAKE_COMMAND}" -DTABLE=${ZR_PARAMETER_TABLE} -DOUTPUT=${ZR_PARAMETER_HEADER}
           -P "${ZR_PARAMETER_GENERATOR}"
-  DEPENDS "${ZR_PARAMETER_TABLE}" "${ZR_PARAMETER_GENERATOR}"
+  DEPENDS "${ZR_PARAMETER_TABLE}" "${ZR_PARAMETER_GENERATOR}" "${CMAKE_SOURCE_DIR}/cmake/WriteIfChanged.cmake"
   COMMENT "Generating the analytics parameter catalogue"
   VERBATIM)
 add_custom_target(zr_parameter_catalogue DEPENDS "${ZR_PARAMETER_HEADER}")
