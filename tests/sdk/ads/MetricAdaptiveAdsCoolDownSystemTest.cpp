@@ -99,21 +99,25 @@ TEST_F(MetricAdaptiveAdsCoolDownSystemTest, PaidInterstitialImpressionsAreCounte
     EXPECT_FLOAT_EQ(BucketAds::TotalIntImpressionsRevenue(), 0.01f);
 }
 
-// The baked settings choose the fixed rules; the first remote settings switch to the adaptive ones
-// for good.
-TEST_F(MetricAdaptiveAdsCoolDownSystemTest, TheFirstRemoteSettingsChooseTheRulesForTheRun) {
-    CoreSettings().OverrideValues(R"({"ads": {"enableMetricAdaptiveAdSystem": false}})");
-    ZRAds::Ads::AdsCoolDownManager manager;
-    const auto cause = [&manager] {
-        return manager.CanShowInterstitialAtLocation("open", false, 0.0, false, false).rejectionCause;
+// Settings are there when the manager is made, so it chooses at once, for the rest of the run.
+TEST_F(MetricAdaptiveAdsCoolDownSystemTest, TheRulesChosenAtTheStartStayForTheRun) {
+    struct Case {
+        bool adaptive;
+        const char* cause;
     };
-    EXPECT_EQ(cause(), "START_DELAY");
-    CoreSettings().OverrideValues(R"({"ads": {"enableMetricAdaptiveAdSystem": true}})");
-    zrtest::PublishedCoreSettings::Update();
-    EXPECT_EQ(cause(), "PAS_VALUE_IS_SMALLER");
-    CoreSettings().OverrideValues(R"({"ads": {"enableMetricAdaptiveAdSystem": false}})");
-    zrtest::PublishedCoreSettings::Update();
-    EXPECT_EQ(cause(), "PAS_VALUE_IS_SMALLER");
+    for (const Case& c : std::vector<Case>{{true, "PAS_VALUE_IS_SMALLER"}, {false, "START_DELAY"}}) {
+        CoreSettings().OverrideValues(c.adaptive ? R"({"ads": {"enableMetricAdaptiveAdSystem": true}})"
+                                                 : R"({"ads": {"enableMetricAdaptiveAdSystem": false}})");
+        ZRAds::Ads::AdsCoolDownManager manager;
+        const auto cause = [&manager] {
+            return manager.CanShowInterstitialAtLocation("open", false, 0.0, false, false).rejectionCause;
+        };
+        EXPECT_EQ(cause(), c.cause);
+        CoreSettings().OverrideValues(c.adaptive ? R"({"ads": {"enableMetricAdaptiveAdSystem": false}})"
+                                                 : R"({"ads": {"enableMetricAdaptiveAdSystem": true}})");
+        zrtest::PublishedCoreSettings::Update();
+        EXPECT_EQ(cause(), c.cause) << "a later update changes nothing";
+    }
 }
 
 }  // namespace
