@@ -11,10 +11,10 @@
 #include "sdk/ads/UI/RewardAdBlocker.h"
 #include "sdk/analytics/Events/AdNoFillSchema.h"
 #include "sdk/analytics/Events/AdRewardSchema.h"
-#include "sdk/core/SaveData/BucketUseStats.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
+#include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"
@@ -251,7 +251,10 @@ void AdSystemRewardVideos::RunGameCode(const std::function<void()>& steps) {
     }
 }
 
-void AdSystemRewardVideos::CountRewardWatched() { ZRCore::SaveData::BucketUseStats::IncrementAndSetRewardsWatched(1); }
+void AdSystemRewardVideos::CountRewardWatched() {
+    const ZRCore::Umbrella::CoreAccess* core = ZRCore::Umbrella::Core();
+    if (ZRCore::Stats::UseStatsManager* stats = core ? core->GetUseStats() : nullptr) stats->BumpRewardsWatched();
+}
 
 void AdSystemRewardVideos::RaiseRewardAdShown() const {
     AdEvents::SendRewardAdShownEvent(m_currentAdLocation);

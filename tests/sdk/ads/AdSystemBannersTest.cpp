@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "platform/engine/Object.h"
 #include "sdk/ads/AdEvents.h"
 #include "sdk/ads/UI/BannerBackgroundScaler.h"
@@ -24,17 +21,6 @@ protected:
         m_system.EnableBannerAds(true);
     }
 
-    // Seconds between the provider's successive banner loads.
-    [[nodiscard]] std::vector<float> LoadIntervals() const {
-        std::vector<float> intervals;
-        float last = -1.0f;
-        for (const auto& call : m_provider.m_calls) {
-            if (call.operation != "LoadBanner") continue;
-            if (last >= 0.0f) intervals.push_back(call.realtime - last);
-            last = call.realtime;
-        }
-        return intervals;
-    }
     [[nodiscard]] static bool BackgroundActive() {
         const auto* scaler = engine::Object::FindObjectOfType<ZRAds::UI::BannerBackgroundScaler>();
         return scaler && scaler->gameObject()->activeInHierarchy();
@@ -44,19 +30,21 @@ protected:
 };
 
 TEST_F(AdSystemBannersTest, FailedLoadsAreRetriedAfterDoublingDelaysAndALoadResetsTheDelay) {
-    ASSERT_EQ(m_provider.Count("LoadBanner"), 1);
-    for (int failure = 0; failure < 3; ++failure) {
+    struct Case {
+        bool loadedFirst;
+        float delay;
+    };
+    const Case cases[] = {{false, 10.0f}, {false, 20.0f}, {false, 40.0f}, {true, 10.0f}};
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.delay);
+        const int loads = m_provider.Count("LoadBanner");
+        if (testCase.loadedFirst) m_provider.OnBannerAdLoaded();
         m_provider.OnBannerAdLoadFailed("no fill");
-        RunFor(41.0f);
+        RunFor(testCase.delay - 0.3f);
+        EXPECT_EQ(m_provider.Count("LoadBanner"), loads);
+        RunFor(0.6f);
+        EXPECT_EQ(m_provider.Count("LoadBanner"), loads + 1);
     }
-    m_provider.OnBannerAdLoaded();
-    m_provider.OnBannerAdLoadFailed("no fill");
-    RunFor(11.0f);
-
-    const std::vector<float> expected{10.0f, 20.0f, 40.0f, 10.0f};
-    const std::vector<float> intervals = LoadIntervals();
-    ASSERT_EQ(intervals.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(intervals[i], expected[i], 0.05f) << i;
 }
 
 TEST_F(AdSystemBannersTest, AFullScreenAdOfAnotherProviderTakesTheBannerDownUntilItFinishes) {

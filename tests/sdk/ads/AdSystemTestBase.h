@@ -1,36 +1,34 @@
 #pragma once
-// Fixture for the ad systems: the core UI with a gameplay canvas, the core settings, and an ads
-// interface holding the shipped overlay templates and a clear-ad overlay of the tests' own.
+// Fixture for the ad systems: the player services (save data, usage statistics, the core UI with a
+// gameplay canvas, the core settings) and an ads interface holding the shipped overlay templates and
+// a clear-ad overlay of the tests' own.
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
-#include "platform/engine/ui/Canvas.h"
 #include "sdk/ads/Interface/AdsInterface.h"
 #include "sdk/ads/UI/AdOverlayTemplates.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "tests/sdk/ads/ScriptedAdsProvider.h"
-#include "tests/sdk/core/UI/CoreUITestBase.h"
-#include "tests/support/PublishedCoreSettings.h"
+#include "tests/sdk/services/PlayerServicesFixture.h"
 
 namespace zrtest {
 
 class TestClearAdOverlay : public ZRCore::UI::PopUpBase {};
 
-class AdSystemTestBase : public CoreUITestBase {
+class AdSystemTestBase : public PlayerServicesFixture {
 protected:
     void SetUp() override {
-        CoreUITestBase::SetUp();
-        m_coreUI.SetGameplayCanvas(engine::GameObject::Create("GameplayCanvas")->AddComponent<engine::ui::Canvas>());
+        PlayerServicesFixture::SetUp();
         ZRAds::UI::AdOverlayTemplates::Register();
         using ZRAds::Interface::AdsInterface;
         m_ads = engine::GameObject::Create("AdsInterface")->AddComponent<AdsInterface>();
         m_ads->SetRewardAdBlocker(engine::Resources::Load<engine::Template>(AdsInterface::REWARD_AD_BLOCKER));
         m_ads->SetBannerBackground(engine::Resources::Load<engine::Template>(AdsInterface::BANNER_BACKGROUND));
-        m_ads->SetClearAdOverlay(PopUpTemplate<TestClearAdOverlay>("Tests/ClearAdOverlay"));
+        m_ads->SetClearAdOverlay(engine::TemplateRegistry::Register(
+            "Tests/ClearAdOverlay", [](engine::GameObject& root) { root.AddComponent<TestClearAdOverlay>(); }));
     }
 
-    PublishedCoreSettings m_settings;
     ZRAds::Interface::AdsInterface* m_ads = nullptr;
     ScriptedAdsProvider m_provider;
 };
