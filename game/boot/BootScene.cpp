@@ -16,6 +16,7 @@
 #include "sdk/core/Bootstrap.h"
 #include "sdk/core/EventsQueue.h"
 #include "sdk/ads/Interface/AdsInterface.h"
+#include "sdk/ads/UI/AdOverlayTemplates.h"
 #include "sdk/core/Interface/CoreInputInterface.h"
 #include "sdk/core/Interface/CoreUIInterface.h"
 #include "sdk/core/Loading/LoadingInterface.h"
@@ -153,5 +154,6 @@ void BootScene::Register() {
     StartupTemplates::Register();
     CorePopUpTemplates::Register();
     ZRUserInterface::WidgetTemplates::Register();
+    ZRAds::UI::AdOverlayTemplates::Register();
     engine::SceneRegistry::Register(std::string(NAME), BuildBootScene);
 }

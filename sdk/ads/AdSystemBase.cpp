@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "platform/engine/Random.h"
 #include "sdk/ads/AdEvents.h"
@@ -9,6 +10,7 @@
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
 #include "sdk/services/Crypto/Encryption.h"
+#include "sdk/services/Routines/CoroutineHelper.h"
 #include "sdk/services/Time/TimeUtils.h"
 #include "sdk/settings/GameSettings.h"
 
@@ -61,6 +63,17 @@ void AdSystemBase::SetAdUniqueIDFrom(ZRAnalytics::Analytics::AdSchema& schema,
     if (!m_currentProviderInUse) return;
     if (const std::optional<CoreMediatorImpressionData> data = (m_currentProviderInUse->*record)())
         schema.SetAdUniqueID(data->AdUnitIdentifier);
+}
+
+engine::Coroutine AdSystemBase::RunOnRoutineHost(engine::Routine routine) {
+    ZRCore::Utils::CoroutineHelper* host = ZRCore::Utils::CoroutineHelper::Instance();
+    return host ? host->Run(std::move(routine)) : engine::Coroutine();
+}
+
+void AdSystemBase::StopOnRoutineHost(engine::Coroutine& routine) {
+    if (!routine.IsValid()) return;
+    if (ZRCore::Utils::CoroutineHelper::Exist()) ZRCore::Utils::CoroutineHelper::Instance()->Stop(routine);
+    routine = {};
 }
 
 void AdSystemBase::DealEachProvider(void (AdsProviderBase::*deal)()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Routine.h"
 #include "sdk/ads/AdsProviderBase.h"
 #include "sdk/ads/AdsProviderWaterfallBase.h"
 #include "sdk/analytics/Events/AdSchema.h"
@@ -82,6 +83,10 @@ protected:
     // The ad unique id of the provider in use's record; nothing without a provider or record.
     void SetAdUniqueIDFrom(ZRAnalytics::Analytics::AdSchema& schema,
                            std::optional<CoreMediatorImpressionData> (AdsProviderBase::*record)() const) const;
+    // Runs the routine on the SDK's persistent routine host; an empty handle when it cannot run.
+    [[nodiscard]] static engine::Coroutine RunOnRoutineHost(engine::Routine routine);
+    // Stops a routine started there and empties its handle; nothing for an empty handle.
+    static void StopOnRoutineHost(engine::Coroutine& routine);
     // Nothing before the waterfall exists.
     void ForEachProvider(const std::function<void(AdsProviderBase&)>& action) const;
 
