@@ -46,6 +46,9 @@ struct Pipeline {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         engine::PlayerPrefs::Open(folder.Path() / "prefs.db");
         saveData.Initialise(nullptr, {}, nullptr);
+        // The buckets are reached through the core part: without it the device store drops every event.
+        ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &saveData, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr);
         ZRCore::SaveData::BucketAnalytics::SetSentPlayerInstallEvent(true);
         validator.OnEventSuccess(ShippedDefinitions());
         ZRCore::Umbrella::InitialiseAnalyticsUmbrella(&manager, &validator);
