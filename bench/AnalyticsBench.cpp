@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "sdk/core/SaveData/BucketAnalytics.h"
 #include "sdk/core/SaveData/BucketAnalyticsProviderLocalStorage.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
+#include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/Umbrella.h"
 #include "tests/support/TempFolder.h"
 
@@ -46,6 +48,11 @@ struct Pipeline {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         engine::PlayerPrefs::Open(folder.Path() / "prefs.db");
         saveData.Initialise(nullptr, {}, nullptr);
+        // The buckets are reached through the core part: without it the device store drops every event.
+        // The usage statistics give the install id that every event carries.
+        ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &saveData, nullptr, &useStats, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr);
+        useStats.Initialise();
         ZRCore::SaveData::BucketAnalytics::SetSentPlayerInstallEvent(true);
         validator.OnEventSuccess(ShippedDefinitions());
         ZRCore::Umbrella::InitialiseAnalyticsUmbrella(&manager, &validator);
@@ -56,6 +63,7 @@ struct Pipeline {
 
     zrtest::TempFolder folder;
     ZRCore::SaveData::SaveDataManager saveData;
+    ZRCore::Stats::UseStatsManager useStats{[] { return std::optional<std::string>(AnalyticsManager::GetGameSessionID()); }};
     EventValidator validator;
     AnalyticsManager manager;
     RedshiftAnalyticsProvider* provider = nullptr;

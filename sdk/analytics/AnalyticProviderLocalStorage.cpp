@@ -53,27 +53,39 @@ ParameterValue FromJson(const nlohmann::json& json) {
 
 }  // namespace
 
-void AnalyticProviderLocalStorage::SaveEvent(ParameterTable table) {
-    SaveOne(std::move(table));
-    LogAnalytics("AnalyticProviderLocalStorage SaveEvent() m_numPages: " + std::to_string(Storage::ItemCount()));
-}
+void AnalyticProviderLocalStorage::SaveEvent(ParameterTable table) { SaveEventJson(JsonOf(std::move(table))); }
 
 void AnalyticProviderLocalStorage::SaveEvent(std::vector<ParameterTable> tables) {
-    for (ParameterTable& table : tables) SaveOne(std::move(table));
-    LogAnalytics("AnalyticProviderLocalStorage SaveEvent() m_numPages: " + std::to_string(Storage::ItemCount()));
+    for (ParameterTable& table : tables) SaveOne(JsonOf(std::move(table)));
+    LogPageCount();
 }
 
-void AnalyticProviderLocalStorage::SaveOne(ParameterTable table) {
+void AnalyticProviderLocalStorage::SaveEventJson(std::optional<std::string> json) {
+    SaveOne(std::move(json));
+    LogPageCount();
+}
+
+std::optional<std::string> AnalyticProviderLocalStorage::JsonOf(ParameterTable table) {
+    return ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(std::move(table)));
+}
+
+void AnalyticProviderLocalStorage::SaveOne(std::optional<std::string> json) {
     const std::int32_t index = Storage::ItemCount();
-    const std::optional<std::string> json = ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(std::move(table)));
     if (json) {
-        Storage::SetItemJson(std::to_string(index), *json);
-        LogAnalytics("AnalyticProviderLocalStorage SaveEvents() json: " + *json +
-                     ", now pages: " + std::to_string(index));
+        if (AnalyticsLogIsRead())
+            LogAnalytics("AnalyticProviderLocalStorage SaveEvents() json: " + *json +
+                         ", now pages: " + std::to_string(index));
+        Storage::SetItemJson(std::to_string(index), std::move(*json));
     } else {
         Debugger::Error("SaveEvents has thrown exception: the event cannot be written as JSON");
+        // The slot may still hold an event that was read and sent before: it must not come back.
+        Storage::SetItemJson(std::to_string(index), std::string());
     }
     Storage::SetItemCount(index + 1);
+}
+
+void AnalyticProviderLocalStorage::LogPageCount() {
+    LogAnalytics("AnalyticProviderLocalStorage SaveEvent() m_numPages: " + std::to_string(Storage::ItemCount()));
 }
 
 std::vector<ParameterTable> AnalyticProviderLocalStorage::GetAllEvents(bool clear) {

@@ -7,6 +7,8 @@
 // Read back, whole numbers are 32-bit ints when they fit and 64-bit ints otherwise, and fractions
 // 64-bit floats: a stored 64-bit float must not lose its precision on the way back. Main thread only.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "sdk/analytics/BaseSchema.h"
@@ -19,13 +21,19 @@ public:
     // In order; a table that cannot be written leaves its slot empty.
     void SaveEvent(ParameterTable table);
     void SaveEvent(std::vector<ParameterTable> tables);
+    // The same for a table already written as JSON; nothing stands for one that could not be.
+    void SaveEventJson(std::optional<std::string> json);
     // Every readable stored event in slot order; clear resets the count, so the slots are written
     // again from the first.
     [[nodiscard]] std::vector<ParameterTable> GetAllEvents(bool clear);
     [[nodiscard]] std::vector<ParameterTable> GetAllEventsFromStorage(bool clear) { return GetAllEvents(clear); }
 
+    // The compact JSON of a table, as the store keeps it; nothing when it cannot be written.
+    [[nodiscard]] static std::optional<std::string> JsonOf(ParameterTable table);
+
 private:
-    static void SaveOne(ParameterTable table);
+    static void SaveOne(std::optional<std::string> json);
+    static void LogPageCount();
 };
 
 }  // namespace ZRAnalytics::Analytics

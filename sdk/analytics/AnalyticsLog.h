@@ -7,9 +7,14 @@
 
 namespace ZRAnalytics::Analytics {
 
-// Messages of the analytics pipeline go under its logger system; its errors carry none.
+// Whether anyone reads the log: a line nobody reads is lost, so lines that carry a whole event's
+// JSON are built only then.
+inline bool AnalyticsLogIsRead() { return ZRCore::Debugging::Debugger::LineWritten().HasSubscribers(); }
+
+// Messages of the analytics pipeline go under its logger system; its errors carry none. Several
+// are written per event, so a line nobody reads is not formatted either.
 inline void LogAnalytics(std::string_view text) {
-    ZRCore::Debugging::Debugger::Log(text, SharedSystems::ANALYTICS_V2);
+    if (AnalyticsLogIsRead()) ZRCore::Debugging::Debugger::Log(text, SharedSystems::ANALYTICS_V2);
 }
 
 }  // namespace ZRAnalytics::Analytics

@@ -57,7 +57,7 @@ ParameterTable BaseSchema::GetDataHastable() { return GetDataDictionary(); }
 
 const ParameterTable& BaseSchema::GetDataDictionary() {
     ApplySpecialParams();
-    return m_dataDict;
+    return SentTable();
 }
 
 std::string BaseSchema::GetDataDictionaryAsJson() {
@@ -71,9 +71,23 @@ void BaseSchema::SetValue(const P::BaseParameterType& parameter, ParameterValue 
                                            std::string(key));
         return;
     }
-    m_dataDictRaw.Set(std::string(key), value);
-    if (m_validateEvents && !IsValid(parameter)) return;
-    m_dataDict.Set(std::string(key), std::move(value));
+    // The value it replaces (null: none) is the one sent under the key while the tables are one.
+    ParameterValue replaced;
+    if (ParameterValue* stored = m_dataDictRaw.Find(key))
+        replaced = std::exchange(*stored, std::move(value));
+    else
+        m_dataDictRaw.Set(std::string(key), std::move(value));
+    const bool valid = !m_validateEvents || IsValid(parameter);
+    if (m_dataDict) {
+        if (valid) m_dataDict->Set(std::string(key), *m_dataDictRaw.Find(key));
+    } else if (!valid) {
+        // The first rejected value: the sent table splits off as it was before this value.
+        m_dataDict = m_dataDictRaw;
+        if (replaced.IsNull())
+            m_dataDict->Remove(key);
+        else
+            *m_dataDict->Find(key) = std::move(replaced);
+    }
 }
 
 bool BaseSchema::IsValid(const P::BaseParameterType& parameter) const {

@@ -46,7 +46,7 @@ public:
     [[nodiscard]] TValue GetDictValue() const {
         const auto& parameter = AnalyticParameterTypes::GetParameterType<TParam>();
         if (ValueTypeOf<TValue>() != parameter.Type()) return TValue{};
-        const ParameterValue* value = m_dataDict.Find(parameter.Name());
+        const ParameterValue* value = SentTable().Find(parameter.Name());
         const TValue* typed = value ? value->As<TValue>() : nullptr;
         return typed ? *typed : TValue{};
     }
@@ -93,9 +93,12 @@ private:
     void SetValue(const AnalyticParameterTypes::BaseParameterType& parameter, ParameterValue value);
     [[nodiscard]] bool IsValid(const AnalyticParameterTypes::BaseParameterType& parameter) const;
     void StampCreationParams();
+    [[nodiscard]] const ParameterTable& SentTable() const noexcept { return m_dataDict ? *m_dataDict : m_dataDictRaw; }
 
     std::string m_eventJoinID;
-    ParameterTable m_dataDict;
+    // The validated table exists on its own only from the first rejected value on: until then
+    // every value set was sent, so the raw table is also the sent one and each value is kept once.
+    std::optional<ParameterTable> m_dataDict;
     ParameterTable m_dataDictRaw;
 };
 

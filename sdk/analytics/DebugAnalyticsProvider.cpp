@@ -9,7 +9,7 @@ ZRCore::Event<const ParameterTable&>& DebugAnalyticsProvider::DebugAnalyticSent(
 
 void DebugAnalyticsProvider::LogEventInternal(BaseSchema& event) {
     if (!DebugAnalyticSent().HasSubscribers()) return;
-    DebugAnalyticSent().Invoke(event.GetDataHastable());
+    DebugAnalyticSent().Invoke(event.GetDataDictionary());
 }
 
 }  // namespace ZRAnalytics::Analytics

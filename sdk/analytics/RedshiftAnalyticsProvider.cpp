@@ -100,18 +100,24 @@ void RedshiftAnalyticsProvider::LogEventInternal(BaseSchema& event) {
 
 void RedshiftAnalyticsProvider::CacheEvent(BaseSchema& event) {
     ParameterTable table = event.GetDataHastable();
-    // The event's JSON is written for the log only when someone reads it.
-    if (Debugger::LineWritten().HasSubscribers())
-        LogAnalytics("Firehose CacheEvent() json: " +
-                     ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(table)).value_or(std::string()));
     const ParameterValue* ntp = table.Find(P::EventInfoCreatedNTP::NAME);
     const bool timeSettled =
         (ntp && !ntp->IsNull()) || ZRCore::Utils::NTPServerTimeManager::HasExceededMaxRetries();
     const bool online = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-    if (timeSettled && online)
+    if (timeSettled && online) {
+        // The event's JSON is written for the log only when someone reads it.
+        if (AnalyticsLogIsRead()) LogCachedEvent(AnalyticProviderLocalStorage::JsonOf(table));
         m_eventCache.push_back(std::move(table));
-    else
-        m_localStorage.SaveEvent(std::move(table));
+        return;
+    }
+    // Written once, for the log and the device store alike.
+    std::optional<std::string> json = AnalyticProviderLocalStorage::JsonOf(std::move(table));
+    if (AnalyticsLogIsRead()) LogCachedEvent(json);
+    m_localStorage.SaveEventJson(std::move(json));
+}
+
+void RedshiftAnalyticsProvider::LogCachedEvent(const std::optional<std::string>& json) {
+    LogAnalytics("Firehose CacheEvent() json: " + json.value_or(std::string()));
 }
 
 void RedshiftAnalyticsProvider::TryFlushCacheOnNewEvents() {

@@ -13,6 +13,7 @@
 //
 // A scene component of the boot scene. Main thread only.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,7 @@ protected:
 
 private:
     void CacheEvent(BaseSchema& event);
+    static void LogCachedEvent(const std::optional<std::string>& json);
     void TryFlushCacheOnNewEvents();
     void FlushCache();
     void SendEventsToHTTP();

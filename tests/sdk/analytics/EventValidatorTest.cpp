@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,41 @@ TEST_F(EventValidatorTest, ALaterInvalidValueLeavesTheEarlierValidOne) {
     event.SetDictValue<P::AppActionBody>("too long");
     EXPECT_EQ((event.GetDictValue<P::AppActionBody, std::string>()), "short");
     EXPECT_EQ(*event.GetRawDataDictionary().Find("app_action_body"), ParameterValue("too long"));
+}
+
+// What is sent is what the raw table would be had the rejected values never been set: values and
+// member order, whether the first rejection replaced a sent value or was a new key.
+TEST_F(EventValidatorTest, TheSentTableLeavesOutOnlyTheRejectedValues) {
+    StartAnalytics();
+    m_validator.OnEventSuccess(BODY_OF_5);
+    const auto keysInOrder = [](const ParameterTable& table) {
+        std::vector<std::string> keys;
+        for (const auto& member : table) keys.push_back(member.key);
+        return keys;
+    };
+
+    SDKInitSchema replacing(true, "ctx", "", 1);
+    replacing.SetDictValue<P::AppActionBody>("short");
+    replacing.SetDictValue<P::AppActionBody>("too long");
+    replacing.SetDictValue<P::AppActionType>("after");
+    replacing.SetDictValue<P::AppActionBody>("fine");
+    const ParameterTable& replacingSent = replacing.GetDataDictionary();
+    EXPECT_EQ(*replacingSent.Find("app_action_body"), ParameterValue("fine"));
+    EXPECT_EQ(*replacingSent.Find("app_action_type"), ParameterValue("after"));
+    EXPECT_EQ(keysInOrder(replacingSent), keysInOrder(replacing.GetRawDataDictionary()));
+
+    SDKInitSchema adding(true, "ctx", "", 1);
+    adding.SetDictValue<P::AppActionBody>("too long");
+    adding.SetDictValue<P::AppActionType>("after");
+    EXPECT_FALSE(adding.GetDataDictionary().Contains("app_action_body"));
+    adding.SetDictValue<P::AppActionBody>("ok");
+    std::vector<std::string> expected = keysInOrder(adding.GetRawDataDictionary());
+    std::erase(expected, "app_action_body");
+    expected.push_back("app_action_body");
+    const ParameterTable& addingSent = adding.GetDataDictionary();
+    EXPECT_EQ(keysInOrder(addingSent), expected);
+    EXPECT_EQ(*addingSent.Find("app_action_body"), ParameterValue("ok"));
+    EXPECT_EQ(*adding.GetRawDataDictionary().Find("app_action_body"), ParameterValue("ok"));
 }
 
 TEST_F(EventValidatorTest, ARepeatedFieldKeepsItsFirstDefinition) {

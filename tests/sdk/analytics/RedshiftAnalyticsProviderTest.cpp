@@ -13,6 +13,7 @@
 #include "sdk/analytics/RedshiftAnalyticsProvider.h"
 #include "sdk/core/SaveData/BucketAnalytics.h"
 #include "sdk/core/SaveData/BucketAnalyticsProviderLocalStorage.h"
+#include "sdk/services/Json/JsonSerializer.h"
 #include "sdk/services/Time/TimeUtils.h"
 #include "tests/sdk/analytics/AnalyticsFixture.h"
 #include "tests/sdk/analytics/CollectingServer.h"
@@ -76,6 +77,30 @@ TEST_F(LocalStorageTest, StoredValuesComeBackWithTheirKindsAndFractionsAt64Bits)
     EXPECT_TRUE(BucketAnalyticsProviderLocalStorage::GetItemJson("1", std::nullopt).has_value());
     storage.SaveEvent(table);
     EXPECT_EQ(BucketAnalyticsProviderLocalStorage::ItemCount(), 1);
+}
+
+// A slot is written again from the first after a read with clearing; a table that cannot be
+// written must not leave the event sent before in its slot, to come back a second time.
+TEST_F(LocalStorageTest, ATableThatCannotBeWrittenEmptiesItsSlot) {
+    PublishCore();
+    AnalyticProviderLocalStorage storage;
+    ParameterTable sent;
+    sent.Set("app_action_value", 1);
+    storage.SaveEvent(sent);
+    ASSERT_EQ(storage.GetAllEvents(true).size(), 1u);
+
+    ParameterValue tooDeep = ParameterTable{};
+    for (int level = 0; level < ZRCore::Utils::JsonSerializer::MAX_DEPTH; ++level) {
+        ParameterTable outer;
+        outer.Set("inner", std::move(tooDeep));
+        tooDeep = std::move(outer);
+    }
+    ParameterTable unwritable;
+    unwritable.Set("app_action_body", std::move(tooDeep));
+    storage.SaveEvent(std::move(unwritable));
+    EXPECT_TRUE(m_sdkLog.Contains("SaveEvents has thrown exception"));
+    EXPECT_EQ(BucketAnalyticsProviderLocalStorage::ItemCount(), 1);
+    EXPECT_TRUE(storage.GetAllEvents(true).empty());
 }
 
 class RedshiftAnalyticsProviderTest : public zrtest::AnalyticsFixture {
