@@ -1,5 +1,6 @@
 #include "game/widgets/UIOrientationConstrainer.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ui/RectTransform.h"
 
 void UIOrientationConstrainer::Awake() {
