@@ -85,7 +85,9 @@ void Engine::Start(const EngineOptions& options) {
 
 void Engine::RunFrame() {
     auto& world = detail::World::Current();
-    detail::TimeDriver::BeginFrame(NextFrameSeconds(), s_run.realtime);
+    // The frame's length first: it also moves the real-time clock that the frame then reads.
+    const double frameSeconds = NextFrameSeconds();
+    detail::TimeDriver::BeginFrame(frameSeconds, s_run.realtime);
     Input::BeginFrame(Time::unscaledDeltaTime());
     MainThread::RunPosted();
     Guarded("an HTTP completion handler", [] { Http::Poll(); });

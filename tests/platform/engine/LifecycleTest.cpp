@@ -178,4 +178,12 @@ TEST_F(LifecycleTest, FocusPauseAndQuitReachEveryActiveBehaviour) {
     Engine::Start();  // the fixture stops it again
 }
 
+TEST_F(LifecycleTest, RealTimeCountsTheFrameThatIsRunning) {
+    for (int frame = 1; frame <= 3; ++frame) {
+        RunFrames(1);
+        EXPECT_GT(Time::realtimeSinceStartup(), 0.0f);
+        EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), Time::unscaledTime()) << "frame " << frame;
+    }
+}
+
 }  // namespace
