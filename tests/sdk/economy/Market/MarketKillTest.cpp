@@ -1,11 +1,12 @@
 // The ledger under SIGKILL: what was saved is there after the kill, and a purchase is never found
 // half applied, wherever the kill lands.
 
+#include <cstddef>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/engine/PlayerPrefs.h"
 #include "sdk/economy/Ledger/MutationHistoryManager.h"
@@ -21,16 +22,10 @@ using engine::PlayerPrefs;
 constexpr int STARTING_COINS = 100'000;
 constexpr int HAT_PRICE = 100;
 
-void Report(int fd) {
-    if (write(fd, "+", 1) != 1) _exit(1);
-}
-
-// Waits for count reports; false when the child stopped first.
-bool ReadReports(int fd, int count) {
-    char c = 0;
-    for (int i = 0; i < count; ++i)
-        if (read(fd, &c, 1) != 1) return false;
-    return true;
+// Waits for count reports of the child; false when the child stopped first.
+bool ReadReports(int fd, std::size_t count) {
+    std::vector<std::string> lines;
+    return zrtest::ReadReport(fd, lines, count);
 }
 
 class MarketKillTest : public zrtest::MarketFixture {
@@ -50,7 +45,7 @@ TEST_F(MarketKillTest, MoneySavedJustBeforeTheKillIsThereAfterIt) {
             StartMarket();
             Market().DoCurrencyTransaction("coin", 250, "level");
             m_saveData.Save();
-            Report(reportFd);
+            zrtest::Report(reportFd, "saved");
         },
         [](int readFd) { return ReadReports(readFd, 1); }));
 
@@ -73,10 +68,10 @@ TEST_F(MarketKillTest, NoPurchaseIsEverFoundHalfApplied) {
                 for (;;) {
                     Market().BuyProduct(Market().GetProductWithClientID("HatProduct"), nullptr);
                     m_saveData.Save();
-                    Report(reportFd);
+                    zrtest::Report(reportFd, "saved");
                 }
             },
-            [reports](int readFd) { return ReadReports(readFd, reports); }));
+            [reports](int readFd) { return ReadReports(readFd, static_cast<std::size_t>(reports)); }));
         savedPurchases += reports;
 
         MutationHistoryManager ledger = ReloadLedger();
