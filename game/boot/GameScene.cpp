@@ -2,14 +2,20 @@
 
 #include <string>
 
+#include "game/drivers/CharacterManager.h"
+#include "game/drivers/CharacterTemplates.h"
+#include "game/drivers/DriverRoster.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levels/GameLevelOrderManager.h"
 #include "game/levels/LevelData.h"
 #include "game/modes/PatrolScene.h"
+#include "game/patrol/NumberPlateManager.h"
+#include "game/patrol/RandomDriverManager.h"
 #include "game/themes/SceneLighting.h"
 #include "game/themes/ThemeManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/ui/Canvas.h"
@@ -31,6 +37,19 @@ engine::ui::Canvas* BuildGameplayCanvas() {
     return canvas;
 }
 
+// The driver managers with the roster's content; they take it before they wake, so the pools are
+// shuffled as loaded.
+void BuildDriverManagers() {
+    CharacterTemplates::Register();
+    const auto roster = engine::Resources::Load<DriverRoster>(DriverRoster::PATH);
+    const DriverRoster content = roster ? *roster : DriverRoster{};
+    GameObject::Create("RandomDriverManager")
+        ->AddComponent<RandomDriverManager>()
+        ->SetDrivers(content.goodDrivers, content.mediumDrivers, content.badDrivers);
+    GameObject::Create("CharacterManager")->AddComponent<CharacterManager>()->SetCharacterIDs(content.characters);
+    GameObject::Create("NumberPlateManager")->AddComponent<NumberPlateManager>()->SetPlates(content.numberPlates);
+}
+
 void BuildGameScene() {
     engine::ui::Canvas* canvas = BuildGameplayCanvas();
     // The game scene loads once the SDK has started, so the bank and its buckets are there.
@@ -40,6 +59,7 @@ void BuildGameScene() {
     mainLight->SetType(engine::LightType::Directional);
     GameObject::Create("SceneLighting")->AddComponent<SceneLighting>()->SetMainSceneLight(mainLight);
     GameObject::Create("ThemeManager")->AddComponent<ThemeManager>();
+    BuildDriverManagers();
 
     // The level order sits on the level manager's object, as the level manager expects.
     GameObject* levels = GameObject::Create("LevelManager");
