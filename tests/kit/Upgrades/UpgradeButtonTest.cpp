@@ -67,7 +67,7 @@ protected:
     static bool Interactable(const UpgradeButton& button) {
         return button.gameObject()->GetComponentInChildren<engine::ui::Button>()->interactable();
     }
-    static std::string Text(const UpgradeButton& button, const std::string& child) {
+    static std::string Text(const std::string& child) {
         return engine::GameObject::Find(child)->GetComponent<engine::ui::Text>()->text();
     }
     void Press(UpgradeButton& button) {
@@ -84,19 +84,19 @@ TEST_F(UpgradeButtonTest, MoneyBuysEachLevelUntilTheCapThenChargesNothing) {
     Bank().AddMoney(400, "", "", "");
     UpgradeButton& button = Button();
     EXPECT_EQ(State(button), UpgradeButton::ANIM_UPGRADEBUTTON_DEFAULT);
-    EXPECT_EQ(Text(button, "Level"), "Level 1");
+    EXPECT_EQ(Text("Level"), "Level 1");
 
     Press(button);
     EXPECT_EQ(UpgradeManager::Instance()->GetLevel("Speed"), 1);
     EXPECT_EQ(Bank().FetchCurrentMoney(""), 300);
     EXPECT_TRUE(BucketGameplaySubmodule::GetUpgradePurchased("Speed", false));
-    EXPECT_EQ(Text(button, "Level"), "Level 2");
+    EXPECT_EQ(Text("Level"), "Level 2");
 
     Press(button);
     EXPECT_EQ(Bank().FetchCurrentMoney(""), 150);
     EXPECT_EQ(State(button), UpgradeButton::ANIM_UPGRADEBUTTON_MAXED);
     EXPECT_FALSE(Interactable(button));
-    EXPECT_EQ(Text(button, "Level"), "MAX");
+    EXPECT_EQ(Text("Level"), "MAX");
 
     Press(button);
     EXPECT_EQ(Bank().FetchCurrentMoney(""), 150) << "a press at the cap charges nothing";
