@@ -25,10 +25,10 @@ bool Experience::GiveXP(int xp) {
     if (!m_accumulativeXP) m_currentXP -= m_currentXPTarget;
     if (m_resetXPOnLevelUp) m_currentXP = 0;
     ++m_level;
-    if (m_loopLastLevel) {
-        m_lastXPTarget = m_currentXPTarget;
-        m_currentXPTarget = TargetOf(std::min(m_level, m_maxLevel - 1));
-    }
+    // The new level's targets, as Init would derive them: left at the old level's, the table's
+    // later entries would count only after a restart.
+    m_lastXPTarget = m_currentXPTarget;
+    m_currentXPTarget = TargetOf(std::min(m_level, m_maxLevel - 1));
     return true;
 }
 

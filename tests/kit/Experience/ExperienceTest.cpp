@@ -46,6 +46,7 @@ TEST_F(ExperienceTest, WithoutAccumulationTheExcessCarriesIntoTheNextLevel) {
     EXPECT_TRUE(xp.GiveXP(130));
     EXPECT_EQ(xp.Level(), 1);
     EXPECT_EQ(xp.CurrentXP(), 30);
+    EXPECT_FLOAT_EQ(xp.CurrentXPNormalized(), 30.0f / 150.0f) << "the next level counts toward its own target";
 }
 
 TEST_F(ExperienceTest, AccumulatedTargetsAreTotalsAndTheTableEndStopsExperience) {
