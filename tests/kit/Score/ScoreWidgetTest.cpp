@@ -67,6 +67,7 @@ TEST_P(GameOverTest, MarksRecordsAndShowsTheNumbersFromBeforeTheUpdate) {
         SCOPED_TRACE(useUpdatedRecords ? "updated records" : "records first");
         // The same game from the same records, each time on a fresh screen.
         Restart<ScoreManager>();
+        ZRCore::Umbrella::InitialiseAudioUmbrella(&m_audio->Manager());
         if (GameObject* previous = GameObject::Find("GameOver")) engine::Object::DestroyImmediate(previous);
         BucketGameplaySubmodule::SetScoreManagerBestScore(ScoreManager::DEFAULT, c.best);
         ScoreManager& scores = *ScoreManager::Instance();
