@@ -6,6 +6,7 @@
 
 #include "game/boot/GameScene.h"
 #include "game/boot/ProjectSaveDataInterface.h"
+#include "kit/Upgrades/UpgradeTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
@@ -155,5 +156,6 @@ void BootScene::Register() {
     CorePopUpTemplates::Register();
     ZRUserInterface::WidgetTemplates::Register();
     ZRAds::UI::AdOverlayTemplates::Register();
+    ZRGameplay::UpgradeTemplates::Register();
     engine::SceneRegistry::Register(std::string(NAME), BuildBootScene);
 }

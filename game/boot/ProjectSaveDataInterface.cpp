@@ -1,11 +1,11 @@
 #include "game/boot/ProjectSaveDataInterface.h"
 
 #include "game/save/BucketGameplay.h"
-#include "game/save/BucketGameplaySubmodule.h"
 #include "game/save/BucketLeaderboard.h"
 #include "game/save/BucketObjectCustomisation.h"
 #include "game/save/BucketPrizeBox.h"
 #include "game/save/LegacyObjectCustomisation/BucketObjectCustomisation.h"
+#include "kit/SaveData/BucketGameplaySubmodule.h"
 #include "sdk/core/SaveData/PushNotificationsBucket.h"
 
 // The order is the order of the key moves and old-key removals after loading.

@@ -8,9 +8,9 @@
 
 #include "game/boot/ProjectSaveDataInterface.h"
 #include "game/save/BucketGameplay.h"
-#include "game/save/BucketGameplaySubmodule.h"
 #include "game/save/BucketObjectCustomisation.h"
-#include "game/save/BucketTournaments.h"
+#include "kit/SaveData/BucketGameplaySubmodule.h"
+#include "kit/Tournaments/BucketTournaments.h"
 #include "platform/engine/GameObject.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/SaveData/SaveDataManager.h"

@@ -6,7 +6,8 @@
 #include "sdk/core/SaveData/BucketBase.h"
 #include "sdk/core/SaveData/BucketKeyAccessors.h"
 
-// The simulated tournaments' state. Not registered: nothing in the game runs tournaments.
+// The kit's simulated tournaments' state. Registered only by a game that runs tournaments
+// (TournamentManagerBase::RegisterBucket); this game does not.
 class BucketTournaments final : public ZRCore::SaveData::BucketBase {
 public:
     static constexpr std::string_view BUCKET_KEY = "BUCKET_TOURNAMENT";

@@ -1,4 +1,4 @@
-#include "game/save/BucketTournaments.h"
+#include "kit/Tournaments/BucketTournaments.h"
 
 #include "sdk/core/SaveData/RegisteredBucket.h"
 

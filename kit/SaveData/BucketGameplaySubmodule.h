@@ -22,7 +22,8 @@ public:
     ZR_BUCKET_KEY(ZRCore::KeyInt, EXP_MANAGER_CURRENT_LEVEL, "current_level", ExpManagerCurrentLevel)
     // Sub-key: the upgrade's name.
     ZR_BUCKET_SUBKEY(ZRCore::SubkeyInt, UPGRADE_MANAGER_UPGRADE, "upgrade_manager_upgrade", UpgradeManagerUpgrade)
-    ZR_BUCKET_KEY(ZRCore::KeyInt, WHILE_AWAY_TIME_STAMP, "while_away_time_stamp", WhileAwayTimeStamp)
+    // Epoch seconds, stored as 64-bit; a 32-bit value of older versions reads the same.
+    ZR_BUCKET_KEY(ZRCore::KeyLong, WHILE_AWAY_TIME_STAMP, "while_away_time_stamp", WhileAwayTimeStamp)
     // Sub-key: the upgrade type.
     ZR_BUCKET_SUBKEY(ZRCore::SubkeyBool, UPGRADE_PURCHASED, "upgrade_purchased", UpgradePurchased)
     // Stored as "..._cost", as stored files have it. Sub-key: the upgrade type.

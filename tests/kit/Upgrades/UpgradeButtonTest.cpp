@@ -1,0 +1,155 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "kit/SaveData/BucketGameplaySubmodule.h"
+#include "kit/Upgrades/UpgradeButton.h"
+#include "kit/Upgrades/UpgradeManager.h"
+#include "kit/Upgrades/UpgradeTemplates.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
+#include "sdk/core/UI/AnimatorHelper.h"
+#include "sdk/core/Umbrella/AdsAccess.h"
+#include "tests/kit/KitSaveDataFixture.h"
+
+namespace ZRGameplay {
+namespace {
+
+using VideoResult = ZRAds::Ads::AdsManager::VideoResult;
+
+// Holds the reward video open until the test answers it.
+class HeldRewardAds final : public ZRCore::Umbrella::AdsAccess {
+public:
+    HeldRewardAds() : AdsAccess(nullptr) {}
+    void ShowRewardAd(const std::string& location, std::function<void(VideoResult)> finished) override {
+        m_location = location;
+        m_finished = std::move(finished);
+    }
+    void Answer(VideoResult result) { std::exchange(m_finished, nullptr)(result); }
+    [[nodiscard]] const std::string& Location() const noexcept { return m_location; }
+
+private:
+    std::string m_location;
+    std::function<void(VideoResult)> m_finished;
+};
+
+class UpgradeButtonTest : public zrtest::KitSaveDataFixture {
+protected:
+    void SetUp() override {
+        KitSaveDataFixture::SetUp();
+        UpgradeTemplates::Register();
+        auto ads = std::make_unique<HeldRewardAds>();
+        m_ads = ads.get();
+        ZRCore::Umbrella::InitialiseAdsUmbrella(std::move(ads));
+        m_data = std::make_shared<UpgradeData>();
+        m_data->m_cost.initialValue = 100;
+        m_data->m_cost.increaseValue = 50;
+        m_data->m_levelCap = {true, false, 2};
+    }
+
+    // A button of the shipped template for "Speed", after its first frame.
+    UpgradeButton& Button() {
+        engine::GameObject* copy =
+            engine::Object::Instantiate(engine::TemplateRegistry::Find(UpgradeTemplates::UPGRADE_BUTTON));
+        auto* button = copy->GetComponent<UpgradeButton>();
+        button->SetUpgradeType("Speed");
+        RunFrames(2);
+        return *button;
+    }
+    static std::string State(const UpgradeButton& button) {
+        return button.gameObject()->GetComponent<AnimatorHelper>()->GetCurrentStateName(0);
+    }
+    static bool Interactable(const UpgradeButton& button) {
+        return button.gameObject()->GetComponentInChildren<engine::ui::Button>()->interactable();
+    }
+    static std::string Text(const std::string& child) {
+        return engine::GameObject::Find(child)->GetComponent<engine::ui::Text>()->text();
+    }
+    void Press(UpgradeButton& button) {
+        button.OnPressed();
+        RunFrames(30);
+    }
+
+    HeldRewardAds* m_ads = nullptr;
+    std::shared_ptr<UpgradeData> m_data;
+};
+
+TEST_F(UpgradeButtonTest, MoneyBuysEachLevelUntilTheCapThenChargesNothing) {
+    UpgradeManager::Instance()->Register("Speed", m_data, 0);
+    Bank().AddMoney(400, "", "", "");
+    UpgradeButton& button = Button();
+    EXPECT_EQ(State(button), UpgradeButton::ANIM_UPGRADEBUTTON_DEFAULT);
+    EXPECT_EQ(Text("Level"), "Level 1");
+
+    Press(button);
+    EXPECT_EQ(UpgradeManager::Instance()->GetLevel("Speed"), 1);
+    EXPECT_EQ(Bank().FetchCurrentMoney(""), 300);
+    EXPECT_TRUE(BucketGameplaySubmodule::GetUpgradePurchased("Speed", false));
+    EXPECT_EQ(Text("Level"), "Level 2");
+
+    Press(button);
+    EXPECT_EQ(Bank().FetchCurrentMoney(""), 150);
+    EXPECT_EQ(State(button), UpgradeButton::ANIM_UPGRADEBUTTON_MAXED);
+    EXPECT_FALSE(Interactable(button));
+    EXPECT_EQ(Text("Level"), "MAX");
+
+    Press(button);
+    EXPECT_EQ(Bank().FetchCurrentMoney(""), 150) << "a press at the cap charges nothing";
+    EXPECT_EQ(UpgradeManager::Instance()->GetLevel("Speed"), 2);
+}
+
+TEST_F(UpgradeButtonTest, AnUnaffordableButtonIsDisabledAndARefusedPurchaseLocksIt) {
+    UpgradeManager::Instance()->Register("Speed", m_data, 0);
+    Bank().AddMoney(50, "", "", "");
+    UpgradeButton& button = Button();
+    EXPECT_EQ(State(button), UpgradeButton::ANIM_UPGRADEBUTTON_DISABLED);
+    EXPECT_FALSE(Interactable(button));
+    Press(button);
+    EXPECT_EQ(Bank().FetchCurrentMoney(""), 50);
+    EXPECT_EQ(UpgradeManager::Instance()->GetLevel("Speed"), 0);
+}
+
+TEST_F(UpgradeButtonTest, TheThirdUnaffordableStartInARowOffersTheLevelForAVideo) {
+    m_data->m_cost.videoRewardAdLocation = "reward_upgrade";
+    m_data->m_cost.numberOfUpgradesUnaffordableBeforeFreeOffer = 3;
+    UpgradeManager::Instance()->Register("Speed", m_data, 0);
+    for (int start = 1; start <= 3; ++start) {
+        UpgradeButton& button = Button();
+        EXPECT_EQ(button.GetCostType() == UpgradeButton::CostType::VIDEO, start == 3) << "start " << start;
+        if (start < 3) engine::Object::DestroyImmediate(button.gameObject());
+    }
+    UpgradeButton& button = *engine::Object::FindObjectOfType<UpgradeButton>();
+    EXPECT_EQ(State(button), UpgradeButton::ANIM_UPGRADEBUTTON_RV);
+    EXPECT_TRUE(Interactable(button));
+
+    button.OnPressed();
+    EXPECT_EQ(m_ads->Location(), "reward_upgrade");
+    m_ads->Answer(VideoResult::Skipped);
+    EXPECT_EQ(UpgradeManager::Instance()->GetLevel("Speed"), 0) << "a skipped video buys nothing";
+    button.OnPressed();
+    m_ads->Answer(VideoResult::Finished);
+    RunFrames(30);
+    EXPECT_EQ(UpgradeManager::Instance()->GetLevel("Speed"), 1);
+    EXPECT_EQ(button.GetCostType(), UpgradeButton::CostType::MONEY);
+    EXPECT_EQ(BucketGameplaySubmodule::GetUpgradeUnaffordCount("Speed", -1), 0);
+}
+
+TEST_F(UpgradeButtonTest, AVideoAnsweredAfterTheButtonWentChangesNothing) {
+    m_data->m_cost.videoRewardAdLocation = "reward_upgrade";
+    m_data->m_cost.numberOfUpgradesUnaffordableBeforeFreeOffer = 0;
+    UpgradeManager::Instance()->Register("Speed", m_data, 0);
+    UpgradeButton& button = Button();
+    button.OnPressed();
+    engine::Object::DestroyImmediate(button.gameObject());
+    m_ads->Answer(VideoResult::Finished);
+    EXPECT_EQ(UpgradeManager::Instance()->GetLevel("Speed"), 0);
+}
+
+}  // namespace
+}  // namespace ZRGameplay
