@@ -8,6 +8,7 @@
 #include "game/levels/LevelData.h"
 #include "game/modes/PatrolScene.h"
 #include "game/themes/SceneLighting.h"
+#include "game/themes/Skyline.h"
 #include "game/themes/ThemeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneRegistry.h"
@@ -48,7 +49,9 @@ void BuildGameScene() {
 
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
     game->SetCanvas(canvas);
-    game->SetSkyLineParent(GameObject::Create("SkyLine")->transform());
+    GameObject* skyline = GameObject::Create("SkyLine");
+    skyline->AddComponent<Skyline>();
+    game->SetSkyLineParent(skyline->transform());
 }
 
 }  // namespace
