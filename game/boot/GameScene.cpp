@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/flow/FadeTransitionTemplate.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levels/GameLevelOrderManager.h"
@@ -60,4 +61,5 @@ void GameScene::Register() {
     LevelData::RegisterRecordTypes();
     engine::SceneRegistry::Register(std::string(NAME), BuildGameScene);
     PatrolScene::Register();
+    FadeTransitionTemplate::Register();
 }
