@@ -51,6 +51,8 @@ void BuildGameScene() {
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
     game->SetCanvas(canvas);
     GameObject* skyline = GameObject::Create("SkyLine");
+    // The game scene has no camera for the skyline to keep to, so it keeps its place; it still
+    // steps aside for the VIP mode.
     skyline->AddComponent<Skyline>();
     game->SetSkyLineParent(skyline->transform());
 }
