@@ -5,6 +5,7 @@
 #include "game/drivers/CharacterManager.h"
 #include "game/drivers/CharacterTemplates.h"
 #include "game/drivers/DriverRoster.h"
+#include "game/flow/FadeTransitionTemplate.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levels/GameLevelOrderManager.h"
@@ -13,6 +14,7 @@
 #include "game/patrol/NumberPlateManager.h"
 #include "game/patrol/RandomDriverManager.h"
 #include "game/themes/SceneLighting.h"
+#include "game/themes/Skyline.h"
 #include "game/themes/ThemeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -68,7 +70,11 @@ void BuildGameScene() {
 
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
     game->SetCanvas(canvas);
-    game->SetSkyLineParent(GameObject::Create("SkyLine")->transform());
+    GameObject* skyline = GameObject::Create("SkyLine");
+    // The game scene has no camera for the skyline to keep to, so it keeps its place; it still
+    // steps aside for the VIP mode.
+    skyline->AddComponent<Skyline>();
+    game->SetSkyLineParent(skyline->transform());
 }
 
 }  // namespace
@@ -77,4 +83,5 @@ void GameScene::Register() {
     LevelData::RegisterRecordTypes();
     engine::SceneRegistry::Register(std::string(NAME), BuildGameScene);
     PatrolScene::Register();
+    FadeTransitionTemplate::Register();
 }

@@ -8,6 +8,7 @@
 #include "game/events/GameplayEvents.h"
 #include "game/facade/AdLocations.h"
 #include "game/facade/Zarrow.h"
+#include "game/flow/FadeTransitionTemplate.h"
 #include "game/flow/GameScreenManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levels/PoliceStoryLevelData.h"
@@ -268,7 +269,8 @@ bool GameManager::CanUserInteract() const {
 }
 
 void GameManager::Fade(Callback afterFadeIn) {
-    auto* fade = ZRCore::UI::PopUpBase::ShowPopup<ZRGameplay::PopUpFullScreenFade>(FADE_POPUP);
+    auto* fade =
+        ZRCore::UI::PopUpBase::ShowPopup<ZRGameplay::PopUpFullScreenFade>(FadeTransitionTemplate::PATH, {}, false);
     if (!fade) {
         afterFadeIn();
         return;

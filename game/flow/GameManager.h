@@ -19,7 +19,6 @@ public:
     using Callback = std::function<void()>;
 
     static constexpr float ROLLING_CAR_DELAY = 0.5f;
-    static constexpr const char* FADE_POPUP = "Prefabs/Popups/PopUpFadeTransition";
 
     // Scene settings: the root canvas of the screen stack and the parent of the skyline.
     void SetCanvas(engine::ui::Canvas* canvas) noexcept { m_canvas = canvas; }
@@ -66,8 +65,9 @@ protected:
     void Start() override;
 
 private:
-    // Shows the fade pop-up and runs afterFadeIn once it covers the screen; without the pop-up's
-    // template afterFadeIn runs at once, so the flow never stalls on a missing screen.
+    // Shows the fade pop-up on the gameplay canvas and runs afterFadeIn once it covers the screen;
+    // without the pop-up's template or the canvas afterFadeIn runs at once, so the flow never
+    // stalls on a missing screen.
     void Fade(Callback afterFadeIn);
     engine::Routine RollingCarRoutine();
     engine::Routine NextFrameThen(Callback action);

@@ -5,9 +5,14 @@
 
 #include "game/road/Lane.h"
 #include "game/road/Road.h"
+#include "game/themes/LightController.h"
+#include "game/themes/LightingRoadMaterialSwitcher.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Renderer.h"
 
 namespace {
 
@@ -19,6 +24,13 @@ Transform* Marker(GameObject& root, const std::string& name, const engine::Vecto
     marker->transform()->SetParent(root.transform(), false);
     marker->transform()->SetLocalPosition(localPosition);
     return marker->transform();
+}
+
+void AddRoadSurface(GameObject& root) {
+    GameObject* surface = Marker(root, "Surface", engine::Vector3(0.0f))->gameObject();
+    surface->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        engine::Resources::Load<engine::Material>(RoadTemplates::ROAD_MATERIAL));
+    surface->AddComponent<LightingRoadMaterialSwitcher>();
 }
 
 engine::Template::Builder Chunk(int lanes) {
@@ -35,6 +47,8 @@ engine::Template::Builder Chunk(int lanes) {
                                   ->AddComponent<Lane>());
         }
         road->SetLanes(std::move(markers));
+        AddRoadSurface(root);
+        Marker(root, "StreetLights", engine::Vector3(0.0f))->gameObject()->AddComponent<LightController>();
     };
 }
 

@@ -20,7 +20,7 @@ void SceneLighting::UpdateSceneLighting() {
 void SceneLighting::SetupFPCLighting() {
     const auto& lighting = ThemeManager::Instance()->activeLightingData();
     if (!lighting) return;
-    LightingScriptable::ApplySun(m_mainSceneLight.Get());
+    LightingRenderSettings::ApplySun(m_mainSceneLight.Get());
     lighting->ApplyFogSettings();
     engine::Light* light = m_mainSceneLight.Get();
     if (!light) return;

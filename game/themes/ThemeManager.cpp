@@ -38,6 +38,12 @@ LightingType NextLighting(int index) {
 
 constexpr int LIGHTING_TRIES = 3;
 
+// Null when the current level is a patrol level or there is no level manager.
+const PoliceStoryLevelData* CurrentStoryLevel() {
+    return LevelManager::Exist() ? dynamic_cast<const PoliceStoryLevelData*>(LevelManager::Instance()->GetLevelData().get())
+                                 : nullptr;
+}
+
 }  // namespace
 
 bool ThemeManager::UnlockThemes() {
@@ -88,10 +94,13 @@ void ThemeManager::StoreThemeProgress() {
 }
 
 void ThemeManager::SetupPoliceStoryLighting() {
-    const auto* story =
-        LevelManager::Exist() ? dynamic_cast<const PoliceStoryLevelData*>(LevelManager::Instance()->GetLevelData().get())
-                              : nullptr;
+    const auto* story = CurrentStoryLevel();
     m_activeLightingData = story ? story->lightingData.Get() : nullptr;
+}
+
+std::shared_ptr<LightingScriptable> ThemeManager::LightingInUse() const {
+    if (const auto* story = CurrentStoryLevel()) return story->lightingData.Get();
+    return m_activeLightingData;
 }
 
 int ThemeManager::GetUnlockLevel(const std::string& clientID, const ThemeSettings& settings) {

@@ -67,6 +67,8 @@ public:
     [[nodiscard]] const std::shared_ptr<LightingScriptable>& activeLightingData() const noexcept {
         return m_activeLightingData;
     }
+    // The lighting the level is lit by: a story level's own, otherwise the active lighting.
+    [[nodiscard]] std::shared_ptr<LightingScriptable> LightingInUse() const;
 
 private:
     void LoadFirstThemeOfLoop();

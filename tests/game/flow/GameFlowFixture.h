@@ -3,9 +3,9 @@
 // manager, the remote configuration with the game's settings object and the backend level order,
 // all from the test's own resources (levels "C01" to "C05", the story level "ps_level_pool" with
 // three decisions, the theme "City" with its lighting and a two-lane chunk set of two templates).
-// StartFlow builds the game managers as the game scene holds them; play-mode scenes of the
-// interrogation and the story register minigames of their type. Ads stand in: every request is
-// recorded and finishes when the test says so.
+// StartFlow builds the game managers as the game scene holds them, over a gameplay canvas that the
+// core UI knows; play-mode scenes of the interrogation and the story register minigames of their
+// type. Ads stand in: every request is recorded and finishes when the test says so.
 
 #include <functional>
 #include <memory>
@@ -33,8 +33,10 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "sdk/core/Interface/CoreUIInterface.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Stats/UseStatsManager.h"
+#include "sdk/core/UI/CoreUI.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AdsAccess.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
@@ -80,7 +82,8 @@ protected:
         m_saveData.Initialise(engine::GameObject::Create("SaveData")->AddComponent<ProjectSaveDataInterface>(), {},
                               nullptr);
         m_useStats = std::make_unique<ZRCore::Stats::UseStatsManager>([] { return std::optional<std::string>(); });
-        ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &m_saveData, nullptr, m_useStats.get(), nullptr, nullptr,
+        m_coreUI.Initialise(engine::GameObject::Create("CoreUI")->AddComponent<ZRCore::Interface::CoreUIInterface>());
+        ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &m_saveData, nullptr, m_useStats.get(), nullptr, &m_coreUI,
                                                  nullptr, nullptr, nullptr, nullptr, m_server);
         m_progress.emplace();
         ZRCore::Umbrella::InitialiseGameCoreUmbrella(&*m_progress, nullptr);
@@ -130,9 +133,11 @@ protected:
         m_levels = levels->AddComponent<LevelManager>();
         m_game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         // The game manager hands its canvas to the screens when it wakes; made here, it wakes at once.
-        engine::GameObject* canvas = engine::GameObject::Create("GameplayCanvas");
-        canvas->AddComponent<engine::ui::RectTransform>();
-        ZRUserInterface::ScreenManager::Instance()->SetRootCanvas(canvas->AddComponent<engine::ui::Canvas>());
+        engine::GameObject* canvasObject = engine::GameObject::Create("GameplayCanvas");
+        canvasObject->AddComponent<engine::ui::RectTransform>();
+        auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+        ZRUserInterface::ScreenManager::Instance()->SetRootCanvas(canvas);
+        m_coreUI.SetGameplayCanvas(canvas);
     }
     // Runs frames until the play mode of that type has registered; false after a few seconds.
     [[nodiscard]] bool RunUntilRegistered(MinigameType type) const {
@@ -153,6 +158,7 @@ protected:
 
     ZRCore::SaveData::SaveDataManager m_saveData;
     std::unique_ptr<ZRCore::Stats::UseStatsManager> m_useStats;
+    ZRCore::UI::CoreUI m_coreUI;  // the gameplay canvas, on which the fade pop-up shows
     std::optional<ZRGameCore::Progress::ProgressManager> m_progress;
     RecordingInterstitials* m_ads = nullptr;
     LevelManager* m_levels = nullptr;

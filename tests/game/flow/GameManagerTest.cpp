@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
+#include "game/flow/FadeTransitionTemplate.h"
 #include "game/save/BucketGameplay.h"
+#include "sdk/core/UI/PopUpBase.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "tests/game/flow/GameFlowFixture.h"
 
@@ -71,6 +73,29 @@ TEST_F(GameManagerTest, ASecondPlayTapStartsThePlayModeAgainButNotTheStage) {
     EXPECT_EQ(stagesStarted, 1);
     EXPECT_EQ(minigameStarted, 2);
     EXPECT_TRUE(m_game->GameStarted());
+}
+
+TEST_F(GameManagerTest, TheResetWaitsUntilTheFadeCoversTheScreenAndThePopUpThenGoes) {
+    m_assets.Write("Animators/PopUpFadeTransition.json", R"({"name": "Fade", "defaultState": "Idle", "states": [
+        {"name": "Intro", "length": 0.25}, {"name": "Outro", "length": 0.25}, {"name": "Idle", "length": 0},
+        {"name": "FadeIn", "length": 0.5}, {"name": "FadeOut", "length": 0.5}]})");
+    FadeTransitionTemplate::Register();
+    LaunchIntoPatrol();
+    m_game->StartGame();
+    ASSERT_TRUE(m_game->CompleteStage(false));
+    m_ads->FinishAll();
+    m_ads->requests.clear();
+
+    m_game->LevelCompleteReset();
+    EXPECT_EQ(ZRCore::UI::PopUpBase::NumPopupsActive(), 1);
+    RunFor(0.4f);
+    EXPECT_EQ(m_levels->LoadedScenes().size(), 1u);  // the patrol of the level just completed
+    RunFor(0.2f);
+    EXPECT_EQ(m_levels->LoadedScenes().size(), 2u);  // cleaned up and loaded again for the next level
+    EXPECT_TRUE(m_ads->requests.empty());
+    RunFor(1.0f);
+    EXPECT_EQ(m_ads->requests, std::vector<std::string>{"interstitial_rolling_car"});
+    EXPECT_EQ(ZRCore::UI::PopUpBase::NumPopupsActive(), 0);
 }
 
 TEST_F(GameManagerTest, FiveLevelsBringTheDayBackToTheFirst) {

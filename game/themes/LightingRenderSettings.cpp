@@ -1,17 +1,17 @@
-#include "game/themes/LightingScriptable.h"
+#include "game/themes/LightingRenderSettings.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/Light.h"
 
 using engine::RenderSettings;
 
-void LightingScriptable::SetSun(const engine::GameObject* go) {
+void LightingRenderSettings::SetSun(const engine::GameObject* go) {
     if (go) sunSourceName = go->name();
 }
 
-void LightingScriptable::ApplySun(engine::Light* light) noexcept { RenderSettings::SetSun(light); }
+void LightingRenderSettings::ApplySun(engine::Light* light) noexcept { RenderSettings::SetSun(light); }
 
-void LightingScriptable::ApplyLightingSettings() const {
+void LightingRenderSettings::ApplyLightingSettings() const {
     const auto material = skybox.Get();
     RenderSettings::SetSkybox(material ? material->name : std::string());
     RenderSettings::SetAmbientMode(ambientMode);
@@ -25,7 +25,7 @@ void LightingScriptable::ApplyLightingSettings() const {
     RenderSettings::SetReflectionBounces(reflectionBounces);
 }
 
-void LightingScriptable::ApplyFogSettings() const {
+void LightingRenderSettings::ApplyFogSettings() const {
     RenderSettings::SetFog(fogEnabled);
     RenderSettings::SetFogColor(fogColor);
     RenderSettings::SetFogMode(fogMode);
