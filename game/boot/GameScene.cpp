@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/audio/AudioController.h"
+#include "game/audio/AudioTrackAsset.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levels/GameLevelOrderManager.h"
@@ -49,6 +51,8 @@ void BuildGameScene() {
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
     game->SetCanvas(canvas);
     game->SetSkyLineParent(GameObject::Create("SkyLine")->transform());
+
+    GameObject::Create("AudioController")->AddComponent<AudioController>();
 }
 
 }  // namespace
@@ -57,4 +61,5 @@ void GameScene::Register() {
     LevelData::RegisterRecordTypes();
     engine::SceneRegistry::Register(std::string(NAME), BuildGameScene);
     PatrolScene::Register();
+    AudioTrackAsset::Register();
 }
