@@ -5,17 +5,10 @@
 
 #include "game/audio/AudioPlayer.h"
 #include "game/extensions/ListExtensions.h"
-#include "sdk/core/Umbrella.h"
-#include "sdk/core/Umbrella/AudioAccess.h"
 
 namespace {
 
 using Channels = AudioPlayer::Channels;
-
-const ZRAudio::AudioSoundList* SoundList() {
-    const ZRCore::Umbrella::AudioAccess* audio = ZRCore::Umbrella::Audio();
-    return audio ? audio->AudioSoundList() : nullptr;
-}
 
 // An empty list gives a reference without a clip, which plays nothing.
 void PlayRandom(const std::vector<ZRAudio::AudioClipReference>& clips, std::uint64_t delay) {
@@ -30,17 +23,19 @@ void GameAudio::ResetAudio() {
 }
 
 void GameAudio::Helicopter() {
-    if (const auto* sounds = SoundList()) AudioPlayer::PlayClip(sounds->Helicopter, Channels::CHANNEL_BACKGROUND, true);
+    if (const auto* sounds = AudioPlayer::SoundList())
+        AudioPlayer::PlayClip(sounds->Helicopter, Channels::CHANNEL_BACKGROUND, true);
 }
 
 void GameAudio::HeliReticule() {
     if (m_heliGatekeeper) return;
-    if (const auto* sounds = SoundList()) AudioPlayer::PlayClip(sounds->ReticuleTick, Channels::CHANNEL_DRIVING, false);
+    if (const auto* sounds = AudioPlayer::SoundList())
+        AudioPlayer::PlayClip(sounds->ReticuleTick, Channels::CHANNEL_DRIVING, false);
     m_heliGatekeeper = true;
 }
 
 void GameAudio::CarSpinout() {
-    if (const auto* sounds = SoundList()) PlayRandom(sounds->CarSpinout, 0);
+    if (const auto* sounds = AudioPlayer::SoundList()) PlayRandom(sounds->CarSpinout, 0);
 }
 
 void GameAudio::Crash() { PlayRandomCrash(0); }
@@ -51,5 +46,5 @@ void GameAudio::Roadblock() {
 }
 
 void GameAudio::PlayRandomCrash(std::uint64_t delay) {
-    if (const auto* sounds = SoundList()) PlayRandom(sounds->CarCrash, delay);
+    if (const auto* sounds = AudioPlayer::SoundList()) PlayRandom(sounds->CarCrash, delay);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The sounds of the helicopter chase with its road block: the helicopter loop, the reticule tick
 // (once until the next reset), and the spin-out and crash of the blocked car. Clips come from the
-// SDK's sound catalogue; without one nothing plays. Main thread only.
+// catalogue AudioPlayer took at its Setup; without one nothing plays. Main thread only.
 
 #include <cstdint>
 

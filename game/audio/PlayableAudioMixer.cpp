@@ -4,8 +4,8 @@
 #include "game/audio/PlayableAudio.h"
 #include "platform/engine/Application.h"
 
-void PlayableAudioMixer::ProcessFrame(engine::timeline::Playable playable,
-                                      const engine::timeline::FrameData& /*info*/, engine::Object* /*playerData*/) {
+void PlayableAudioMixer::ProcessFrame(engine::timeline::Playable playable, const engine::timeline::FrameData& /*info*/,
+                                      engine::Object* /*playerData*/) {
     if (!engine::Application::isPlaying() && !s_editorAudio) return;
     const PlayableAudio* active = nullptr;
     for (int i = 0; i < playable.GetInputCount() && !active; ++i)

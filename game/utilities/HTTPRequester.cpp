@@ -39,9 +39,9 @@ void HTTPRequester::PostRequest(const std::string& url, std::shared_ptr<const Se
     }
     // The completion holds its own request's record kind: a later request cannot change how this
     // answer is read.
-    (void)engine::Http::Send(std::move(request), [dataType = std::move(dataType)](const platform::HttpResponse& response) {
-        Complete(response, *dataType);
-    });
+    (void)engine::Http::Send(
+        std::move(request),
+        [dataType = std::move(dataType)](const platform::HttpResponse& response) { Complete(response, *dataType); });
 }
 
 std::shared_ptr<ServerData> HTTPRequester::ParseData(std::string_view json, const ServerData& type) {

@@ -1,10 +1,10 @@
 #include "game/utilities/PngEncoder.h"
 
-#include <zlib.h>
-
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include <zlib.h>
 
 namespace {
 

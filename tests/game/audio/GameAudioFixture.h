@@ -24,8 +24,8 @@ protected:
 
     void SetUp() override {
         SaveDataFixture::SetUp();
-        m_saveData.Initialise(
-            engine::GameObject::Create("SaveDataInterface")->AddComponent<ProjectSaveDataInterface>(), {}, nullptr);
+        m_saveData.Initialise(engine::GameObject::Create("SaveDataInterface")->AddComponent<ProjectSaveDataInterface>(),
+                              {}, nullptr);
         ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &m_saveData, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                  nullptr, nullptr, nullptr, nullptr);
         m_shipped.emplace();

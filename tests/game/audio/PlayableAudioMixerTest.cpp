@@ -25,15 +25,14 @@ std::shared_ptr<const TimelineAsset> TwoClips(bool stopOnTrackEnd) {
     arrest["audio"] = {{"audioClip", "Audio/Clips/Arrest"}};
     nlohmann::json fine = settings;
     fine["audio"] = {{"audioClip", "Audio/Clips/Fine"}};
-    const nlohmann::json timeline{
-        {"duration", 3.0},
-        {"tracks",
-         {{{"name", "Sound"},
-           {"kind", 2},
-           {"trackType", std::string(AudioTrackAsset::TRACK_TYPE)},
-           {"clips",
-            {{{"start", 0.0}, {"duration", 1.0}, {"settings", arrest}},
-             {{"start", 1.5}, {"duration", 1.0}, {"settings", fine}}}}}}}};
+    const nlohmann::json timeline{{"duration", 3.0},
+                                  {"tracks",
+                                   {{{"name", "Sound"},
+                                     {"kind", 2},
+                                     {"trackType", std::string(AudioTrackAsset::TRACK_TYPE)},
+                                     {"clips",
+                                      {{{"start", 0.0}, {"duration", 1.0}, {"settings", arrest}},
+                                       {{"start", 1.5}, {"duration", 1.0}, {"settings", fine}}}}}}}};
     return std::make_shared<const TimelineAsset>(engine::RecordJson::Read<TimelineAsset>(timeline));
 }
 
@@ -80,12 +79,14 @@ TEST_F(PlayableAudioMixerTest, ALoopThatDoesNotStopPlaysOnAndTheNextClipStartsNo
 }
 
 TEST_F(PlayableAudioMixerTest, AClipLeftUnsetPlaysOnTheEffectsChannelWithoutLoopingOrStopping) {
-    const nlohmann::json timeline{
-        {"duration", 1.0},
-        {"tracks",
-         {{{"kind", 2},
-           {"trackType", std::string(AudioTrackAsset::TRACK_TYPE)},
-           {"clips", {{{"start", 0.0}, {"duration", 0.5}, {"settings", {{"audio", {{"audioClip", "Audio/Clips/Arrest"}}}}}}}}}}}};
+    const nlohmann::json timeline{{"duration", 1.0},
+                                  {"tracks",
+                                   {{{"kind", 2},
+                                     {"trackType", std::string(AudioTrackAsset::TRACK_TYPE)},
+                                     {"clips",
+                                      {{{"start", 0.0},
+                                        {"duration", 0.5},
+                                        {"settings", {{"audio", {{"audioClip", "Audio/Clips/Arrest"}}}}}}}}}}}};
     m_director->Play(std::make_shared<const TimelineAsset>(engine::RecordJson::Read<TimelineAsset>(timeline)));
     RunFor(0.25f);
     const engine::AudioSource& effects = Source(Channels::CHANNEL_SFX);

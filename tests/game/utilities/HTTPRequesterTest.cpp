@@ -118,8 +118,10 @@ TEST_F(HTTPRequesterTest, AnswersThatAreNoRecordGoToTheErrorPath) {
         std::string url;
         std::string_view reason;
     };
-    const std::vector<Row> rows{{m_server.Url("/missing"), "404"}, {m_server.Url("/plain"), "not a JSON object"},
-                                {closedPort, ""}, {"", "no url"}};
+    const std::vector<Row> rows{{m_server.Url("/missing"), "404"},
+                                {m_server.Url("/plain"), "not a JSON object"},
+                                {closedPort, ""},
+                                {"", "no url"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.url);
         m_errors.clear();
@@ -134,7 +136,8 @@ TEST_F(HTTPRequesterTest, AnswersThatAreNoRecordGoToTheErrorPath) {
 
 TEST(ServerDataTest, EachKindReadsItsOwnFieldsAndNothingButAnObject) {
     const Greeting pattern;
-    const auto greeting = std::dynamic_pointer_cast<Greeting>(HTTPRequester::ParseData(R"({"text": "hi", "x": 1})", pattern));
+    const auto greeting =
+        std::dynamic_pointer_cast<Greeting>(HTTPRequester::ParseData(R"({"text": "hi", "x": 1})", pattern));
     ASSERT_NE(greeting, nullptr);
     EXPECT_EQ(greeting->text, "hi");
     for (const std::string_view text : {"[1, 2]", "\"text\"", "{broken", ""})
