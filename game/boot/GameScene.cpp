@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/audio/AudioController.h"
+#include "game/audio/AudioTrackAsset.h"
 #include "game/drivers/CharacterManager.h"
 #include "game/drivers/CharacterTemplates.h"
 #include "game/drivers/DriverRoster.h"
@@ -75,6 +77,8 @@ void BuildGameScene() {
     // steps aside for the VIP mode.
     skyline->AddComponent<Skyline>();
     game->SetSkyLineParent(skyline->transform());
+
+    GameObject::Create("AudioController")->AddComponent<AudioController>();
 }
 
 }  // namespace
@@ -84,4 +88,5 @@ void GameScene::Register() {
     engine::SceneRegistry::Register(std::string(NAME), BuildGameScene);
     PatrolScene::Register();
     FadeTransitionTemplate::Register();
+    AudioTrackAsset::Register();
 }

@@ -1,0 +1,16 @@
+#pragma once
+// PNG files of 8-bit RGB images (colour type 2, no interlace), the pixels deflated through zlib.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class PngEncoder {
+public:
+    PngEncoder() = delete;
+
+    // pixels: rows from the top, 3 bytes a pixel. Empty when the size is not above zero or does not
+    // match the pixels.
+    [[nodiscard]] static std::vector<std::uint8_t> EncodeRgb(int width, int height,
+                                                             std::span<const std::uint8_t> pixels);
+};
