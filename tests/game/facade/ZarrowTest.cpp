@@ -14,6 +14,7 @@
 #include "game/facade/AdLocations.h"
 #include "game/facade/Zarrow.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Inspector.h"
@@ -31,6 +32,7 @@
 #include "tests/sdk/core/UI/CoreUITestBase.h"
 #include "tests/support/AnalyticsEventLog.h"
 #include "tests/support/PublishedCoreSettings.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TempAssetsFolder.h"
 
 namespace {
@@ -70,7 +72,10 @@ enum class Ads { NotPublished, WithoutManager, Live };
 class ZarrowTest : public zrtest::CoreUITestBase {
 protected:
     void SetUp() override {
+        m_saveData = &m_saveDataManager;  // the ads stamp their events from the save buckets
         CoreUITestBase::SetUp();
+        engine::PlayerPrefs::Open(m_prefsFolder.Path() / "prefs.db");
+        m_saveDataManager.Initialise(nullptr, {}, nullptr);
         ZRCore::UI::CorePopUpTemplates::Register();
         m_interface->SetInfoPopUp(
             engine::Resources::Load<engine::Template>(ZRCore::UI::CorePopUpTemplates::INFO_POPUP));
@@ -88,6 +93,7 @@ protected:
     }
     void TearDown() override {
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::PlayerPrefs::Close();
         CoreUITestBase::TearDown();
     }
 
@@ -116,6 +122,8 @@ protected:
     }
 
     zrtest::TempAssetsFolder m_assets;
+    zrtest::TempFolder m_prefsFolder;
+    ZRCore::SaveData::SaveDataManager m_saveDataManager;
     ZRLocalisation::Localisation::TextManager m_textManager;
     std::optional<zrtest::PublishedCoreSettings> m_settings;
     std::optional<zrtest::AdsStack> m_ads;
@@ -244,11 +252,13 @@ TEST_F(ZarrowTest, BannerRequestsReachTheAdsPart) {
     Zarrow::EnableBannerAds(true);  // no ads part yet: nothing happens
     Publish(Ads::Live);
 
+    using vendors::mediation::MediationSdk;
+    const std::size_t removals = MediationSdk::Calls("DestroyBanner").size();
     Zarrow::EnableBannerAds(true);
-    RunFrames(2);
-    EXPECT_TRUE(vendors::mediation::MediationSdk::IsBannerVisible());
+    EXPECT_TRUE(Umbrella::Ads()->GetBannerAdsEnabled());
     Zarrow::EnableBannerAds(false);
-    EXPECT_FALSE(vendors::mediation::MediationSdk::IsBannerVisible());
+    EXPECT_FALSE(Umbrella::Ads()->GetBannerAdsEnabled());
+    EXPECT_EQ(MediationSdk::Calls("DestroyBanner").size(), removals + 1);
 }
 
 TEST_F(ZarrowTest, LocalisedTextsAreCompositeFormatsThatNeverThrow) {

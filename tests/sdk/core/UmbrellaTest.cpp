@@ -381,9 +381,11 @@ TEST_F(UmbrellaAdsTest, EachRequestReachesTheAdsManagerAndIsAnsweredOnce) {
     EXPECT_FALSE(ads.GetBannerAdsEnabled());
 }
 
-TEST_F(UmbrellaAdsTest, WaterfallStatusIsNoneWhenNoProviderInUseHasAStatus) {
-    ASSERT_FALSE(m_ads->Manager().GetProvidersInProject().empty());
-    EXPECT_EQ(Umbrella::Ads()->GetProvidersWaterfallStatus(), std::nullopt);
+TEST_F(UmbrellaAdsTest, WaterfallStatusListsTheProviderInUseByName) {
+    const std::optional<ZRCore::Utils::JsonObject> status = Umbrella::Ads()->GetProvidersWaterfallStatus();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->Count(), 1u);
+    EXPECT_TRUE(status->Contains(ZRAds::Ads::AdsProviderIS::PROVIDER_NAME));
 }
 
 TEST_F(UmbrellaEngineTest, ASecondAdsManagerLeavesTheFirstInPlace) {

@@ -133,14 +133,14 @@ TEST_F(AdBreakPopupTest, WithoutARewardTheCollectButtonOnlyContinues) {
     EXPECT_EQ(Balance(), 1234);
 }
 
-// A video that finds no fill explains itself, pays nothing and still ends the interstitial request.
+// A video that fails explains itself, pays nothing and still ends the interstitial request.
 TEST_F(AdBreakPopupTest, AFailedRewardedVideoOpensTheInfoPopUpAndEndsTheRequest) {
-    vendors::mediation::FullScreenScript noFill;
-    noFill.loadError = vendors::mediation::MediationError::NoFill();
-    MediationSdk::SetRewardedVideoScript(noFill);
+    vendors::mediation::FullScreenScript failing;
+    failing.showError = vendors::mediation::MediationError{2, "gone"};
+    MediationSdk::SetRewardedVideoScript(failing);
     OpenBreak(R"({"enableRVOption": true})", 1234);
     ASSERT_TRUE(engine::ui::Inspector::Click("250"));
-    RunFor(5.0f);  // the waiting overlay gives up
+    RunFor(1.0f);
     EXPECT_TRUE(Shows("There is no video to watch right now. Please try again later."));
     EXPECT_EQ(Balance(), 1234);
     EXPECT_EQ(m_interstitialsFinished, 1);

@@ -32,7 +32,7 @@ TEST_F(ClearAdPopUpTest, TheRewardedOverlayClosesTheInterstitialOneWhichEndsItsR
     std::vector<ZRAds::Ads::VideoResult> rewards;
     ZRCore::Umbrella::Ads()->ShowRewardAd("reward_test",
                                           [&rewards](ZRAds::Ads::VideoResult result) { rewards.push_back(result); });
-    RunFor(0.6f);
+    RunFor(1.0f);  // the new overlay, then the outro of the one it closes
     EXPECT_EQ(m_interstitialsFinished, 1) << "through the closed overlay's callback";
     EXPECT_EQ(OverlaysOnScreen().size(), 1u);
     EXPECT_TRUE(rewards.empty()) << "the video still plays";
