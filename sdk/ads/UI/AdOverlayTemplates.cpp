@@ -30,13 +30,12 @@ void BuildRewardAdBlocker(GameObject& root) {
     root.AddComponent<RewardAdBlocker>();
 }
 
-// A see-through full-screen layer with a close button in its top corner; the provider's ad covers
-// it while the ad is on screen.
+// A see-through full-screen layer with a close icon, a button without text, in its top corner; the
+// provider's ad covers it while the ad is on screen.
 void BuildClearAdOverlay(GameObject& root) {
     Parts::AddBackdrop(root, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     Parts::AddPopUpAnimation(root);
     const Parts::LabelledButton close = Parts::AddButton(root, "CloseButton", {0.8f, 0.9f}, {0.98f, 0.98f});
-    close.label.SetText(ZRUserInterface::LocalisedText::Get(AdOverlayTemplates::TEXT_CLOSE));
     root.AddComponent<ClearAdPopUp>()->SetCloseButton(close.button);
 }
 

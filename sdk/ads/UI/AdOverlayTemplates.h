@@ -12,8 +12,6 @@ class AdOverlayTemplates {
 public:
     // The waiting overlay's text.
     static constexpr std::string_view TEXT_WAITING = "RewardAdBlocker.Waiting";
-    // The clear-ad overlay's close button.
-    static constexpr std::string_view TEXT_CLOSE = "ClearAdOverlay.Close";
     // What the ad-break pop-up says, and its no-thanks button.
     static constexpr std::string_view TEXT_AD_BREAK = "AdBreakPopup.PopupText";
     static constexpr std::string_view TEXT_NO_THANKS = "AdBreakPopup.NoThanks";
