@@ -12,6 +12,7 @@
 #include "sdk/ads/AdsProviderInterstitialWaterfall.h"
 #include "sdk/ads/InterstitialLocationLookup.h"
 #include "sdk/ads/Interface/AdsInterface.h"
+#include "sdk/ads/UI/ClearAdPopUp.h"
 #include "sdk/ads/UI/IAdBreakPopup.h"
 #include "sdk/analytics/Events/AdInterstitialSchema.h"
 #include "sdk/analytics/Events/AdNoFillSchema.h"
@@ -201,7 +202,7 @@ void AdSystemInterstitials::ShowInterstitialAd(const std::string& systemCause, s
 engine::Routine AdSystemInterstitials::ShowClearInterstitialPopUp(engine::TemplateRef overlay) {
     co_await engine::WaitForSecondsRealtime{INTERSTITIAL_CLEAR_POP_UP_WAIT_TIME};
     m_clearPopUpRoutine = {};
-    m_clearInterstitialPopUp = PopUpBase::ShowPopup<PopUpBase>(overlay, [this] { ClearInterstitialAd(); }, false);
+    m_clearInterstitialPopUp = PopUpBase::ShowPopup<UI::ClearAdPopUp>(overlay, [this] { ClearInterstitialAd(); }, false);
 }
 
 void AdSystemInterstitials::StopClearPopUpRoutine() {
@@ -213,7 +214,7 @@ void AdSystemInterstitials::StopClearInterstitialPopUp() {
     StopClearPopUpRoutine();
     if (!m_clearInterstitialPopUp) return;
     Log("ClearInterstitialClearPopUp - Destroying popup");
-    engine::Object::Destroy(m_clearInterstitialPopUp->gameObject());
+    m_clearInterstitialPopUp->Remove();
     m_clearInterstitialPopUp = {};
 }
 
@@ -295,6 +296,7 @@ void AdSystemInterstitials::CallInterstitialCallback() {
 }
 
 void AdSystemInterstitials::ClearInterstitialAd() {
+    m_clearInterstitialPopUp = {};  // it is closing itself
     EndShownInterstitial();
     if (m_currentProviderInUse) m_currentProviderInUse->ClearInterstitial();
 }

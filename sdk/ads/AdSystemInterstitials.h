@@ -31,6 +31,9 @@ class PopUpBase;
 namespace ZRCore::Utils {
 class CoroutineHelper;
 }
+namespace ZRAds::UI {
+class ClearAdPopUp;
+}
 
 namespace ZRAds::Ads {
 
@@ -106,7 +109,7 @@ private:
     std::uint64_t m_adBreakRequest = 0;
     engine::Coroutine m_clearPopUpRoutine;
     engine::Ref<ZRCore::Utils::CoroutineHelper> m_routineHost;
-    engine::Ref<ZRCore::UI::PopUpBase> m_clearInterstitialPopUp;
+    engine::Ref<UI::ClearAdPopUp> m_clearInterstitialPopUp;
     engine::Ref<ZRCore::UI::PopUpBase> m_adBreakPopup;
     std::vector<ZRCore::Subscription> m_providerEvents;
     ZRCore::Subscription m_gameStageStarted;

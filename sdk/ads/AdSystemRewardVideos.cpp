@@ -8,6 +8,7 @@
 #include "sdk/ads/AdEvents.h"
 #include "sdk/ads/AdsProviderRewardedWaterfall.h"
 #include "sdk/ads/Interface/AdsInterface.h"
+#include "sdk/ads/UI/ClearAdPopUp.h"
 #include "sdk/ads/UI/RewardAdBlocker.h"
 #include "sdk/analytics/Events/AdNoFillSchema.h"
 #include "sdk/analytics/Events/AdRewardSchema.h"
@@ -209,7 +210,7 @@ engine::Routine AdSystemRewardVideos::ShowClearRVPopUpAfterDelay() {
     co_await engine::WaitForSecondsRealtime{RV_CLEAR_POP_UP_WAIT_TIME};
     m_clearRVPopUpRoutine = {};
     if (!m_delegate) co_return;
-    m_clearRVPopUp = ZRCore::UI::PopUpBase::ShowPopup<ZRCore::UI::PopUpBase>(
+    m_clearRVPopUp = ZRCore::UI::PopUpBase::ShowPopup<UI::ClearAdPopUp>(
         m_delegate->GetClearAdOverlay(), [this] { ClearRVAd(); }, /*useCoreCanvas=*/false);
 }
 
@@ -217,7 +218,7 @@ void AdSystemRewardVideos::RemoveClearRVPopUp() {
     StopOnRoutineHost(m_clearRVPopUpRoutine);
     if (!m_clearRVPopUp) return;
     Log("ClearRVPopUp - Destroying popup");
-    engine::Object::Destroy(m_clearRVPopUp->gameObject());
+    m_clearRVPopUp->Remove();
     m_clearRVPopUp = nullptr;
 }
 

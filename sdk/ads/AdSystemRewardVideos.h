@@ -22,11 +22,8 @@
 #include "sdk/ads/UI/IRewardAdBlockerDelegate.h"
 #include "sdk/ads/VideoResult.h"
 
-namespace ZRCore::UI {
-class PopUpBase;
-}
-
 namespace ZRAds::UI {
+class ClearAdPopUp;
 class RewardAdBlocker;
 }
 
@@ -89,7 +86,7 @@ private:
     bool m_initialised = false;
     std::function<void(VideoResult)> m_adCallback;
     engine::Ref<UI::RewardAdBlocker> m_rewardAdBlocker;
-    engine::Ref<ZRCore::UI::PopUpBase> m_clearRVPopUp;
+    engine::Ref<UI::ClearAdPopUp> m_clearRVPopUp;
     engine::Coroutine m_clearRVPopUpRoutine;
     std::vector<ZRCore::Subscription> m_subscriptions;
 };

@@ -14,9 +14,11 @@
 #include "game/facade/AdLocations.h"
 #include "game/facade/Zarrow.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Inspector.h"
+#include "platform/vendors/mediation/MediationSdk.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/UI/CorePopUpTemplates.h"
 #include "sdk/core/UI/PopUpBase.h"
@@ -25,15 +27,17 @@
 #include "sdk/core/Umbrella/LocalisationAccess.h"
 #include "sdk/services/Localisation/TextManager.h"
 #include "sdk/services/Routines/CoroutineHelper.h"
+#include "tests/sdk/ads/AdsStack.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 #include "tests/sdk/core/UI/CoreUITestBase.h"
 #include "tests/support/AnalyticsEventLog.h"
+#include "tests/support/PublishedCoreSettings.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TempAssetsFolder.h"
 
 namespace {
 
 using ZRCore::Umbrella;
-using VideoResult = ZRAds::Ads::AdsManager::VideoResult;
 
 TEST(AdLocationsTest, TheLocationsAreTheNamesRemoteSettingsAddress) {
     const std::vector<std::pair<std::string_view, std::string_view>> table = {
@@ -61,41 +65,17 @@ TEST(AdLocationsTest, TheLocationsAreTheNamesRemoteSettingsAddress) {
     for (const auto& [location, name] : table) EXPECT_EQ(location, name);
 }
 
-// Stands for the ads part over a live ads manager: records each request and answers it when told.
-class RecordingAds : public Umbrella::AdsAccess {
-public:
-    RecordingAds() : AdsAccess(nullptr) {}
-
-    [[nodiscard]] bool HasAdsManager() const override { return true; }
-    void ShowInterstitialAd(const std::string& location, std::function<void()> finished) override {
-        requests.push_back(location);
-        m_interstitialFinished = std::move(finished);
-    }
-    void ShowRewardAd(const std::string& location, std::function<void(VideoResult)> finished) override {
-        requests.push_back(location);
-        m_rewardFinished = std::move(finished);
-    }
-    void SetBannerAdsEnabled(bool enabled) override { bannerRequests.push_back(enabled); }
-
-    void FinishInterstitial() { std::exchange(m_interstitialFinished, nullptr)(); }
-    void FinishReward(VideoResult result) { std::exchange(m_rewardFinished, nullptr)(result); }
-
-    std::vector<std::string> requests;
-    std::vector<bool> bannerRequests;
-
-private:
-    std::function<void()> m_interstitialFinished;
-    std::function<void(VideoResult)> m_rewardFinished;
-};
-
 // How the ads part stands when a request is made.
-enum class Ads { NotPublished, WithoutManager, Recording };
+enum class Ads { NotPublished, WithoutManager, Live };
 
 // The core canvas with the SDK's info pop-up, a localisation table, and the ads part of a case.
 class ZarrowTest : public zrtest::CoreUITestBase {
 protected:
     void SetUp() override {
+        m_saveData = &m_saveDataManager;  // the ads stamp their events from the save buckets
         CoreUITestBase::SetUp();
+        engine::PlayerPrefs::Open(m_prefsFolder.Path() / "prefs.db");
+        m_saveDataManager.Initialise(nullptr, {}, nullptr);
         ZRCore::UI::CorePopUpTemplates::Register();
         m_interface->SetInfoPopUp(
             engine::Resources::Load<engine::Template>(ZRCore::UI::CorePopUpTemplates::INFO_POPUP));
@@ -113,16 +93,26 @@ protected:
     }
     void TearDown() override {
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::PlayerPrefs::Close();
         CoreUITestBase::TearDown();
     }
 
-    RecordingAds* Publish(Ads ads) {
+    // Live: the ads manager over the mediation stand-in, with rules that let every location show.
+    void Publish(Ads ads) {
         if (ads == Ads::WithoutManager) Umbrella::InitialiseAdsUmbrella(nullptr);
-        if (ads != Ads::Recording) return nullptr;
-        auto recording = std::make_unique<RecordingAds>();
-        RecordingAds* stand = recording.get();
-        Umbrella::InitialiseAdsUmbrella(std::move(recording));
-        return stand;
+        if (ads != Ads::Live) return;
+        m_settings.emplace();
+        m_settings->Settings().OverrideValues(R"({"ads": {"interstitial": {"startDelay": 0, "startDelayFirst": 0,
+            "globalCooldown": 0, "locations": [{"location": "int_meta_exit", "canShow": true}]}}})");
+        m_ads.emplace(m_settings->Settings());
+        m_ads->Start();
+    }
+    // The placements the mediation SDK was asked to show the format at.
+    [[nodiscard]] static std::vector<std::string> ShownAt(std::string_view call) {
+        std::vector<std::string> placements;
+        for (const auto& record : vendors::mediation::MediationSdk::Calls(call))
+            placements.push_back(record.at("placement").get<std::string>());
+        return placements;
     }
 
     [[nodiscard]] static bool Shows(std::string_view text) {
@@ -132,7 +122,11 @@ protected:
     }
 
     zrtest::TempAssetsFolder m_assets;
+    zrtest::TempFolder m_prefsFolder;
+    ZRCore::SaveData::SaveDataManager m_saveDataManager;
     ZRLocalisation::Localisation::TextManager m_textManager;
+    std::optional<zrtest::PublishedCoreSettings> m_settings;
+    std::optional<zrtest::AdsStack> m_ads;
     int m_finished = 0;
     int m_success = 0;
     int m_fail = 0;
@@ -149,13 +143,13 @@ TEST_F(ZarrowTest, AnInterstitialWithoutAnAdsManagerFinishesAtOnce) {
 }
 
 TEST_F(ZarrowTest, AnInterstitialFinishesOnceWhenTheAdsManagerAnswers) {
-    RecordingAds* ads = Publish(Ads::Recording);
+    Publish(Ads::Live);
 
     Zarrow::ShowInterstitialAd(std::string(AdLocations::INT_META_EXIT), [this] { ++m_finished; });
-    EXPECT_EQ(ads->requests, std::vector<std::string>{"int_meta_exit"});
+    EXPECT_EQ(ShownAt("ShowInterstitial"), std::vector<std::string>{"int_meta_exit"});
     EXPECT_EQ(m_finished, 0) << "the ad is still showing";
 
-    ads->FinishInterstitial();
+    RunFor(1.0f);
     EXPECT_EQ(m_finished, 1);
 }
 
@@ -172,10 +166,11 @@ TEST_F(ZarrowTest, ARewardAdWithoutAnAdsManagerFailsAtOnce) {
     Zarrow::ShowRewardAd(std::string(AdLocations::REWARD_BRIBE), nullptr, nullptr);  // no callbacks given
 }
 
-// One result of a reward ad, with the callback it runs and the info pop-up it opens.
+// One result of a reward ad as the mediation SDK's script brings it about, with the callback it runs
+// and the info pop-up it opens.
 struct RewardCase {
     const char* name;
-    VideoResult result;
+    vendors::mediation::FullScreenScript script;
     int success;
     int fail;
     bool popUp;
@@ -188,15 +183,15 @@ class ZarrowRewardTest : public ZarrowTest, public ::testing::WithParamInterface
 
 TEST_P(ZarrowRewardTest, EachResultRunsExactlyOneCallback) {
     const RewardCase& c = GetParam();
-    RecordingAds* ads = Publish(Ads::Recording);
+    Publish(Ads::Live);
+    vendors::mediation::MediationSdk::SetRewardedVideoScript(c.script);
 
     Zarrow::ShowRewardAd(
         std::string(AdLocations::REWARD_CHOPPER), [this] { ++m_success; }, [this] { ++m_fail; });
-    EXPECT_EQ(ads->requests, std::vector<std::string>{"reward_chopper"});
+    EXPECT_EQ(ShownAt("ShowRewardedVideo"), std::vector<std::string>{"reward_chopper"});
     EXPECT_EQ(m_success + m_fail, 0) << "nothing happens before the result";
 
-    ads->FinishReward(c.result);
-    RunFrames(1);
+    RunFor(1.0f);
 
     EXPECT_EQ(m_success, c.success);
     EXPECT_EQ(m_fail, c.fail) << "fail does not wait for the pop-up";
@@ -204,22 +199,35 @@ TEST_P(ZarrowRewardTest, EachResultRunsExactlyOneCallback) {
     EXPECT_EQ(Shows("No ad to show right now"), c.noAdText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, ZarrowRewardTest,
-                         ::testing::Values(RewardCase{"Finished", VideoResult::Finished, 1, 0, false, false},
-                                           RewardCase{"Failed", VideoResult::Failed, 0, 1, true, true},
-                                           RewardCase{"FailedNoInternet", VideoResult::FailedNoInternet, 0, 1, true,
-                                                      false},
-                                           RewardCase{"Skipped", VideoResult::Skipped, 0, 1, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+vendors::mediation::FullScreenScript Script(vendors::mediation::RewardOrder order,
+                                          std::optional<vendors::mediation::MediationError> showError = std::nullopt) {
+    vendors::mediation::FullScreenScript script;
+    script.rewardOrder = order;
+    script.showError = std::move(showError);
+    return script;
+}
+
+using vendors::mediation::MediationError;
+using vendors::mediation::RewardOrder;
+INSTANTIATE_TEST_SUITE_P(
+    Results, ZarrowRewardTest,
+    ::testing::Values(
+        RewardCase{"Finished", Script(RewardOrder::RewardThenClose), 1, 0, false, false},
+        RewardCase{"Failed", Script(RewardOrder::RewardThenClose, MediationError{2, "gone"}), 0, 1, true, true},
+        RewardCase{"FailedNoInternet",
+                   Script(RewardOrder::RewardThenClose, MediationError{MediationError::NO_INTERNET, "offline"}), 0, 1,
+                   true, false},
+        RewardCase{"Skipped", Script(RewardOrder::CloseWithoutReward), 0, 1, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZarrowTest, ARewardAdOfflineAsksForNoAdAndFailsWhenTheInfoPopUpCloses) {
-    RecordingAds* ads = Publish(Ads::Recording);
+    Publish(Ads::Live);
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
 
     Zarrow::ShowRewardAd(
         std::string(AdLocations::MONEY_TRUCK), [this] { ++m_success; }, [this] { ++m_fail; });
     RunFor(0.5f);  // the pop-up's intro
-    EXPECT_TRUE(ads->requests.empty());
+    EXPECT_TRUE(ShownAt("ShowRewardedVideo").empty());
     EXPECT_EQ(m_fail, 0) << "the pop-up is still open";
 
     ASSERT_TRUE(engine::ui::Inspector::Click("Okay"));
@@ -242,11 +250,15 @@ TEST_F(ZarrowTest, AnOfflineRewardAdWhoseInfoPopUpCannotOpenFailsAtOnce) {
 
 TEST_F(ZarrowTest, BannerRequestsReachTheAdsPart) {
     Zarrow::EnableBannerAds(true);  // no ads part yet: nothing happens
-    RecordingAds* ads = Publish(Ads::Recording);
+    Publish(Ads::Live);
 
-    Zarrow::EnableBannerAds(false);
+    using vendors::mediation::MediationSdk;
+    const std::size_t removals = MediationSdk::Calls("DestroyBanner").size();
     Zarrow::EnableBannerAds(true);
-    EXPECT_EQ(ads->bannerRequests, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Umbrella::Ads()->GetBannerAdsEnabled());
+    Zarrow::EnableBannerAds(false);
+    EXPECT_FALSE(Umbrella::Ads()->GetBannerAdsEnabled());
+    EXPECT_EQ(MediationSdk::Calls("DestroyBanner").size(), removals + 1);
 }
 
 TEST_F(ZarrowTest, LocalisedTextsAreCompositeFormatsThatNeverThrow) {

@@ -10,10 +10,13 @@
 
 #include "platform/engine/Format.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "sdk/ads/AdEvents.h"
 #include "sdk/ads/Interface/AdsInterface.h"
+#include "sdk/ads/UI/AdOverlayTemplates.h"
+#include "sdk/ads/UI/ClearAdPopUp.h"
 #include "sdk/ads/UI/IAdBreakPopup.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
 #include "sdk/core/UI/PopUpBase.h"
@@ -43,7 +46,7 @@ struct InterstitialProvider : zrtest::RecordingAdsProvider {
     int cleared = 0;
 };
 
-struct ClearOverlay : ZRCore::UI::PopUpBase {};
+using ClearOverlay = ZRAds::UI::ClearAdPopUp;
 
 // Hands its two ways on to the test.
 struct AdBreak : ZRCore::UI::PopUpBase, ZRAds::UI::IAdBreakPopup {
@@ -71,8 +74,9 @@ public:
         PlayerServicesFixture::SetUp();
         CoreSettings().OverrideValues(SETTINGS);
         m_interface = engine::GameObject::Create("AdsInterface")->AddComponent<ZRAds::Interface::AdsInterface>();
-        m_interface->SetClearAdOverlay(engine::TemplateRegistry::Register(
-            "Tests/ClearOverlay", [](engine::GameObject& root) { root.AddComponent<ClearOverlay>(); }));
+        ZRAds::UI::AdOverlayTemplates::Register();
+        m_interface->SetClearAdOverlay(
+            engine::Resources::Load<engine::Template>(ZRAds::Interface::AdsInterface::CLEAR_AD_OVERLAY));
         m_interface->SetAdBreakPopup(engine::TemplateRegistry::Register(
             "Tests/AdBreak", [](engine::GameObject& root) { root.AddComponent<AdBreak>(); }));
         RunFrames(2);  // real time since start-up passes the start delay of 0 ms from the second frame
@@ -125,8 +129,8 @@ TEST_P(EveryPathTest, TheRequesterHearsBackExactlyOnceAndTheFlagEndsClear) {
     Finish();
     m_provider.OnInterstitialAdShowFailed("late");
     RunFor(1.0f);
-    if (ClearOverlay* overlay = OverlayOnScreen()) overlay->OnClosedPopUpPressed();
-    RunFrames(1);
+    if (ClearOverlay* overlay = OverlayOnScreen()) overlay->OnClosePressed();
+    RunFor(0.3f);  // the outro
     for (const int calls : m_calls) EXPECT_EQ(calls, 1);
     EXPECT_FALSE(AdSystemBase::IsAdShowing());
 }
@@ -182,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                  t.Request("open");
                  t.Wait(0.6f);
                  ASSERT_NE(t.OverlayOnScreen(), nullptr);
-                 t.OverlayOnScreen()->OnClosedPopUpPressed();
+                 t.OverlayOnScreen()->OnClosePressed();
+                 t.Wait(0.3f);  // the outro
                  EXPECT_EQ(t.m_provider.cleared, 1);
              }},
         Path{"AdBreakRewardAd",
@@ -346,7 +351,7 @@ TEST_F(AdSystemInterstitialsTest, RandomScriptsGiveEveryRequestExactlyOneOutcome
             case 4: m_provider.OnInterstitialAdLoadFailed("error"); break;
             case 5: RunFor(0.3f); break;
             case 6:
-                if (ClearOverlay* overlay = OverlayOnScreen()) overlay->OnClosedPopUpPressed();
+                if (ClearOverlay* overlay = OverlayOnScreen()) overlay->OnClosePressed();
                 break;
             case 7:
                 if (AdBreak* popup = AdBreakOnScreen())

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Object.h"
 #include "sdk/ads/AdEvents.h"
+#include "sdk/ads/UI/ClearAdPopUp.h"
 #include "sdk/ads/UI/RewardAdBlocker.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
 #include "tests/sdk/ads/AdSystemTestBase.h"
@@ -37,8 +38,8 @@ protected:
     [[nodiscard]] static bool BlockerOnScreen() {
         return engine::Object::FindObjectOfType<ZRAds::UI::RewardAdBlocker>() != nullptr;
     }
-    [[nodiscard]] static zrtest::TestClearAdOverlay* ClearOverlay() {
-        return engine::Object::FindObjectOfType<zrtest::TestClearAdOverlay>();
+    [[nodiscard]] static ZRAds::UI::ClearAdPopUp* ClearOverlay() {
+        return engine::Object::FindObjectOfType<ZRAds::UI::ClearAdPopUp>();
     }
 
     AdSystemRewardVideos m_system;
@@ -136,8 +137,8 @@ TEST_F(AdSystemRewardVideosTest, TheClearOverlayComesAfterHalfASecondAndClosingI
     RunFor(0.2f);
     ASSERT_NE(ClearOverlay(), nullptr);
 
-    ClearOverlay()->Close(false);
-    RunFrames(1);
+    ClearOverlay()->OnClosePressed();
+    RunFor(0.3f);  // the outro
     EXPECT_EQ(m_results, Results{VideoResult::Finished});
     m_provider.OnRewardedVideoAdRewarded();
     EXPECT_EQ(m_results.size(), 1u);
@@ -189,8 +190,8 @@ TEST_F(AdSystemRewardVideosTest, EveryRequestEndsInExactlyOneOutcome) {
         [&] { m_provider.OnRewardedVideoAdSkipped(); },
         [&] { RunFor(static_cast<float>(random() % 20) / 10.0f); },
         [&] {
-            if (zrtest::TestClearAdOverlay* overlay = ClearOverlay()) overlay->Close(false);
-            RunFrames(1);
+            if (ZRAds::UI::ClearAdPopUp* overlay = ClearOverlay()) overlay->OnClosePressed();
+            RunFor(0.3f);
         },
     };
     for (int script = 0; script < 200; ++script) {

@@ -1,20 +1,16 @@
 #pragma once
 // Fixture for the ad systems: the player services (save data, usage statistics, the core UI with a
-// gameplay canvas, the core settings) and an ads interface holding the shipped overlay templates and
-// a clear-ad overlay of the tests' own.
+// gameplay canvas, the core settings) and an ads interface holding the shipped overlay templates.
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "sdk/ads/Interface/AdsInterface.h"
 #include "sdk/ads/UI/AdOverlayTemplates.h"
-#include "sdk/core/UI/PopUpBase.h"
 #include "tests/sdk/ads/ScriptedAdsProvider.h"
 #include "tests/sdk/services/PlayerServicesFixture.h"
 
 namespace zrtest {
-
-class TestClearAdOverlay : public ZRCore::UI::PopUpBase {};
 
 class AdSystemTestBase : public PlayerServicesFixture {
 protected:
@@ -25,8 +21,7 @@ protected:
         m_ads = engine::GameObject::Create("AdsInterface")->AddComponent<AdsInterface>();
         m_ads->SetRewardAdBlocker(engine::Resources::Load<engine::Template>(AdsInterface::REWARD_AD_BLOCKER));
         m_ads->SetBannerBackground(engine::Resources::Load<engine::Template>(AdsInterface::BANNER_BACKGROUND));
-        m_ads->SetClearAdOverlay(engine::TemplateRegistry::Register(
-            "Tests/ClearAdOverlay", [](engine::GameObject& root) { root.AddComponent<TestClearAdOverlay>(); }));
+        m_ads->SetClearAdOverlay(engine::Resources::Load<engine::Template>(AdsInterface::CLEAR_AD_OVERLAY));
     }
 
     ZRAds::Interface::AdsInterface* m_ads = nullptr;

@@ -2,19 +2,17 @@
 // and timing of the reward and the close) under random show requests and pauses: every show the
 // provider takes on ends in exactly one outcome, and with fill the provider gets its ads back.
 
-#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/sdk/ads/MediationProviderTest.h"
+#include "tests/sdk/ads/RandomMediationScripts.h"
 
 namespace {
 
 using vendors::mediation::FullScreenScript;
-using vendors::mediation::MediationError;
 using vendors::mediation::MediationSdk;
-using vendors::mediation::RewardOrder;
 using ZRAds::Ads::AdsProviderBase;
 
 constexpr int REQUESTS = 3000;
@@ -35,25 +33,10 @@ struct Ledger {
 
 class MediationProviderPropertyTest : public zrtest::MediationProviderTest {
 protected:
-    FullScreenScript RandomScript() {
-        FullScreenScript script;
-        if (Chance(0.2)) script.loadError = Chance(0.5) ? MediationError::NoFill() : MediationError{1, "timeout"};
-        if (Chance(0.15))
-            script.showError = Chance(0.5) ? MediationError{520, "No internet"} : MediationError{2, "gone"};
-        if (Chance(0.2)) script.revenue.reset();
-        script.reportsImpression = Chance(0.8);
-        script.playerClicks = Chance(0.2);
-        script.rewardOrder = static_cast<RewardOrder>(Between(0, 2));
-        script.loadDelayFrames = Between(0, 3);
-        script.showDelayFrames = Between(0, 3);
-        script.closeDelayFrames = Between(0, 10);
-        script.rewardGapFrames = Between(0, 50);
-        return script;
-    }
-    bool Chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
-    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+    FullScreenScript RandomScript() { return m_scripts.Next(); }
+    int Between(int low, int high) { return m_scripts.Between(low, high); }
 
-    std::mt19937 m_random{20241228};
+    zrtest::RandomMediationScripts m_scripts{20241228};
 };
 
 TEST_F(MediationProviderPropertyTest, EveryShowTakenOnEndsInExactlyOneOutcome) {

@@ -24,7 +24,9 @@
 #include "sdk/core/Umbrella/VornaGameSettingsAccess.h"
 #include "sdk/economy/Bank/LocalBank.h"
 #include "sdk/settings/VornaGameSettings.h"
+#include "tests/sdk/ads/AdsStack.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PublishedCoreSettings.h"
 
 namespace {
 
@@ -340,10 +342,50 @@ protected:
     }
 };
 
-TEST_F(UmbrellaEngineTest, WaterfallStatusIsNoneWhenTheAdsManagerHasNoProviderWithAStatus) {
-    Umbrella::InitialiseAdsUmbrella(MakeComponent<ZRAds::Ads::AdsManager>("AdsManager"));
+// The ads part over the ads manager with the mediation provider over its scripted stand-in.
+class UmbrellaAdsTest : public UmbrellaEngineTest {
+protected:
+    void SetUp() override {
+        UmbrellaEngineTest::SetUp();
+        m_settings.Settings().OverrideValues(R"({"ads": {"interstitial": {"startDelay": 0, "startDelayFirst": 0,
+            "globalCooldown": 0, "locations": [{"location": "open", "canShow": true}]}}})");
+        m_ads.emplace(m_settings.Settings());
+        m_ads->Start();
+    }
 
-    EXPECT_EQ(Umbrella::Ads()->GetProvidersWaterfallStatus(), std::nullopt);
+    zrtest::PublishedCoreSettings m_settings;
+    std::optional<zrtest::AdsStack> m_ads;
+};
+
+TEST_F(UmbrellaAdsTest, EachRequestReachesTheAdsManagerAndIsAnsweredOnce) {
+    Umbrella::AdsAccess& ads = *Umbrella::Ads();
+    ASSERT_TRUE(ads.HasAdsManager());
+    EXPECT_TRUE(ads.CanShowInterstitialAd("open"));
+    EXPECT_FALSE(ads.CanShowInterstitialAd("unlisted"));
+
+    int interstitials = 0;
+    std::vector<ZRAds::Ads::VideoResult> rewards;
+    ads.ShowInterstitialAd("open", [&interstitials] { ++interstitials; });
+    EXPECT_TRUE(Umbrella::AdsAccess::IsAdShowing());
+    RunFor(1.0f);
+    ads.ShowRewardAd("reward_test", [&rewards](ZRAds::Ads::VideoResult result) { rewards.push_back(result); });
+    RunFor(1.0f);
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(rewards, std::vector{ZRAds::Ads::VideoResult::Finished});
+    EXPECT_FALSE(Umbrella::AdsAccess::IsAdShowing());
+
+    EXPECT_GT(ads.GetBannersHeight(), 0.0f);
+    ads.SetBannerAdsEnabled(true);
+    EXPECT_TRUE(ads.GetBannerAdsEnabled());
+    ads.SetBannerAdsEnabled(false);
+    EXPECT_FALSE(ads.GetBannerAdsEnabled());
+}
+
+TEST_F(UmbrellaAdsTest, WaterfallStatusListsTheProviderInUseByName) {
+    const std::optional<ZRCore::Utils::JsonObject> status = Umbrella::Ads()->GetProvidersWaterfallStatus();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->Count(), 1u);
+    EXPECT_TRUE(status->Contains(ZRAds::Ads::AdsProviderIS::PROVIDER_NAME));
 }
 
 TEST_F(UmbrellaEngineTest, ASecondAdsManagerLeavesTheFirstInPlace) {
