@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/cosmetics/ObjectCustomisationContent.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levels/GameLevelOrderManager.h"
@@ -49,6 +50,8 @@ void BuildGameScene() {
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
     game->SetCanvas(canvas);
     game->SetSkyLineParent(GameObject::Create("SkyLine")->transform());
+
+    ObjectCustomisationContent::Build();
 }
 
 }  // namespace
@@ -57,4 +60,5 @@ void GameScene::Register() {
     LevelData::RegisterRecordTypes();
     engine::SceneRegistry::Register(std::string(NAME), BuildGameScene);
     PatrolScene::Register();
+    ObjectCustomisationContent::Register();
 }

@@ -1,9 +1,9 @@
 #include "game/boot/ProjectSaveDataInterface.h"
 
 #include "game/save/BucketGameplay.h"
-#include "game/save/BucketGameplaySubmodule.h"
+#include "kit/SaveData/BucketGameplaySubmodule.h"
 #include "game/save/BucketLeaderboard.h"
-#include "game/save/BucketObjectCustomisation.h"
+#include "kit/ObjectCustomisation/BucketObjectCustomisation.h"
 #include "game/save/BucketPrizeBox.h"
 #include "game/save/LegacyObjectCustomisation/BucketObjectCustomisation.h"
 #include "sdk/core/SaveData/PushNotificationsBucket.h"

@@ -8,8 +8,8 @@
 
 #include "game/boot/ProjectSaveDataInterface.h"
 #include "game/save/BucketGameplay.h"
-#include "game/save/BucketGameplaySubmodule.h"
-#include "game/save/BucketObjectCustomisation.h"
+#include "kit/SaveData/BucketGameplaySubmodule.h"
+#include "kit/ObjectCustomisation/BucketObjectCustomisation.h"
 #include "game/save/BucketTournaments.h"
 #include "platform/engine/GameObject.h"
 #include "sdk/core/SaveData/BucketGameCore.h"

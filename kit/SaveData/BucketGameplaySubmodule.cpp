@@ -1,4 +1,4 @@
-#include "game/save/BucketGameplaySubmodule.h"
+#include "kit/SaveData/BucketGameplaySubmodule.h"
 
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/SaveData/RegisteredBucket.h"
