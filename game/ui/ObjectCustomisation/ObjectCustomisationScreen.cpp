@@ -75,6 +75,8 @@ void ObjectCustomisationScreen::SpawnTabs() {
         if (known) continue;
         auto* tab = engine::Object::Instantiate<ObjectCustomisationCategoryUIItem>(m_tabPrefab, m_upgradeTabsRoot.Get());
         if (!tab) continue;
+        // Named after their client ids, so that a player's pick by path is unambiguous.
+        tab->gameObject()->SetName(category->clientID);
         tab->Config(this, category);
         m_spawnedTabs.emplace_back(category.get(), tab);
     }
@@ -108,6 +110,7 @@ void ObjectCustomisationScreen::BuildPanel(const std::shared_ptr<ObjectCustomisa
     for (const auto& item : Manager().GetDataForCategory(category.get())) {
         auto* button = engine::Object::Instantiate<ObjectCustomisationUIItem>(m_buttonPrefab, m_upgradePanelsRoot.Get());
         if (!button) continue;
+        button->gameObject()->SetName(item->clientID);
         button->Config(item);
         m_spawnedButtons.emplace_back(button);
     }
