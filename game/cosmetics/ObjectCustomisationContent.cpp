@@ -55,6 +55,8 @@ void BuildCatalogue() {
     addItems(PART_ITEMS);
 
     GameObject* object = GameObject::Create("ObjectCustomisationManager");
+    // Asleep until the catalogue is set: the manager takes it in when it wakes.
+    object->SetActive(false);
     auto* manager = object->AddComponent<ZRGameplay::ObjectCustomisationManager>();
     manager->SetCategoryOrder(std::move(categories));
     manager->SetItemsOrder(std::move(items));
@@ -64,6 +66,7 @@ void BuildCatalogue() {
     std::vector<LegacyObjectCustomisationSaveDataMigration::SubKeyStructs> subKeys;
     for (const auto& category : manager->Categories()) subKeys.push_back({category, category->clientID});
     object->AddComponent<LegacyObjectCustomisationSaveDataMigration>()->SetSubKeyStructs(std::move(subKeys));
+    object->SetActive(true);
 }
 
 void BuildCarModel(GameObject& root) {

@@ -33,6 +33,14 @@ public:
     }
 };
 
+// An item's price and flags.
+struct ItemSpec {
+    std::int32_t price = 0;
+    bool isRewardVideo = false;
+    bool isDefault = false;
+    bool isRandomUnlock = false;
+};
+
 class CosmeticsFixture : public EngineTest {
 protected:
     using Manager = ZRGameplay::ObjectCustomisationManager;
@@ -58,13 +66,7 @@ protected:
         m_categories.push_back(category);
         return category;
     }
-    struct ItemSpec {
-        std::int32_t price = 0;
-        bool isRewardVideo = false;
-        bool isDefault = false;
-        bool isRandomUnlock = false;
-    };
-    Item AddItem(const std::string& clientID, const Category& category, ItemSpec spec = {}) {
+    Item AddItem(const std::string& clientID, const Category& category, ItemSpec spec = ItemSpec()) {
         auto item = std::make_shared<ZRGameplay::ObjectCustomisationItemData>();
         item->clientID = clientID;
         item->SetCategory(category);

@@ -12,6 +12,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ZRGameplay::ItemInventory;
 using Bucket = BucketGameplaySubmodule;
+using Ids = std::vector<std::string>;
 
 constexpr const char* ID = "inv";
 
@@ -24,7 +25,7 @@ protected:
 };
 
 TEST_F(ItemInventoryTest, FirstStartOwnsWearsAndSeesTheDefaultsAndStoresThem) {
-    m_inventory.ConfigureSystem({"a", "b"}, ID);
+    m_inventory.ConfigureSystem(Ids{"a", "b"}, ID);
 
     EXPECT_THAT(m_inventory.GetUnlockedItems(), ElementsAre("a", "b"));
     EXPECT_THAT(m_inventory.GetEquippedItems(), ElementsAre("a", "b"));
@@ -38,7 +39,7 @@ TEST_F(ItemInventoryTest, FirstStartOwnsWearsAndSeesTheDefaultsAndStoresThem) {
 
 TEST_F(ItemInventoryTest, AnOwnerWithNothingWornWearsTheDefaultsEvenUnowned) {
     Store(Bucket::UNLOCKED_ITEMS, {"a"});
-    m_inventory.ConfigureSystem({"b"}, ID);
+    m_inventory.ConfigureSystem(Ids{"b"}, ID);
 
     EXPECT_THAT(m_inventory.GetUnlockedItems(), ElementsAre("a"));
     EXPECT_THAT(m_inventory.GetEquippedItems(), ElementsAre("b"));
@@ -55,14 +56,14 @@ TEST_F(ItemInventoryTest, TheLegacyWornItemIsWornOnlyWhenOwnedAndItsKeyGoesEithe
         Store(Bucket::EQUIPPED_ITEMS, {"x"});
         Bucket::SetCurrentCosmeticItem(ID, c.legacy);
         ItemInventory inventory;
-        inventory.ConfigureSystem({}, ID);
+        inventory.ConfigureSystem(Ids{}, ID);
         EXPECT_EQ(inventory.GetEquippedItems(), c.equipped);
         EXPECT_FALSE(Bucket::GetCurrentCosmeticItem(ID, std::nullopt).has_value());
     }
 }
 
 TEST_F(ItemInventoryTest, ChangesKeepTheirRules) {
-    m_inventory.ConfigureSystem({}, ID);
+    m_inventory.ConfigureSystem(Ids{}, ID);
     int unlockedEvents = 0;
     const auto unlocked = ItemInventory::ItemUnlocked().Subscribe([&](const std::string&, const std::string& inventory) {
         EXPECT_EQ(inventory, ID);
@@ -99,12 +100,12 @@ TEST_F(ItemInventoryTest, ChangesKeepTheirRules) {
 }
 
 TEST_F(ItemInventoryTest, ConfiguringAgainReadsTheStoredListsBack) {
-    m_inventory.ConfigureSystem({"a"}, ID);
+    m_inventory.ConfigureSystem(Ids{"a"}, ID);
     m_inventory.UnlockItem("b");
     m_inventory.Equip("b");
 
     ItemInventory again;
-    again.ConfigureSystem({"a"}, ID);
+    again.ConfigureSystem(Ids{"a"}, ID);
     EXPECT_THAT(again.GetUnlockedItems(), ElementsAre("a", "b"));
     EXPECT_THAT(again.GetEquippedItems(), ElementsAre("a", "b"));
 }

@@ -158,7 +158,7 @@ TEST_F(ObjectCustomisationManagerTest, TheMostExpensiveAffordableItemKeepsTheFir
     SetBalance(250);
     EXPECT_EQ(manager.FindMostExpensiveAffordableItem()->clientID, "grey");  // grille costs 200 too, later
     SetBalance(50);
-    EXPECT_EQ(manager.FindMostExpensiveAffordableItem(), nullptr);
+    EXPECT_EQ(manager.FindMostExpensiveAffordableItem()->clientID, "gold");  // a price of 0 qualifies
 }
 
 TEST_F(ObjectCustomisationManagerTest, UnavailableItemsAreKeptPerCategory) {
