@@ -13,6 +13,7 @@
 #include "game/save/BucketGameplay.h"
 #include "game/ui/ObjectCustomisation/ObjectCustomisationTemplates.h"
 #include "game/ui/ObjectCustomisation/ObjectCustomisationUIItem.h"
+#include "kit/SaveData/BucketGameplaySubmodule.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationEvents.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationManager.h"
 #include "platform/engine/Application.h"
@@ -213,6 +214,31 @@ TEST_F(ObjectCustomisationScreenTest, BackReportsTheShopHiddenAndHandsOverToTheO
     EXPECT_THAT(shown, ElementsAre(true, false));
     EXPECT_EQ(m_completed, 1);
     EXPECT_EQ(m_analytics.Named("shop_opened").size(), 1U);
+}
+
+TEST_F(ObjectCustomisationScreenTest, TheRouletteGivesTheItemForItsPriceOnlyWhenThePaymentGoesThrough) {
+    struct Case {
+        const char* name;
+        bool spentMeanwhile;
+    };
+    // Spent first: the paid case unlocks the one random paint item for good.
+    for (const Case& c : {Case{"spent meanwhile", true}, Case{"paid", false}}) {
+        SCOPED_TRACE(c.name);
+        ObjectCustomisationScreen& screen = Open(400);  // the paint's first random unlock costs 400
+        screen.UnlockRandomPressed();
+        if (c.spentMeanwhile) m_bank.OverrideMoney(399, "");
+        RunFor(6.0f);
+        EXPECT_EQ(Manager().HasUnlocked("paint_gold"), !c.spentMeanwhile);
+        EXPECT_EQ(m_bank.FetchCurrentMoney(""), c.spentMeanwhile ? 399 : 0);
+        EXPECT_EQ(BucketGameplaySubmodule::GetObjectCustomisationRandomUnlockIndex("paint", 0), c.spentMeanwhile ? 0 : 1);
+        const auto events = m_analytics.Named("shop_cosmetic");
+        ASSERT_EQ(events.size(), c.spentMeanwhile ? 0U : 1U);
+        engine::Object::Destroy(screen.gameObject());
+        RunFrames(1);
+        if (c.spentMeanwhile) continue;
+        EXPECT_EQ(zrtest::AnalyticsEventLog::Int(events.front(), "generic_int_0"), 400);
+        EXPECT_EQ(*events.front().Find("generic_bool_1")->As<bool>(), true);
+    }
 }
 
 }  // namespace
