@@ -4,6 +4,7 @@
 
 #include "game/audio/AudioController.h"
 #include "game/audio/AudioTrackAsset.h"
+#include "game/cosmetics/ObjectCustomisationContent.h"
 #include "game/drivers/CharacterManager.h"
 #include "game/drivers/CharacterTemplates.h"
 #include "game/drivers/DriverRoster.h"
@@ -79,6 +80,8 @@ void BuildGameScene() {
     game->SetSkyLineParent(skyline->transform());
 
     GameObject::Create("AudioController")->AddComponent<AudioController>();
+
+    ObjectCustomisationContent::Build();
 }
 
 }  // namespace
@@ -89,4 +92,5 @@ void GameScene::Register() {
     PatrolScene::Register();
     FadeTransitionTemplate::Register();
     AudioTrackAsset::Register();
+    ObjectCustomisationContent::Register();
 }

@@ -8,7 +8,7 @@
 
 #include "game/boot/ProjectSaveDataInterface.h"
 #include "game/save/BucketGameplay.h"
-#include "game/save/BucketObjectCustomisation.h"
+#include "kit/ObjectCustomisation/BucketObjectCustomisation.h"
 #include "kit/SaveData/BucketGameplaySubmodule.h"
 #include "kit/Tournaments/BucketTournaments.h"
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/save/BucketObjectCustomisation.h"
+#include "kit/ObjectCustomisation/BucketObjectCustomisation.h"
 
 #include "sdk/core/SaveData/RegisteredBucket.h"
 

@@ -1,0 +1,105 @@
+#include "game/cosmetics/ObjectCustomisationContent.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/cosmetics/CustomisationMaterialSwapper.h"
+#include "game/cosmetics/LegacyObjectCustomisation/ObjectCustomisationAnalytics.h"
+#include "game/cosmetics/LegacyObjectCustomisationSaveDataMigration.h"
+#include "game/cosmetics/ProjectObjectCustomisationController.h"
+#include "game/cosmetics/ProjectObjectCustomisationItemData.h"
+#include "game/ui/ObjectCustomisation/BulletTimeController.h"
+#include "game/ui/ObjectCustomisation/ObjectCustomisationTemplates.h"
+#include "kit/ObjectCustomisation/ObjectCustomisationController.h"
+#include "kit/ObjectCustomisation/ObjectCustomisationItem.h"
+#include "kit/ObjectCustomisation/ObjectCustomisationManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/render/Renderer.h"
+
+namespace {
+
+using engine::GameObject;
+using ZRGameplay::ObjectCustomisationCategoryData;
+using ZRGameplay::ObjectCustomisationItemData;
+
+constexpr std::string_view CATEGORIES = "ObjectCustomisation/Categories/";
+constexpr std::string_view ITEMS = "ObjectCustomisation/Items/";
+constexpr std::string_view MATERIALS = "ObjectCustomisation/Materials/";
+
+// Tab order, then item order: the shop lists them so.
+constexpr std::array CATEGORY_NAMES{"Paint", "Lights", "Wheels"};
+constexpr std::array PAINT_ITEMS{"PaintWhite", "PaintBlue", "PaintBlack", "PaintChrome", "PaintGold"};
+constexpr std::array PART_ITEMS{"LightsRoof",  "LightsGrille", "LightsSpot",    "LightsStrobe", "LightsNeon",
+                                "WheelsSteel", "WheelsSport",  "WheelsOffroad", "WheelsRims"};
+
+[[nodiscard]] std::shared_ptr<ObjectCustomisationItemData> Item(std::string_view name) {
+    return engine::Resources::Load<ObjectCustomisationItemData>(std::string(ITEMS) + std::string(name));
+}
+
+void BuildCatalogue() {
+    ZRGameplay::ObjectCustomisationManager::CategoryList categories;
+    for (const char* name : CATEGORY_NAMES)
+        if (auto category = engine::Resources::Load<ObjectCustomisationCategoryData>(std::string(CATEGORIES) + name))
+            categories.push_back(std::move(category));
+    ZRGameplay::ObjectCustomisationManager::ItemList items;
+    const auto addItems = [&items](const auto& names) {
+        for (const char* name : names)
+            if (auto item = Item(name)) items.push_back(std::move(item));
+    };
+    addItems(PAINT_ITEMS);
+    addItems(PART_ITEMS);
+
+    GameObject* object = GameObject::Create("ObjectCustomisationManager");
+    // Asleep until the catalogue is set: the manager takes it in when it wakes.
+    object->SetActive(false);
+    auto* manager = object->AddComponent<ZRGameplay::ObjectCustomisationManager>();
+    manager->SetCategoryOrder(std::move(categories));
+    manager->SetItemsOrder(std::move(items));
+    manager->SetShowDefaultItems(true);
+    object->AddComponent<ProjectObjectCustomisationController>();
+    object->AddComponent<LegacyObjectCustomisation::ObjectCustomisationAnalytics>();
+    std::vector<LegacyObjectCustomisationSaveDataMigration::SubKeyStructs> subKeys;
+    for (const auto& category : manager->Categories()) subKeys.push_back({category, category->clientID});
+    object->AddComponent<LegacyObjectCustomisationSaveDataMigration>()->SetSubKeyStructs(std::move(subKeys));
+    object->SetActive(true);
+}
+
+void BuildCarModel(GameObject& root) {
+    GameObject* body = GameObject::Create("Body");
+    body->transform()->SetParent(root.transform(), false);
+    auto* renderer = body->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterials({engine::Resources::Load<engine::Material>(std::string(MATERIALS) + "PaintWhite")});
+    std::vector<CustomisationMaterialSwapper::MaterialSwitcher> switchers;
+    for (const char* name : PAINT_ITEMS)
+        switchers.push_back({Item(name), engine::Resources::Load<engine::Material>(std::string(MATERIALS) + name)});
+    auto* swapper = body->AddComponent<CustomisationMaterialSwapper>();
+    swapper->SetRenderers({renderer});
+    swapper->SetSwitchers(std::move(switchers));
+
+    for (const char* name : PART_ITEMS) {
+        GameObject* part = GameObject::Create(name);
+        part->transform()->SetParent(root.transform(), false);
+        part->AddComponent<engine::MeshRenderer>();
+        part->AddComponent<ZRGameplay::ObjectCustomisationItem>()->SetData(Item(name));
+    }
+    root.AddComponent<ZRGameplay::ObjectCustomisationController>();
+}
+
+}  // namespace
+
+void ObjectCustomisationContent::Register() {
+    ProjectObjectCustomisationItemData::RegisterRecordType();
+    ObjectCustomisationTemplates::Register();
+    engine::TemplateRegistry::Register(std::string(CAR_MODEL), BuildCarModel);
+}
+
+void ObjectCustomisationContent::Build() {
+    BuildCatalogue();
+    GameObject::Create("BulletTimeController")->AddComponent<BulletTimeController>();
+    engine::Object::Instantiate(engine::TemplateRegistry::Find(CAR_MODEL));
+}

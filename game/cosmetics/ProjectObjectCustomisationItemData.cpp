@@ -1,0 +1,8 @@
+#include "game/cosmetics/ProjectObjectCustomisationItemData.h"
+
+#include "platform/engine/RecordTypes.h"
+
+void ProjectObjectCustomisationItemData::RegisterRecordType() {
+    engine::RecordTypes::Register<ProjectObjectCustomisationItemData, ZRGameplay::ObjectCustomisationItemData,
+                                  InventoryItemData>("ProjectObjectCustomisationItemData");
+}
