@@ -3,6 +3,7 @@
 // keeps its balances in the game-core bucket, the progress manager and the analytics log. Catalogue
 // builds records in code; StartManager wakes a manager with them and runs its first frame.
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -25,12 +26,20 @@
 
 namespace zrtest {
 
+// The kit's cosmetics buckets, and whatever buckets of its own a game's test adds.
 class KitBuckets : public ZRCore::SaveData::SaveDataManager::IDelegate {
 public:
+    using Registration = std::function<void(ZRCore::SaveData::SaveDataManager&)>;
+
     void RegisterProjectBuckets(ZRCore::SaveData::SaveDataManager& saveDataManager) override {
         saveDataManager.RegisterBucket<BucketObjectCustomisation>();
         saveDataManager.RegisterBucket<BucketGameplaySubmodule>();
+        if (m_more) m_more(saveDataManager);
     }
+    void AlsoRegister(Registration more) { m_more = std::move(more); }
+
+private:
+    Registration m_more;
 };
 
 // An item's price and flags.
@@ -46,6 +55,9 @@ protected:
     using Manager = ZRGameplay::ObjectCustomisationManager;
     using Item = std::shared_ptr<ZRGameplay::ObjectCustomisationItemData>;
     using Category = std::shared_ptr<ZRGameplay::ObjectCustomisationCategoryData>;
+
+    // Called before SetUp, from a derived fixture's constructor.
+    void AlsoRegisterBuckets(KitBuckets::Registration more) { m_buckets.AlsoRegister(std::move(more)); }
 
     void SetUp() override {
         EngineTest::SetUp();
