@@ -415,9 +415,10 @@ private:
     std::size_t m_pos = 0;
 };
 
+// Writes onto the end of a caller's text, so that many values can share one buffer.
 class Writer {
 public:
-    Writer() { m_text.reserve(BUILDER_CAPACITY); }
+    explicit Writer(std::string& text) noexcept : m_text(text) {}
 
     // level is the indentation level of pretty objects.
     [[nodiscard]] bool Write(const JsonValue& value, bool pretty, int level) {
@@ -442,7 +443,12 @@ public:
         });
     }
 
-    [[nodiscard]] std::string Take() noexcept { return std::move(m_text); }
+    [[nodiscard]] bool WriteObject(const JsonObject& object, bool pretty, int level) {
+        if (!Enter()) return false;
+        if (!(pretty ? WritePrettyMembers(object, level) : WriteCompactMembers(object))) return false;
+        Leave();
+        return true;
+    }
 
 private:
     // Every integer below 10^15 has the same text as its double in the 15-digit format; larger
@@ -531,13 +537,6 @@ private:
         return true;
     }
 
-    [[nodiscard]] bool WriteObject(const JsonObject& object, bool pretty, int level) {
-        if (!Enter()) return false;
-        if (!(pretty ? WritePrettyMembers(object, level) : WriteCompactMembers(object))) return false;
-        Leave();
-        return true;
-    }
-
     [[nodiscard]] bool WriteCompactMembers(const JsonObject& object) {
         m_text += '{';
         bool first = true;
@@ -577,9 +576,19 @@ private:
     [[nodiscard]] bool Enter() noexcept { return ++m_depth <= JsonSerializer::MAX_DEPTH; }
     void Leave() noexcept { --m_depth; }
 
-    std::string m_text;
+    std::string& m_text;
     int m_depth = 0;
 };
+
+// Runs write on a writer over out; a refused value leaves out as it was.
+template <typename Write>
+bool AppendWith(std::string& out, Write write) {
+    const std::size_t start = out.size();
+    Writer writer(out);
+    if (write(writer)) return true;
+    out.resize(start);
+    return false;
+}
 
 }  // namespace
 
@@ -598,9 +607,18 @@ JsonValue JsonSerializer::JsonDecode(std::optional<std::string_view> text, bool&
 }
 
 std::optional<std::string> JsonSerializer::JsonEncode(const JsonValue& value, bool isPretty) {
-    Writer writer;
-    if (!writer.Write(value, isPretty, 0)) return std::nullopt;
-    return writer.Take();
+    std::string text;
+    text.reserve(BUILDER_CAPACITY);
+    if (!JsonEncode(value, text, isPretty)) return std::nullopt;
+    return text;
+}
+
+bool JsonSerializer::JsonEncode(const JsonValue& value, std::string& out, bool isPretty) {
+    return AppendWith(out, [&](Writer& writer) { return writer.Write(value, isPretty, 0); });
+}
+
+bool JsonSerializer::JsonEncode(const JsonObject& object, std::string& out, bool isPretty) {
+    return AppendWith(out, [&](Writer& writer) { return writer.WriteObject(object, isPretty, 0); });
 }
 
 }  // namespace ZRCore::Utils
