@@ -415,10 +415,11 @@ private:
     std::size_t m_pos = 0;
 };
 
-// Writes onto the end of a caller's text, so that many values can share one buffer.
+// Writes onto the end of the text it is given. It owns the text while it writes: a text reached
+// through a reference is reloaded after every character stored, which made large documents slower.
 class Writer {
 public:
-    explicit Writer(std::string& text) noexcept : m_text(text) {}
+    explicit Writer(std::string text) noexcept : m_text(std::move(text)) {}
 
     // level is the indentation level of pretty objects.
     [[nodiscard]] bool Write(const JsonValue& value, bool pretty, int level) {
@@ -449,6 +450,8 @@ public:
         Leave();
         return true;
     }
+
+    [[nodiscard]] std::string Take() noexcept { return std::move(m_text); }
 
 private:
     // Every integer below 10^15 has the same text as its double in the 15-digit format; larger
@@ -576,18 +579,19 @@ private:
     [[nodiscard]] bool Enter() noexcept { return ++m_depth <= JsonSerializer::MAX_DEPTH; }
     void Leave() noexcept { --m_depth; }
 
-    std::string& m_text;
+    std::string m_text;
     int m_depth = 0;
 };
 
-// Runs write on a writer over out; a refused value leaves out as it was.
+// Runs write on a writer over out, which moves in and back out; a refused value leaves out as it was.
 template <typename Write>
 bool AppendWith(std::string& out, Write write) {
     const std::size_t start = out.size();
-    Writer writer(out);
-    if (write(writer)) return true;
-    out.resize(start);
-    return false;
+    Writer writer(std::move(out));
+    const bool written = write(writer);
+    out = writer.Take();
+    if (!written) out.resize(start);
+    return written;
 }
 
 }  // namespace
