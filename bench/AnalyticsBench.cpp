@@ -80,7 +80,7 @@ void BM_ValidateAndBatch10000Events(benchmark::State& state) {
         std::vector<ParameterTable> batch;
         batch.reserve(10'000);
         for (int i = 0; i < 10'000; ++i) batch.push_back(MakeEvent(i)->GetDataHastable());
-        std::string body = RedshiftAnalyticsProvider::BatchBody(std::move(batch));
+        std::string body = RedshiftAnalyticsProvider::BatchBody(batch);
         benchmark::DoNotOptimize(body.data());
     }
 }

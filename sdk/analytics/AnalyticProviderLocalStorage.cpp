@@ -53,10 +53,10 @@ ParameterValue FromJson(const nlohmann::json& json) {
 
 }  // namespace
 
-void AnalyticProviderLocalStorage::SaveEvent(ParameterTable table) { SaveEventJson(JsonOf(std::move(table))); }
+void AnalyticProviderLocalStorage::SaveEvent(const ParameterTable& table) { SaveEventJson(JsonOf(table)); }
 
-void AnalyticProviderLocalStorage::SaveEvent(std::vector<ParameterTable> tables) {
-    for (ParameterTable& table : tables) SaveOne(JsonOf(std::move(table)));
+void AnalyticProviderLocalStorage::SaveEvent(const std::vector<ParameterTable>& tables) {
+    for (const ParameterTable& table : tables) SaveOne(JsonOf(table));
     LogPageCount();
 }
 
@@ -65,8 +65,10 @@ void AnalyticProviderLocalStorage::SaveEventJson(std::optional<std::string> json
     LogPageCount();
 }
 
-std::optional<std::string> AnalyticProviderLocalStorage::JsonOf(ParameterTable table) {
-    return ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(std::move(table)));
+std::optional<std::string> AnalyticProviderLocalStorage::JsonOf(const ParameterTable& table) {
+    std::string json;
+    if (!ZRCore::Utils::JsonSerializer::JsonEncode(table, json)) return std::nullopt;
+    return json;
 }
 
 void AnalyticProviderLocalStorage::SaveOne(std::optional<std::string> json) {

@@ -19,8 +19,8 @@ class AnalyticProviderLocalStorage {
 public:
     void Initialise() {}
     // In order; a table that cannot be written leaves its slot empty.
-    void SaveEvent(ParameterTable table);
-    void SaveEvent(std::vector<ParameterTable> tables);
+    void SaveEvent(const ParameterTable& table);
+    void SaveEvent(const std::vector<ParameterTable>& tables);
     // The same for a table already written as JSON; nothing stands for one that could not be.
     void SaveEventJson(std::optional<std::string> json);
     // Every readable stored event in slot order; clear resets the count, so the slots are written
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] std::vector<ParameterTable> GetAllEventsFromStorage(bool clear) { return GetAllEvents(clear); }
 
     // The compact JSON of a table, as the store keeps it; nothing when it cannot be written.
-    [[nodiscard]] static std::optional<std::string> JsonOf(ParameterTable table);
+    [[nodiscard]] static std::optional<std::string> JsonOf(const ParameterTable& table);
 
 private:
     static void SaveOne(std::optional<std::string> json);

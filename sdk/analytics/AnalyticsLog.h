@@ -11,10 +11,7 @@ namespace ZRAnalytics::Analytics {
 // JSON are built only then.
 inline bool AnalyticsLogIsRead() { return ZRCore::Debugging::Debugger::LineWritten().HasSubscribers(); }
 
-// Messages of the analytics pipeline go under its logger system; its errors carry none. Several
-// are written per event, so a line nobody reads is not formatted either.
-inline void LogAnalytics(std::string_view text) {
-    if (AnalyticsLogIsRead()) ZRCore::Debugging::Debugger::Log(text, SharedSystems::ANALYTICS_V2);
-}
+// Messages of the analytics pipeline go under its logger system; its errors carry none.
+inline void LogAnalytics(std::string_view text) { ZRCore::Debugging::Debugger::Log(text, SharedSystems::ANALYTICS_V2); }
 
 }  // namespace ZRAnalytics::Analytics

@@ -20,7 +20,14 @@ namespace P = AnalyticParameterTypes;
 using ZRCore::Umbrella;
 using ZRCore::Utils::TimeUtils;
 
-BaseSchema::BaseSchema() : m_eventJoinID(Guid::NewGuidText()) { StampCreationParams(); }
+// The common, send-time and provider parameters with a handful of the event's own: most events
+// never outgrow it.
+constexpr std::size_t TYPICAL_PARAMETER_COUNT = 24;
+
+BaseSchema::BaseSchema() : m_eventJoinID(Guid::NewGuidText()) {
+    m_dataDictRaw.Reserve(TYPICAL_PARAMETER_COUNT);
+    StampCreationParams();
+}
 
 ParameterValue BaseSchema::Text(const std::optional<std::string>& text) {
     return text ? ParameterValue(*text) : ParameterValue();
@@ -61,7 +68,10 @@ const ParameterTable& BaseSchema::GetDataDictionary() {
 }
 
 std::string BaseSchema::GetDataDictionaryAsJson() {
-    return ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(GetDataHastable())).value_or(std::string());
+    std::string json;
+    // A table too deep to write gives the empty text.
+    (void)ZRCore::Utils::JsonSerializer::JsonEncode(GetDataDictionary(), json);
+    return json;
 }
 
 void BaseSchema::SetValue(const P::BaseParameterType& parameter, ParameterValue value) {

@@ -90,8 +90,8 @@ void EventValidator::ReportValidationError(const ParameterDefinition& definition
                                            const std::string& eventJoinId, const BaseSchema& event) const {
     // The raw table is written only here, for the report: encoding it for every value checked
     // would cost a serialisation per value set.
-    const std::string rawJson =
-        ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(event.GetRawDataDictionary())).value_or(std::string());
+    std::string rawJson;
+    (void)ZRCore::Utils::JsonSerializer::JsonEncode(event.GetRawDataDictionary(), rawJson);
     ZRCore::Umbrella::AnalyticsAccess* analytics = ZRCore::Umbrella::Analytics();
     if (!analytics) return;
     analytics->AddEvent(std::make_unique<EventInfoErrorSchema>(

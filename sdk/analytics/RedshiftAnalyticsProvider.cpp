@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -99,7 +100,8 @@ void RedshiftAnalyticsProvider::LogEventInternal(BaseSchema& event) {
 }
 
 void RedshiftAnalyticsProvider::CacheEvent(BaseSchema& event) {
-    ParameterTable table = event.GetDataHastable();
+    // Read where it stands: only the events kept in memory need a copy of their own.
+    const ParameterTable& table = event.GetDataDictionary();
     const ParameterValue* ntp = table.Find(P::EventInfoCreatedNTP::NAME);
     const bool timeSettled =
         (ntp && !ntp->IsNull()) || ZRCore::Utils::NTPServerTimeManager::HasExceededMaxRetries();
@@ -107,11 +109,11 @@ void RedshiftAnalyticsProvider::CacheEvent(BaseSchema& event) {
     if (timeSettled && online) {
         // The event's JSON is written for the log only when someone reads it.
         if (AnalyticsLogIsRead()) LogCachedEvent(AnalyticProviderLocalStorage::JsonOf(table));
-        m_eventCache.push_back(std::move(table));
+        m_eventCache.push_back(table);
         return;
     }
     // Written once, for the log and the device store alike.
-    std::optional<std::string> json = AnalyticProviderLocalStorage::JsonOf(std::move(table));
+    std::optional<std::string> json = AnalyticProviderLocalStorage::JsonOf(table);
     if (AnalyticsLogIsRead()) LogCachedEvent(json);
     m_localStorage.SaveEventJson(std::move(json));
 }
@@ -143,22 +145,24 @@ void RedshiftAnalyticsProvider::SendEventsToHTTP() {
     LogAnalytics("Firehose SendEventsToHTTP() m_eventCache.Count: " + std::to_string(m_eventCache.size()));
     // The stored events are the older ones: they go first, so that the batch keeps creation order.
     std::vector<ParameterTable> batch = m_localStorage.GetAllEvents(true);
-    batch.insert(batch.end(), m_eventCache.begin(), m_eventCache.end());
+    // The cache is emptied after the upload, so its tables move rather than copy.
+    batch.insert(batch.end(), std::make_move_iterator(m_eventCache.begin()),
+                 std::make_move_iterator(m_eventCache.end()));
     for (ParameterTable& table : batch) CompleteForUpload(table);
     LogAnalytics("Firehose SendEventsToHTTP() total events with saved events: " + std::to_string(batch.size()));
     const std::string address = GetLiveAPIEndPoint();
     if (address.empty()) {
         Debugger::Error("Firehose SendEventsToHTTP() no api Endpoint");
-        m_localStorage.SaveEvent(std::move(batch));
+        m_localStorage.SaveEvent(batch);
         return;
     }
     if (!Umbrella::Core()) {
         // Without the request queue the batch waits on the device rather than being lost.
         Debugger::Error("Firehose SendEventsToHTTP() no request queue; the events stay stored");
-        m_localStorage.SaveEvent(std::move(batch));
+        m_localStorage.SaveEvent(batch);
         return;
     }
-    AddEventToServer(address, BatchBody(std::move(batch)));
+    AddEventToServer(address, BatchBody(batch));
 }
 
 void RedshiftAnalyticsProvider::CompleteForUpload(ParameterTable& table) {
@@ -182,15 +186,15 @@ void RedshiftAnalyticsProvider::CompleteForUpload(ParameterTable& table) {
     }
 }
 
-std::string RedshiftAnalyticsProvider::BatchBody(std::vector<ParameterTable> batch) {
+std::string RedshiftAnalyticsProvider::BatchBody(const std::vector<ParameterTable>& batch) {
     std::string body;
-    for (ParameterTable& table : batch) {
-        const std::string json =
-            ZRCore::Utils::JsonSerializer::JsonEncode(ParameterValue(std::move(table))).value_or(std::string());
+    for (const ParameterTable& table : batch) {
+        const std::size_t before = body.size();
+        // A table too deep to write is left out, as an unwritable event always was.
+        (void)ZRCore::Utils::JsonSerializer::JsonEncode(table, body);
         // Room for the whole batch at the size of its first event and an eighth more, so that a
         // large body is not moved again and again as it grows.
-        if (body.empty()) body.reserve(json.size() * batch.size() * 9 / 8);
-        body += json;
+        if (before == 0) body.reserve(body.size() * batch.size() * 9 / 8);
     }
     return body;
 }

@@ -50,7 +50,7 @@ public:
     [[nodiscard]] std::size_t CachedEventCount() const noexcept { return m_eventCache.size(); }
 
     // The request body of a batch: the tables' compact JSON one after another.
-    [[nodiscard]] static std::string BatchBody(std::vector<ParameterTable> batch);
+    [[nodiscard]] static std::string BatchBody(const std::vector<ParameterTable>& batch);
 
 protected:
     void Start() override;

@@ -31,6 +31,8 @@ std::shared_ptr<const DebuggerSettingsScriptable> s_settings;
 }
 
 void Write(Debugger::Severity severity, int systemId, std::string_view text) {
+    // A line nobody reads is lost anyway; formatting it would only cost the caller.
+    if (!Debugger::LineWritten().HasSubscribers()) return;
     const std::string line =
         ZRCore::Format("{0} {1} :: {2}", Debugger::GetSystem(systemId).name, SeverityName(severity), text);
     // A failing log must not take down the code that logged.

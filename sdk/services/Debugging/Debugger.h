@@ -1,8 +1,8 @@
 #pragma once
 // The one logger of the SDK and the game. Every line has the form "<system> <severity> :: <text>"
 // and goes only to the crash reporter's log, which subscribes to LineWritten and drops lines until
-// crash reporting has started; with no subscriber a line is lost, as it is on a device before the
-// crash reporter is ready. Nothing reaches the engine console.
+// crash reporting has started; with no subscriber a line is lost (and not even formatted), as it is
+// on a device before the crash reporter is ready. Nothing reaches the engine console.
 //
 // Log, Warning, Error and Assert are for the main thread; code that may run elsewhere uses the
 // posting variants, which log through the main-thread dispatcher (at once when called on the main

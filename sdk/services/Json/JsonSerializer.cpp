@@ -415,9 +415,11 @@ private:
     std::size_t m_pos = 0;
 };
 
+// Writes onto the end of the text it is given. It owns the text while it writes: a text reached
+// through a reference is reloaded after every character stored, which made large documents slower.
 class Writer {
 public:
-    Writer() { m_text.reserve(BUILDER_CAPACITY); }
+    explicit Writer(std::string text) noexcept : m_text(std::move(text)) {}
 
     // level is the indentation level of pretty objects.
     [[nodiscard]] bool Write(const JsonValue& value, bool pretty, int level) {
@@ -440,6 +442,13 @@ public:
             }
             return true;
         });
+    }
+
+    [[nodiscard]] bool WriteObject(const JsonObject& object, bool pretty, int level) {
+        if (!Enter()) return false;
+        if (!(pretty ? WritePrettyMembers(object, level) : WriteCompactMembers(object))) return false;
+        Leave();
+        return true;
     }
 
     [[nodiscard]] std::string Take() noexcept { return std::move(m_text); }
@@ -531,13 +540,6 @@ private:
         return true;
     }
 
-    [[nodiscard]] bool WriteObject(const JsonObject& object, bool pretty, int level) {
-        if (!Enter()) return false;
-        if (!(pretty ? WritePrettyMembers(object, level) : WriteCompactMembers(object))) return false;
-        Leave();
-        return true;
-    }
-
     [[nodiscard]] bool WriteCompactMembers(const JsonObject& object) {
         m_text += '{';
         bool first = true;
@@ -581,6 +583,17 @@ private:
     int m_depth = 0;
 };
 
+// Runs write on a writer over out, which moves in and back out; a refused value leaves out as it was.
+template <typename Write>
+bool AppendWith(std::string& out, Write write) {
+    const std::size_t start = out.size();
+    Writer writer(std::move(out));
+    const bool written = write(writer);
+    out = writer.Take();
+    if (!written) out.resize(start);
+    return written;
+}
+
 }  // namespace
 
 JsonValue JsonSerializer::JsonDecode(std::optional<std::string_view> text) {
@@ -598,9 +611,18 @@ JsonValue JsonSerializer::JsonDecode(std::optional<std::string_view> text, bool&
 }
 
 std::optional<std::string> JsonSerializer::JsonEncode(const JsonValue& value, bool isPretty) {
-    Writer writer;
-    if (!writer.Write(value, isPretty, 0)) return std::nullopt;
-    return writer.Take();
+    std::string text;
+    text.reserve(BUILDER_CAPACITY);
+    if (!JsonEncode(value, text, isPretty)) return std::nullopt;
+    return text;
+}
+
+bool JsonSerializer::JsonEncode(const JsonValue& value, std::string& out, bool isPretty) {
+    return AppendWith(out, [&](Writer& writer) { return writer.Write(value, isPretty, 0); });
+}
+
+bool JsonSerializer::JsonEncode(const JsonObject& object, std::string& out, bool isPretty) {
+    return AppendWith(out, [&](Writer& writer) { return writer.WriteObject(object, isPretty, 0); });
 }
 
 }  // namespace ZRCore::Utils

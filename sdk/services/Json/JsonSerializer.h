@@ -51,6 +51,11 @@ public:
     [[nodiscard]] static JsonValue JsonDecode(std::optional<std::string_view> text, bool& success);
     // The JSON text of the value; nothing when it nests deeper than MAX_DEPTH.
     [[nodiscard]] static std::optional<std::string> JsonEncode(const JsonValue& value, bool isPretty = false);
+    // The same text appended to out, so that many values can share one buffer; false, with out as
+    // it was, when the value nests deeper than MAX_DEPTH.
+    [[nodiscard]] static bool JsonEncode(const JsonValue& value, std::string& out, bool isPretty = false);
+    // An object written where it stands, without boxing a copy of it.
+    [[nodiscard]] static bool JsonEncode(const JsonObject& object, std::string& out, bool isPretty = false);
 };
 
 }  // namespace ZRCore::Utils

@@ -1,5 +1,6 @@
 #include "sdk/services/Json/JsonValue.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 
@@ -16,10 +17,33 @@ namespace {
 }
 }  // namespace
 
+JsonObject::SlotTable::SlotTable(std::size_t count) : m_words(std::make_unique<std::uint64_t[]>(count + 1)) {
+    m_words[0] = count;
+}
+
+JsonObject::SlotTable::SlotTable(const SlotTable& other) {
+    if (other.Empty()) return;
+    const std::size_t words = other.Size() + 1;
+    m_words = std::make_unique_for_overwrite<std::uint64_t[]>(words);
+    std::copy_n(other.m_words.get(), words, m_words.get());
+}
+
+JsonObject::SlotTable& JsonObject::SlotTable::operator=(const SlotTable& other) {
+    if (this != &other) *this = SlotTable(other);
+    return *this;
+}
+
 JsonObject::JsonObject() noexcept = default;
-JsonObject::JsonObject(const JsonObject& other) = default;
+JsonObject::JsonObject(const JsonObject& other) : m_members(other.m_members) {
+    if (m_members.size() > UNINDEXED_COPY_LIMIT) m_slots = other.m_slots;
+}
 JsonObject::JsonObject(JsonObject&& other) noexcept = default;
-JsonObject& JsonObject::operator=(const JsonObject& other) = default;
+JsonObject& JsonObject::operator=(const JsonObject& other) {
+    if (this == &other) return *this;
+    m_members = other.m_members;
+    m_slots = m_members.size() > UNINDEXED_COPY_LIMIT ? other.m_slots : SlotTable();
+    return *this;
+}
 JsonObject& JsonObject::operator=(JsonObject&& other) noexcept = default;
 JsonObject::~JsonObject() = default;
 
@@ -41,7 +65,7 @@ JsonValue* JsonObject::Find(std::string_view key) noexcept {
 }
 
 JsonValue& JsonObject::Set(std::string key, JsonValue value) {
-    if (m_slots.empty()) {
+    if (m_slots.Empty()) {
         const std::size_t position = IndexOf(key);
         if (position != NOT_FOUND) return m_members[position].value = std::move(value);
         m_members.push_back({std::move(key), std::move(value)});
@@ -54,7 +78,7 @@ JsonValue& JsonObject::Set(std::string key, JsonValue value) {
     if (m_slots[slot] != 0) return m_members[PositionIn(m_slots[slot])].value = std::move(value);
     m_members.push_back({std::move(key), std::move(value)});
     // Keep the table at most half full, so that probes stay short.
-    if (m_members.size() * 2 > m_slots.size()) {
+    if (m_members.size() * 2 > m_slots.Size()) {
         GrowIndex();
         Index(hash, m_members.size() - 1);
     } else {
@@ -68,7 +92,7 @@ bool JsonObject::Remove(std::string_view key) {
     if (position == NOT_FOUND) return false;
     m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(position));
     // Positions after the removed member shift, so the index is rebuilt rather than patched.
-    if (!m_slots.empty()) RebuildIndex();
+    if (!m_slots.Empty()) RebuildIndex();
     return true;
 }
 
@@ -77,7 +101,7 @@ std::uint32_t JsonObject::HashOf(std::string_view key) noexcept {
 }
 
 std::size_t JsonObject::IndexOf(std::string_view key) const noexcept {
-    if (m_slots.empty()) {
+    if (m_slots.Empty()) {
         for (std::size_t i = 0; i < m_members.size(); ++i) {
             if (m_members[i].key == key) return i;
         }
@@ -89,7 +113,7 @@ std::size_t JsonObject::IndexOf(std::string_view key) const noexcept {
 
 // The slot holding key, or the free slot where it belongs.
 std::size_t JsonObject::SlotOf(std::string_view key, std::uint32_t hash) const noexcept {
-    const std::size_t mask = m_slots.size() - 1;
+    const std::size_t mask = m_slots.Size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint64_t entry = m_slots[slot];
         if (entry == 0 || (HashIn(entry) == hash && m_members[PositionIn(entry)].key == key)) return slot;
@@ -97,25 +121,24 @@ std::size_t JsonObject::SlotOf(std::string_view key, std::uint32_t hash) const n
 }
 
 void JsonObject::Index(std::uint32_t hash, std::size_t position) noexcept {
-    const std::size_t mask = m_slots.size() - 1;
+    const std::size_t mask = m_slots.Size() - 1;
     std::size_t slot = hash & mask;
     while (m_slots[slot] != 0) slot = (slot + 1) & mask;
     m_slots[slot] = SlotEntry(hash, position);
 }
 
 void JsonObject::GrowIndex() {
-    std::vector<std::uint64_t> old(m_slots.size() * 2, 0);
-    old.swap(m_slots);
-    for (const std::uint64_t entry : old)
-        if (entry != 0) Index(HashIn(entry), PositionIn(entry));
+    const SlotTable old = std::exchange(m_slots, SlotTable(m_slots.Size() * 2));
+    for (std::size_t slot = 0; slot < old.Size(); ++slot)
+        if (old[slot] != 0) Index(HashIn(old[slot]), PositionIn(old[slot]));
 }
 
 void JsonObject::RebuildIndex() {
     if (m_members.size() <= LINEAR_SEARCH_LIMIT) {
-        m_slots.clear();
+        m_slots = SlotTable();
         return;
     }
-    m_slots.assign(std::bit_ceil(m_members.size() * 4), 0);
+    m_slots = SlotTable(std::bit_ceil(m_members.size() * 4));
     for (std::size_t i = 0; i < m_members.size(); ++i) Index(HashOf(m_members[i].key), i);
 }
 

@@ -6,7 +6,8 @@
 // JsonObject is a hash table from text key to value: a key occurs once and a later Set replaces
 // the value. Members stay in insertion order, so compact output is stable, though nothing may rely
 // on it. Small objects are searched linearly; larger ones build an index of member positions, each
-// beside part of its key's hash, so that a search reads a member only when that part matches.
+// beside part of its key's hash, so that a search reads a member only when that part matches. A
+// copy of a middling object is searched linearly until its first insertion builds its index.
 //
 // Typed access goes through Is<T>() and As<T>(), T being one of bool, std::int32_t, std::int64_t,
 // float, double, std::string, JsonArray or JsonObject:
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,6 +58,8 @@ public:
     ~JsonObject();
 
     [[nodiscard]] std::size_t Count() const noexcept;
+    // Room for that many members, so that adding them one by one moves none.
+    void Reserve(std::size_t count) { m_members.reserve(count); }
     [[nodiscard]] bool Contains(std::string_view key) const noexcept { return Find(key) != nullptr; }
     [[nodiscard]] const JsonValue* Find(std::string_view key) const noexcept;
     [[nodiscard]] JsonValue* Find(std::string_view key) noexcept;
@@ -73,6 +77,32 @@ private:
     static constexpr std::size_t NOT_FOUND = std::numeric_limits<std::size_t>::max();
     // Up to this many members a linear search beats hashing the key.
     static constexpr std::size_t LINEAR_SEARCH_LIMIT = 8;
+    // A copy up to this size leaves its index to its first insertion: most such copies (an
+    // analytics event's table) are only written out, and a scan of so few members costs less than
+    // building an index that is never read.
+    static constexpr std::size_t UNINDEXED_COPY_LIMIT = 32;
+
+    // Open addressing: each slot holds a key's hash in its high half and the member's position + 1
+    // in its low half (0 marks a free slot). One pointer wide, so that every value holding an
+    // object stays small: the slot count lives in the table's first word.
+    class SlotTable {
+    public:
+        SlotTable() noexcept = default;
+        // count free slots; count is a power of two.
+        explicit SlotTable(std::size_t count);
+        SlotTable(const SlotTable& other);
+        SlotTable(SlotTable&& other) noexcept = default;
+        SlotTable& operator=(const SlotTable& other);
+        SlotTable& operator=(SlotTable&& other) noexcept = default;
+
+        [[nodiscard]] bool Empty() const noexcept { return !m_words; }
+        [[nodiscard]] std::size_t Size() const noexcept { return m_words ? static_cast<std::size_t>(m_words[0]) : 0; }
+        [[nodiscard]] std::uint64_t& operator[](std::size_t slot) noexcept { return m_words[slot + 1]; }
+        [[nodiscard]] std::uint64_t operator[](std::size_t slot) const noexcept { return m_words[slot + 1]; }
+
+    private:
+        std::unique_ptr<std::uint64_t[]> m_words;
+    };
 
     [[nodiscard]] static std::uint32_t HashOf(std::string_view key) noexcept;
     [[nodiscard]] std::size_t IndexOf(std::string_view key) const noexcept;
@@ -84,9 +114,8 @@ private:
     void RebuildIndex();
 
     std::vector<JsonMember> m_members;
-    // Open addressing: each slot holds a key's hash in its high half and the member's position + 1
-    // in its low half (0 marks a free slot); empty while the object is small.
-    std::vector<std::uint64_t> m_slots;
+    // Empty while the object is small.
+    SlotTable m_slots;
 };
 
 class JsonValue {

@@ -250,5 +250,44 @@ TEST(JsonSerializerTest, RefusesNestingDeeperThanTheBound) {
     EXPECT_FALSE(JsonSerializer::JsonEncode(JsonObject{{"a", NestedArrays(bound)}}, true).has_value());
 }
 
+// The appending form writes, after whatever the buffer holds, exactly the text of the returning
+// form; an object passed as it stands writes as its boxed copy does.
+TEST(JsonSerializerTest, AppendingWritesTheSameTextAfterTheBuffer) {
+    const std::vector<JsonValue> values = {
+        nullptr,
+        std::int64_t{-12345678901234},
+        2.5,
+        "tab\t \u00e9 \U0001F600 \xff",
+        JsonArray{1, JsonObject{{"k", true}}},
+        JsonObject(),
+        JsonObject{{"b", 1}, {"a", JsonArray{1, "x", JsonObject{{"y", 1}, {"x", 2}}}}, {"f", 0.1f}},
+    };
+    for (const bool pretty : {false, true}) {
+        for (const JsonValue& value : values) {
+            const std::string expected = "prefix " + JsonSerializer::JsonEncode(value, pretty).value();
+            std::string boxed = "prefix ";
+            ASSERT_TRUE(JsonSerializer::JsonEncode(value, boxed, pretty));
+            EXPECT_EQ(boxed, expected);
+            if (const JsonObject* object = value.As<JsonObject>()) {
+                std::string inPlace = "prefix ";
+                ASSERT_TRUE(JsonSerializer::JsonEncode(*object, inPlace, pretty));
+                EXPECT_EQ(inPlace, expected);
+            }
+        }
+    }
+}
+
+// A value refused part-way through leaves the buffer as it was, so one bad value cannot corrupt
+// the others sharing it.
+TEST(JsonSerializerTest, AppendingARefusedValueLeavesTheBufferAsItWas) {
+    const JsonObject tooDeep{{"first", 1}, {"deep", NestedArrays(JsonSerializer::MAX_DEPTH)}};
+    for (const bool pretty : {false, true}) {
+        std::string buffer = "kept";
+        EXPECT_FALSE(JsonSerializer::JsonEncode(tooDeep, buffer, pretty));
+        EXPECT_FALSE(JsonSerializer::JsonEncode(JsonValue(tooDeep), buffer, pretty));
+        EXPECT_EQ(buffer, "kept");
+    }
+}
+
 }  // namespace
 }  // namespace ZRCore::Utils

@@ -49,5 +49,33 @@ TEST(JsonValueTest, ObjectKeepsOneValuePerKeyInInsertionOrder) {
     EXPECT_EQ(*copy.Find("key50"), JsonValue(-50));
 }
 
+// Copies of every size around the bounds where a copy leaves its index behind or takes it along:
+// each finds, replaces, adds and removes members on its own, and the original stays as it was.
+TEST(JsonValueTest, CopiesOfIndexedObjectsBehaveAsTheOriginal) {
+    for (const int count : {9, 20, 32, 33, 100}) {
+        SCOPED_TRACE(count);
+        JsonObject original;
+        for (int i = 0; i < count; ++i) original.Set("key" + std::to_string(i), i);
+        JsonObject assigned{{"old", 1}};
+        assigned = original;
+        for (JsonObject copy : {JsonObject(original), assigned}) {
+            for (int i = 0; i < count; ++i) ASSERT_EQ(*copy.Find("key" + std::to_string(i)), JsonValue(i)) << i;
+            EXPECT_FALSE(copy.Contains("old"));
+            copy.Set("key0", -1);
+            copy.Set("added", true);
+            EXPECT_TRUE(copy.Remove("key1"));
+            EXPECT_EQ(copy.Count(), static_cast<std::size_t>(count));
+            EXPECT_EQ(*copy.Find("key0"), JsonValue(-1));
+            EXPECT_EQ(*copy.Find("added"), JsonValue(true));
+            EXPECT_FALSE(copy.Contains("key1"));
+            for (int i = 2; i < count; ++i) ASSERT_EQ(*copy.Find("key" + std::to_string(i)), JsonValue(i)) << i;
+        }
+        EXPECT_EQ(original.Count(), static_cast<std::size_t>(count));
+        EXPECT_EQ(*original.Find("key0"), JsonValue(0));
+        EXPECT_TRUE(original.Contains("key1"));
+        EXPECT_FALSE(original.Contains("added"));
+    }
+}
+
 }  // namespace
 }  // namespace ZRCore::Utils
