@@ -1,6 +1,7 @@
 #include "game/patrol/CarSensor.h"
 
 #include "game/patrol/Car.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
