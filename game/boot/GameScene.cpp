@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/config/Layers.h"
 #include "game/drivers/CharacterManager.h"
 #include "game/drivers/CharacterTemplates.h"
 #include "game/drivers/DriverRoster.h"
@@ -51,6 +52,7 @@ void BuildDriverManagers() {
 }
 
 void BuildGameScene() {
+    Layers::NameProjectLayers();
     engine::ui::Canvas* canvas = BuildGameplayCanvas();
     // The game scene loads once the SDK has started, so the bank and its buckets are there.
     GameObject::Create("BankDataMigrator")->AddComponent<ZRVorna::BankDataMigrator>();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/config/GameplaySettings.h"
+#include "game/drivers/CharacterController.h"
 #include "game/drivers/Driver.h"
 #include "game/events/GameplayEvents.h"
 #include "game/facade/Zarrow.h"
@@ -13,8 +14,10 @@
 #include "game/patrol/CarBrain.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/DoorController.h"
+#include "game/patrol/MoneyTruck.h"
 #include "game/patrol/NumberPlate.h"
 #include "game/patrol/PlayerCar.h"
+#include "game/patrol/PrizeKey.h"
 #include "game/road/RoadManager.h"
 #include "game/tools/ToolManager.h"
 #include "game/tweens/AutoExtensionsCore.h"
@@ -91,9 +94,19 @@ void Car::SetAnimations(std::string idle, std::string drive) {
     m_animDrive = std::move(drive);
 }
 
+void Car::SetCharacterSeat(engine::Transform* spawnPoint, engine::GameObject* tempCharacter, bool isTank) noexcept {
+    m_characterSpawnPoint = spawnPoint;
+    m_tempCharacter = tempCharacter;
+    m_isTank = isTank;
+}
+
 // --- Lifecycle -----------------------------------------------------------------------------------
 
 void Car::Awake() {
+    m_moneyTruck = GetComponent<MoneyTruck>();
+    m_prizeKey = GetComponent<PrizeKey>();
+    if (MoneyTruck* truck = m_moneyTruck.Get())
+        truck->SetEscapeDrive([this](float acceleration, float targetSpeed) { EscapeAsMoneyTruck(acceleration, targetSpeed); });
     m_minigame = LevelManager::Exist() ? LevelManager::Instance()->GetCurrentMiniGame() : nullptr;
     m_state.RegisterState(State::FORWARD, {}, {}, {}, {});
     m_state.RegisterState(State::STOP, {}, {}, {}, {});
@@ -160,7 +173,9 @@ void Car::ConfigCar(std::shared_ptr<DriverData> driverData, int currentLane, boo
     m_driverData = driverData;
     if (!driverData) return;
     ConfigCar(std::move(driverData));
-    if (hasKey) m_hasPrizeKey = true;
+    if (!hasKey) return;
+    m_hasPrizeKey = true;
+    if (PrizeKey* key = m_prizeKey.Get()) key->CarryPrizeKey();
 }
 
 void Car::ConfigCar(std::shared_ptr<DriverData> driverData) {
@@ -183,6 +198,7 @@ void Car::OverrideCar(std::shared_ptr<DriverData> driverDataToUse) {
 void Car::SetDriver(std::shared_ptr<Driver> driver) noexcept {
     m_carDriver = std::move(driver);
     if (NumberPlate* plate = m_numberPlate.Get()) plate->Config(m_carDriver.get());
+    if (MoneyTruck* truck = m_moneyTruck.Get()) truck->Config(m_carDriver.get());
 }
 
 bool Car::IsDriver(Special kind) const noexcept { return m_carDriver && m_carDriver->specialDriver() == kind; }
@@ -275,7 +291,7 @@ void Car::OnPlay() {
 
 void Car::ScanComplete() {
     m_scanned = true;
-    const bool pursuit = ToolManager::Exist() && ToolManager::Instance()->HasToolUnlocked(ToolManager::PURSUIT);
+    const bool pursuit = ToolManager::HasToolUnlocked(ToolManager::PURSUIT);
     const bool flees =
         (IsDriver(Special::RUNNER) && pursuit) || IsDriver(Special::ROBBER) || IsDriver(Special::MONEY_TRUCK);
     if (flees) {
@@ -338,6 +354,46 @@ void Car::OpenWindow(std::function<void()> onComplete) {
         return;
     }
     if (onComplete) onComplete();
+}
+
+CharacterController* Car::SetIdleAndSpawnCharacter() {
+    engine::Transform* seat = m_characterSpawnPoint.Get();
+    const engine::TemplateRef character = m_carDriver ? m_carDriver->Character() : nullptr;
+    if (!seat || !character) {
+        Debugger::Error("A car without a driver character or a seat has no one to seat.");
+        return nullptr;
+    }
+    auto* controller = engine::Object::Instantiate<CharacterController>(character, seat);
+    if (!controller) {
+        Debugger::Error("The driver's character template has no character controller.");
+        return nullptr;
+    }
+    controller->transform()->SetPositionAndRotation(seat->position(), seat->rotation());
+    PlayAnimation(m_animIdle);
+    Show(m_tempCharacter, false);
+    m_character = controller;
+    if (m_isTank) controller->DisableSeatbelt();
+    return controller;
+}
+
+// --- Money truck and prize key -------------------------------------------------------------------
+
+void Car::KeyCollected() {
+    if (PrizeKey* key = m_prizeKey.Get()) key->KeyCollected();
+}
+
+void Car::SetMoneyTruckTimer(bool setState) {
+    if (MoneyTruck* truck = m_moneyTruck.Get()) truck->SetMoneyTruckTimer(setState);
+}
+
+void Car::MoneyTruckEscape() {
+    if (MoneyTruck* truck = m_moneyTruck.Get()) truck->MoneyTruckEscape();
+}
+
+void Car::EscapeAsMoneyTruck(float acceleration, float targetSpeed) {
+    m_acceleration = acceleration;
+    TryToEscape(false);
+    m_targetSpeed = targetSpeed;
 }
 
 // --- Pull-over -----------------------------------------------------------------------------------

@@ -35,10 +35,13 @@ class Transform;
 
 class AnimatorHelper;
 class CarBrain;
+class CharacterController;
 class DoorController;
 class Driver;
 class Minigame;
+class MoneyTruck;
 class NumberPlate;
+class PrizeKey;
 
 class Car : public engine::MonoBehaviour, public IPausable {
 public:
@@ -80,6 +83,9 @@ public:
     void SetMarkers(engine::GameObject* skidMark, engine::GameObject* target, engine::GameObject* moneyVFX,
                     engine::GameObject* chaseSpotlight, engine::GameObject* flipSpotlight) noexcept;
     void SetAnimations(std::string idle, std::string drive);
+    // The driver's seat for the interrogation, the stand-in shown until the character sits there,
+    // and whether the body is a tank (its seated character wears no seatbelt).
+    void SetCharacterSeat(engine::Transform* spawnPoint, engine::GameObject* tempCharacter, bool isTank) noexcept;
 
     // Configuration by the spawner. Without a driver (the player car) only the lane and the
     // lateral target are set.
@@ -117,6 +123,13 @@ public:
     void DriveOff();
     void LockMovement();
     void OpenWindow(std::function<void()> onComplete);
+    // Seats the driver's character for the interrogation; null without a character or a seat.
+    CharacterController* SetIdleAndSpawnCharacter();
+
+    // The money truck and prize key on this car; each does nothing when the car has no such part.
+    void KeyCollected();
+    void SetMoneyTruckTimer(bool setState);
+    void MoneyTruckEscape();
 
     // Hits: true when this hit crashed the car.
     bool HandleBeingHit(bool forceCrash, bool playSideCrashAnimation, bool ramming);
@@ -140,6 +153,7 @@ public:
     void Pause() override;
 
     [[nodiscard]] Driver* CarDriver() const noexcept { return m_carDriver.get(); }
+    [[nodiscard]] CharacterController* Character() const noexcept { return m_character.Get(); }
     [[nodiscard]] int CurrentLane() const noexcept { return m_currentLane; }
     [[nodiscard]] CarTypes CarType() const noexcept { return m_carType; }
     [[nodiscard]] engine::Transform* CarHolder() const noexcept { return m_carHolder.Get(); }
@@ -201,6 +215,8 @@ private:
     void LetGoUpdate();
     void PlayAnimation(const std::string& name, std::function<void()> onFinished = {});
     void OnTooMuchZ(float offset);
+    // The flight of a money truck: lane changes resume, speed requests are blocked.
+    void EscapeAsMoneyTruck(float acceleration, float targetSpeed);
     [[nodiscard]] static float LanePos(int lane);
     [[nodiscard]] float RandomSpeed() const;
     engine::Routine Rotate(engine::Vector3 targetAngles, float duration, std::function<void()> onComplete);
@@ -252,6 +268,12 @@ private:
     engine::Vector3 m_driveOffOrigin{0.0f};
     std::shared_ptr<DriverData> m_driverData;
     bool m_hasPrizeKey = false;
+    engine::Ref<engine::Transform> m_characterSpawnPoint;
+    engine::Ref<engine::GameObject> m_tempCharacter;
+    bool m_isTank = false;
+    engine::Ref<CharacterController> m_character;
+    engine::Ref<MoneyTruck> m_moneyTruck;
+    engine::Ref<PrizeKey> m_prizeKey;
 
     ZRCore::Subscription m_tooMuchZ;
 };
