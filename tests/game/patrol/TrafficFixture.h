@@ -1,12 +1,14 @@
 #pragma once
-// The patrol scene of a three-lane level over the real game flow, with traffic cars the test
-// places itself: kinematic bodies on the "Car" layer with a trigger box, and brains whose forward,
-// side and back sensors are child objects turned that way.
+// The patrol scene of a three-lane level over the real game flow, with the game's layers named as
+// the game scene names them and traffic cars the test places itself: kinematic bodies on the "Car"
+// layer with a trigger box, and brains whose forward, side and back sensors are child objects
+// turned that way.
 
 #include <memory>
 #include <vector>
 
 #include "game/config/GameplaySettings.h"
+#include "game/config/Layers.h"
 #include "game/drivers/DriverData.h"
 #include "game/patrol/Car.h"
 #include "game/patrol/CarBrain.h"
@@ -36,12 +38,11 @@ protected:
 
 class TrafficFixture : public GameFlowFixture {
 protected:
-    static constexpr int CAR_LAYER = 8;
     static constexpr float SIDE_SIGHT = 3.0f;
 
     void SetUp() override {
         GameFlowFixture::SetUp();
-        engine::LayerMask::SetLayerName(CAR_LAYER, "Car");
+        Layers::NameProjectLayers();
         for (const char* id : {"C01", "X99", "C02", "C03", "C04", "C05"})
             m_assets.Write(std::string("Levels/") + id + ".json",
                            std::string(R"({"$type": "HalvornLevelData", "clientID": ")") + id +
@@ -55,6 +56,12 @@ protected:
         StartFlow();
         BeforePatrolStarts();
         ASSERT_TRUE(RunUntilRegistered(MinigameType::PATROL));
+        // The spawner's patrol car drives in the start lane, where most tests place their own cars.
+        if (!KeepsSpawnedPlayerCar())
+            if (PlayerCar* spawned = CarManager::GetCurrentPlayerCar()) {
+                CarManager::SetCurrentCar(nullptr);
+                engine::Object::DestroyImmediate(spawned->transform()->root()->gameObject());
+            }
         m_steps = engine::GameObject::Create("Steps")->AddComponent<StepCounter>();
     }
     void TearDown() override {
@@ -66,7 +73,9 @@ protected:
     // Runs once the game managers exist, before the patrol scene starts: the road takes the current
     // player car one frame after it starts.
     virtual void BeforePatrolStarts() {}
+    [[nodiscard]] virtual bool KeepsSpawnedPlayerCar() const { return false; }
 
+    [[nodiscard]] static int CarLayer() { return engine::LayerMask::NameToLayer(Layers::CAR); }
     [[nodiscard]] static float LaneX(int lane) { return RoadManager::Instance()->GetLanePos(lane); }
 
     [[nodiscard]] static std::shared_ptr<DriverData> Driver(int ramsNeeded = 1,
@@ -88,7 +97,7 @@ protected:
     template <typename T = Car>
     T* MakeCarAt(float x, int lane, float z, std::shared_ptr<DriverData> driver, float speed, bool withBrain = false) {
         engine::GameObject* object = engine::GameObject::Create("Car");
-        object->SetLayer(CAR_LAYER);
+        object->SetLayer(CarLayer());
         object->transform()->SetPosition({x, 0.8f, z});
         auto* body = object->AddComponent<engine::Rigidbody>();
         body->SetIsKinematic(true);
@@ -97,7 +106,7 @@ protected:
         box->SetIsTrigger(true);
         T* car = object->AddComponent<T>();
         car->SetBody(body);
-        car->SetSafeDistance(6.0f, engine::LayerMask::GetMask("Car"));
+        car->SetSafeDistance(6.0f, engine::LayerMask::GetMask(Layers::CAR));
         if (withBrain) car->SetBrain(MakeBrain(*car));
         car->ConfigCar(std::move(driver), lane, false);
         car->SetSpeed(speed);
@@ -107,7 +116,7 @@ protected:
     // A box on the car layer that belongs to no car.
     static void MakeObstacle(int lane, float z) {
         engine::GameObject* object = engine::GameObject::Create("Obstacle");
-        object->SetLayer(CAR_LAYER);
+        object->SetLayer(CarLayer());
         object->transform()->SetPosition({LaneX(lane), 0.8f, z});
         object->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 1.5f, 4.5f});
     }
@@ -126,7 +135,7 @@ private:
         eye->transform()->SetParent(car.transform(), false);
         eye->transform()->SetLocalEulerAngles({0.0f, yaw, 0.0f});
         auto* sensor = eye->AddComponent<CarSensor>();
-        sensor->SetSight(sight, engine::LayerMask::GetMask("Car"));
+        sensor->SetSight(sight, engine::LayerMask::GetMask(Layers::CAR));
         return sensor;
     }
     static CarBrain* MakeBrain(Car& car) {
