@@ -186,36 +186,43 @@ void CarManager::SpawnCar(const Road& road) {
     else
         car->SetSpawnSpeed(speed);
 
-    const auto [lane, laneX] = m_roadManager ? m_roadManager->GetRandomLane() : std::pair<int, float>{0, 0.0f};
-    float z = FreeZ(ZRCore::Random::Range(road.GetStartPos().z, road.GetEndPos().z));
-    const PlayerCar* player = GetCurrentPlayerCar();
-    if (fromBehind) {
-        // Behind the live patrol car: a car placed by the template's own z would land far behind a
-        // patrol that has driven on, and be removed at once.
-        z = (player ? CarZ(*player) : 0.0f) - CHASE_CAR_SPAWN_DISTANCE;
-        m_rotation.Remove(driver);
-    }
-    const float x = laneX + ZRCore::Random::Range(settings.laneChangeOffsetMinMax.x, settings.laneChangeOffsetMinMax.y);
-    const engine::Vector3 position(x, player ? player->transform()->position().y : 0.0f, z);
-    if (engine::Rigidbody* body = car->body()) body->SetPosition(position);
-    car->transform()->SetPosition(position);
-
+    if (fromBehind) m_rotation.Remove(driver);
+    const int lane = Place(*car, road, fromBehind);
     const bool hasKey = m_prizeKey.Take(Levels()->isPrizeKeyLevel(), *driver);
-    if (auto* truck = car->GetComponent<MoneyTruck>()) {
-        const engine::Ref<CarManager> self(this);
-        truck->SetRemover([self](MoneyTruck& removed) {
-            if (CarManager* manager = self.Get())
-                manager->ClearMoneyCar(removed.GetComponent<Car>());
-            else
-                engine::Object::Destroy(removed.gameObject());
-        });
-    }
+    HookMoneyTruck(*car);
     const bool robber = fromBehind && driver->specialDriver == Special::ROBBER;
     car->ConfigCar(std::move(driver), lane, hasKey);
     if (m_forceAllCarSpeeds) car->ForceSpeedToMatchPlayer(true, m_storedSpeed);
     if (robber) PrepareRobber(*car);
     m_spawnedCars.emplace_back(car);
     m_rotation.Advance();
+}
+
+int CarManager::Place(Car& car, const Road& road, bool fromBehind) const {
+    const auto [lane, laneX] = m_roadManager ? m_roadManager->GetRandomLane() : std::pair<int, float>{0, 0.0f};
+    const PlayerCar* player = GetCurrentPlayerCar();
+    // Behind the live patrol car: a car placed by the template's own z would land far behind a
+    // patrol that has driven on, and be removed at once.
+    const float z = fromBehind ? (player ? CarZ(*player) : 0.0f) - CHASE_CAR_SPAWN_DISTANCE
+                               : FreeZ(ZRCore::Random::Range(road.GetStartPos().z, road.GetEndPos().z));
+    const engine::Vector2 offset = GameplaySettings::Instance().laneChangeOffsetMinMax;
+    const engine::Vector3 position(laneX + ZRCore::Random::Range(offset.x, offset.y),
+                                   player ? player->transform()->position().y : 0.0f, z);
+    if (engine::Rigidbody* body = car.body()) body->SetPosition(position);
+    car.transform()->SetPosition(position);
+    return lane;
+}
+
+void CarManager::HookMoneyTruck(Car& car) {
+    auto* truck = car.GetComponent<MoneyTruck>();
+    if (!truck) return;
+    const engine::Ref<CarManager> self(this);
+    truck->SetRemover([self](MoneyTruck& removed) {
+        if (CarManager* manager = self.Get())
+            manager->ClearMoneyCar(removed.GetComponent<Car>());
+        else
+            engine::Object::Destroy(removed.gameObject());
+    });
 }
 
 float CarManager::FreeZ(float z) const {

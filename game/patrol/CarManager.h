@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/patrol/DriverRotation.h"
@@ -80,7 +81,12 @@ private:
     void BuildDriverRotation();
     void SpawnPlayer();
     void SpawnCar(const Road& road);
+    // Puts the car in a random lane of the chunk, or behind the patrol car; answers the lane.
+    int Place(Car& car, const Road& road, bool fromBehind) const;
+    // The first free z from z on, in SAFE_DIST steps.
     [[nodiscard]] float FreeZ(float z) const;
+    // A money truck leaves the road through this spawner.
+    void HookMoneyTruck(Car& car);
     void PrepareRobber(Car& car) const;
     void DespawnFarCars();
 
