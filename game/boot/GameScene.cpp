@@ -4,6 +4,7 @@
 
 #include "game/audio/AudioController.h"
 #include "game/audio/AudioTrackAsset.h"
+#include "game/config/Layers.h"
 #include "game/cosmetics/ObjectCustomisationContent.h"
 #include "game/drivers/CharacterManager.h"
 #include "game/drivers/CharacterTemplates.h"
@@ -56,6 +57,7 @@ void BuildDriverManagers() {
 }
 
 void BuildGameScene() {
+    Layers::NameProjectLayers();
     engine::ui::Canvas* canvas = BuildGameplayCanvas();
     // The game scene loads once the SDK has started, so the bank and its buckets are there.
     GameObject::Create("BankDataMigrator")->AddComponent<ZRVorna::BankDataMigrator>();

@@ -4,6 +4,11 @@
 
 // The engine project's layer names, as code addresses layers.
 struct Layers {
+    // Names the project's own layers (from 8 on, in the order below) in the engine; the game does
+    // it at start, before anything asks for a layer by name, so rays on "Car" and the other
+    // named layers hit what lies on them.
+    static void NameProjectLayers();
+
     static constexpr std::string_view DEFAULT = "Default";
     static constexpr std::string_view TRANSPARENT_FX = "TransparentFX";
     static constexpr std::string_view IGNORE_RAYCAST = "Ignore Raycast";

@@ -5,13 +5,11 @@
 
 #include "game/facade/Zarrow.h"
 #include "game/save/BucketGameplay.h"
+#include "game/tools/ToolManager.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/settings/VornaGameSettings.h"
 
 namespace {
-
-// The tool that makes suspects offer bribes, as the tool list names it.
-constexpr std::string_view ARREST_TOOL = "Arrest";
 
 // A driver made from a missing asset keeps its defaults: no crimes, no character.
 std::shared_ptr<const DriverData> Present(std::shared_ptr<const DriverData> data) {
@@ -19,11 +17,6 @@ std::shared_ptr<const DriverData> Present(std::shared_ptr<const DriverData> data
     ZRCore::Debugging::Debugger::Error("A driver was made without a driver asset");
     static const auto empty = std::make_shared<const DriverData>();
     return empty;
-}
-
-bool ArrestToolUnlocked() {
-    const std::vector<std::string> unlocked = BucketGameplay::GetToolsUnlocked({});
-    return std::find(unlocked.begin(), unlocked.end(), ARREST_TOOL) != unlocked.end();
 }
 
 int BribeEveryXSuspects() {
@@ -64,7 +57,7 @@ int Driver::NumOfCrimesInCategory(CrimeType type) const {
 
 void Driver::CheckBribe() {
     // The first crime decides; a driver authored without one has nothing to buy off.
-    if (m_crimes->empty() || m_crimes->front().crimeType == CrimeType::GOOD || !ArrestToolUnlocked()) return;
+    if (m_crimes->empty() || m_crimes->front().crimeType == CrimeType::GOOD || !ToolManager::HasToolUnlocked(ToolManager::ARREST)) return;
     int count = BucketGameplay::GetTimesForBribe(0) + 1;
     if (count >= BribeEveryXSuspects()) {
         m_willBribe = true;

@@ -6,6 +6,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/modes/PatrolMinigame.h"
 #include "game/patrol/CarManager.h"
+#include "game/patrol/TrafficCarTemplates.h"
 #include "game/road/RoadManager.h"
 #include "game/road/RoadTemplates.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +18,8 @@ void BuildPatrolScene() {
     auto* carManager = engine::GameObject::Create("CarManager")->AddComponent<CarManager>();
     auto* roadManager = engine::GameObject::Create("RoadManager")->AddComponent<RoadManager>();
     roadManager->SetCarManager(carManager);
+    carManager->SetRoadManager(roadManager);
+    carManager->SetPlayerCarTemplate(engine::TemplateRegistry::Find(TrafficCarTemplates::PLAYER_CAR));
     auto* patrol = engine::GameObject::Create(LevelManager::PATROL_SCENE)->AddComponent<PatrolMinigame>();
     auto data = std::make_shared<MinigameData>();
     data->ScreenID = GameScreenManager::ScreenID::PATROLMINIGAMESCREEN;
@@ -31,5 +34,6 @@ void BuildPatrolScene() {
 
 void PatrolScene::Register() {
     RoadTemplates::Register();
+    TrafficCarTemplates::Register();
     engine::SceneRegistry::Register(LevelManager::PATROL_SCENE, BuildPatrolScene);
 }

@@ -7,6 +7,6 @@ class PatrolScene {
 public:
     PatrolScene() = delete;
 
-    // Also registers the road chunk templates. Registering again replaces the earlier builders.
+    // Also registers the road chunk and car templates. Registering again replaces the earlier builders.
     static void Register();
 };

@@ -25,7 +25,8 @@ TEST_F(GameSceneTest, TheFirstLevelStartsOnTheRoadAndCompletesIntoTheNext) {
     }));
     ASSERT_TRUE(LevelManager::Instance()->IsRegistered(MinigameType::PATROL));
     ASSERT_TRUE(RoadManager::Exist());
-    EXPECT_EQ(RoadManager::Instance()->GetChunks().size(), static_cast<std::size_t>(RoadManager::NUM_ACTIVE_ROADS));
+    // The first chunks, and those laid since ahead of the spawned patrol car.
+    EXPECT_GE(RoadManager::Instance()->GetChunks().size(), static_cast<std::size_t>(RoadManager::NUM_ACTIVE_ROADS));
     EXPECT_EQ(LevelManager::Instance()->GetLevelData()->clientID, "C01");
 
     GameManager* game = GameManager::Instance();

@@ -28,6 +28,8 @@ protected:
     RoadManager& LaunchRoad() {
         StartFlow();
         EXPECT_TRUE(RunUntilRegistered(MinigameType::PATROL));
+        // The spawner has made its own patrol car; the road is to follow the one the test moves.
+        CarManager::SetCurrentCar(m_car);
         return *RoadManager::Instance();
     }
     void MoveCar(float z) const { m_car->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, z)); }

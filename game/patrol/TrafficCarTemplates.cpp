@@ -1,0 +1,135 @@
+#include "game/patrol/TrafficCarTemplates.h"
+
+#include <array>
+#include <string>
+
+#include "game/config/Layers.h"
+#include "game/patrol/Car.h"
+#include "game/patrol/CarBrain.h"
+#include "game/patrol/CarManager.h"
+#include "game/patrol/CarSensor.h"
+#include "game/patrol/DoorController.h"
+#include "game/patrol/MoneyTruck.h"
+#include "game/patrol/NumberPlate.h"
+#include "game/patrol/PlayerCar.h"
+#include "game/patrol/PrizeKey.h"
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/LayerMask.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/render/TextMesh.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+struct Body {
+    Car::CarTypes type;
+    Vector3 size;
+};
+
+constexpr std::array BODIES{Body{Car::CarTypes::SEDAN, {2.0f, 1.5f, 4.5f}}, Body{Car::CarTypes::SUV, {2.1f, 1.8f, 4.8f}},
+                            Body{Car::CarTypes::TRUCK, {2.4f, 2.6f, 7.0f}}};
+constexpr float RIDE_HEIGHT = 0.8f;
+
+int CarLayer() { return engine::LayerMask::NameToLayer(Layers::CAR); }
+int CarMask() { return engine::LayerMask::GetMask(Layers::CAR); }
+
+GameObject* Child(GameObject& parent, const char* name, const Vector3& localPosition = Vector3(0.0f)) {
+    GameObject* child = GameObject::Create(name);
+    child->transform()->SetParent(parent.transform(), false);
+    child->transform()->SetLocalPosition(localPosition);
+    return child;
+}
+
+// A kinematic body with its box on the "Car" layer: the brains' and safe-distance rays find it.
+engine::Rigidbody* MakeBody(GameObject& root, const Vector3& size, bool trigger) {
+    // Unnamed until the game scene names the layers: the car then stays on the default layer.
+    if (const int layer = CarLayer(); layer >= 0) root.SetLayer(layer);
+    root.transform()->SetPosition({0.0f, RIDE_HEIGHT, 0.0f});
+    auto* body = root.AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    auto* box = root.AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetIsTrigger(trigger);
+    return body;
+}
+
+CarSensor* Sensor(GameObject& car, float yaw, float sight) {
+    GameObject* eye = Child(car, "Sensor");
+    eye->transform()->SetLocalEulerAngles({0.0f, yaw, 0.0f});
+    auto* sensor = eye->AddComponent<CarSensor>();
+    sensor->SetSight(sight, CarMask());
+    return sensor;
+}
+
+CarBrain* MakeBrain(GameObject& root, Car& car) {
+    auto* brain = root.AddComponent<CarBrain>();
+    brain->SetCar(&car);
+    brain->SetSensors(CarBrain::Direction::FORWARD, {Sensor(root, 0.0f, TrafficCarTemplates::LONG_SIGHT)});
+    brain->SetSensors(CarBrain::Direction::LEFT, {Sensor(root, -90.0f, TrafficCarTemplates::SIDE_SIGHT)});
+    brain->SetSensors(CarBrain::Direction::RIGHT, {Sensor(root, 90.0f, TrafficCarTemplates::SIDE_SIGHT)});
+    brain->SetSensors(CarBrain::Direction::BACK, {Sensor(root, 180.0f, TrafficCarTemplates::LONG_SIGHT)});
+    return brain;
+}
+
+NumberPlate* MakePlate(GameObject& root, const Body& body) {
+    GameObject* plateObject = Child(root, "NumberPlate", {0.0f, -0.3f, -body.size.z / 2.0f});
+    auto* plate = plateObject->AddComponent<NumberPlate>();
+    plate->SetNumberPlateText(plateObject->AddComponent<engine::TextMesh>());
+    plate->SetLayers(std::string(Layers::NUMBER_PLATE), std::string(Layers::DEFAULT));
+    plate->SetLayerToNumberPlate();
+    return plate;
+}
+
+void MakePrizeKey(GameObject& root, const Body& body) {
+    GameObject* key = Child(root, "PrizeKeyObject", {0.0f, body.size.y, 0.0f});
+    key->SetActive(false);
+    const engine::AnimationCurve rise = engine::AnimationCurve::Linear(0.0f, 0.0f, PrizeKey::KEY_UP_DURATION, 2.0f);
+    const engine::AnimationCurve fall = engine::AnimationCurve::Linear(0.0f, 2.0f, PrizeKey::KEY_DOWN_DURATION, 0.0f);
+    root.AddComponent<PrizeKey>()->SetKeyObject(key, nullptr, rise, fall);
+}
+
+// A traffic car: body, brain, plate, window, prize key, the driver's seat and its stand-in.
+Car& BuildTrafficCar(GameObject& root, const Body& body) {
+    engine::Rigidbody* rigidbody = MakeBody(root, body.size, true);
+    auto* car = root.AddComponent<Car>();
+    car->SetBody(rigidbody);
+    car->SetCarType(body.type);
+    car->SetSafeDistance(TrafficCarTemplates::SAFE_DISTANCE, CarMask());
+    car->SetBrain(MakeBrain(root, *car));
+    car->SetNumberPlate(MakePlate(root, body));
+    car->SetDoorController(root.AddComponent<DoorController>());
+    car->SetCarHolder(Child(root, "CarHolder")->transform());
+    car->SetCharacterSeat(Child(root, "CharacterSpawnPoint", {-0.4f, 0.2f, 0.3f})->transform(),
+                          Child(root, "TempCharacter", {-0.4f, 0.2f, 0.3f}), body.type == Car::CarTypes::TRUCK);
+    MakePrizeKey(root, body);
+    return *car;
+}
+
+void BuildPlayerCar(GameObject& root) {
+    GameObject* carObject = Child(root, "PlayerCar");
+    auto* car = carObject->AddComponent<PlayerCar>();
+    car->SetBody(MakeBody(*carObject, BODIES[0].size, false));
+    car->SetCarType(Car::CarTypes::POLICE);
+    car->SetSafeDistance(TrafficCarTemplates::SAFE_DISTANCE, CarMask());
+}
+
+}  // namespace
+
+void TrafficCarTemplates::Register() {
+    for (std::size_t i = 0; i < CarManager::CAR_NAMES.size(); ++i) {
+        const Body& body = BODIES[i % BODIES.size()];
+        engine::TemplateRegistry::Register(std::string(CarManager::CARS_PATH) + std::string(CarManager::CAR_NAMES[i]),
+                                           [&body](GameObject& root) { BuildTrafficCar(root, body); });
+    }
+    engine::TemplateRegistry::Register(std::string(CarManager::CARS_PATH) + std::string(MONEY_TRUCK), [](GameObject& root) {
+        BuildTrafficCar(root, BODIES.back());
+        root.AddComponent<MoneyTruck>();
+    });
+    engine::TemplateRegistry::Register(std::string(PLAYER_CAR), BuildPlayerCar);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+// The car templates of the patrol: the traffic cars the spawner draws from (every name of
+// CarManager::CAR_NAMES, in three body sizes), the money truck that its driver names as its own
+// car, and the player's patrol car, whose car sits on a child as the spawner expects.
+class TrafficCarTemplates {
+public:
+    static constexpr std::string_view MONEY_TRUCK = "Car_MoneyTruck";
+    static constexpr std::string_view PLAYER_CAR = "Patrol/PlayerCar";
+    // How far a car's brain looks ahead and behind, and to each side (less than a lane width, so a
+    // side look sees the next lane only).
+    static constexpr float LONG_SIGHT = 10.0f;
+    static constexpr float SIDE_SIGHT = 3.0f;
+    static constexpr float SAFE_DISTANCE = 6.0f;
+
+    TrafficCarTemplates() = delete;
+
+    // Registering again replaces the earlier builders.
+    static void Register();
+};

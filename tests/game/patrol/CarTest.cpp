@@ -1,0 +1,216 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/events/GameplayEvents.h"
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "tests/game/patrol/TrafficFixture.h"
+
+namespace {
+
+using zrtest::TrafficFixture;
+
+class CarTest : public TrafficFixture {
+protected:
+    [[nodiscard]] static float Z(const Car& car) { return car.body()->position().z; }
+    [[nodiscard]] static float X(const Car& car) { return car.body()->position().x; }
+};
+
+struct MoveForwardCase {
+    std::string name;
+    bool chaseCar;
+    bool closeCarAhead;  // a car 0.75 into the 6-unit safe distance: factor 0.125
+    bool farAheadOfPlayer;  // 60 ahead of the player, 30 allowed, on a linear curve: factor 0.5
+    float expectedFactor;
+};
+
+class MoveForwardTest : public CarTest, public ::testing::WithParamInterface<MoveForwardCase> {};
+
+TEST_P(MoveForwardTest, OneStepTravelsTheSpeedTimesTheDistanceFactors) {
+    const MoveForwardCase& c = GetParam();
+    m_settings->maxDistanceAhead = 30.0f;
+    m_settings->maxDistanceAheadPowerCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    Car* car = MakeCar(0, 0.0f, Driver(), 10.0f);
+    // Made after the car, so it moves after it in the step; at the car's speed, so that a chase car
+    // far ahead waits for it at that same speed.
+    auto* player = MakeCar<PlayerCar>(1, c.farAheadOfPlayer ? -60.0f : 0.0f, nullptr, 10.0f);
+    CarManager::SetCurrentCar(player);
+    car->MarkAsChase(c.chaseCar);
+    if (c.closeCarAhead) MakeObstacle(0, 3.0f);
+    const float before = Z(*car);
+    RunSteps(1);  // the first step, after Start
+    EXPECT_NEAR(Z(*car) - before, 10.0f * c.expectedFactor * 0.02f, 1e-4f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, MoveForwardTest,
+                         ::testing::Values(MoveForwardCase{"FreeRoad", false, false, false, 1.0f},
+                                           MoveForwardCase{"CloseCarAhead", false, true, false, 0.125f},
+                                           MoveForwardCase{"FarAheadOfThePlayer", false, false, true, 0.5f},
+                                           MoveForwardCase{"Both", false, true, true, 0.0625f},
+                                           MoveForwardCase{"ChaseCarIgnoresBoth", true, true, true, 1.0f}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(CarTest, SpeedEasesTowardTheTargetAtTheAccelerationOrTheBrakingRate) {
+    Car* car = MakeCar(0, 0.0f, Driver(), 0.0f);
+    RunFrames(1);
+    car->ChangeSpeed(10.0f, false);
+    RunSteps(1);
+    // accelSpeed 3 over a 0.02 s step closes 6% of the gap.
+    EXPECT_NEAR(car->GetCurrentSpeed(), 0.6f, 1e-4f);
+
+    car->SetSpeed(10.0f);
+    car->GoToLane(0);
+    car->OrderCarToStop();  // braking at decelSpeed 6 in the edge lane, toward 0 at once
+    RunSteps(1);
+    EXPECT_NEAR(car->GetCurrentSpeed(), 10.0f * (1.0f - 6.0f * 0.02f), 1e-3f);
+}
+
+TEST_F(CarTest, PulledOverInAnEdgeLaneTheCarStopsAtOnceAndParksBeyondTheEdge) {
+    Car* car = MakeCar(0, 0.0f, Driver(), 5.0f);
+    RunFrames(1);
+    car->GoToLane(0);
+    car->OrderCarToStop();
+    EXPECT_EQ(car->GetTargetSpeed(), 0.0f);
+
+    RunFor(3.0f);
+    EXPECT_EQ(car->GetCurrentLane(), 0);
+    EXPECT_TRUE(car->IsMovingLanes());  // parked: no more lane work
+    EXPECT_FLOAT_EQ(car->XTarget(), LaneX(0) - Car::PULL_OVER_SIDE_ROAD_OFFSET);
+    EXPECT_NEAR(X(*car), LaneX(0) - Car::PULL_OVER_SIDE_ROAD_OFFSET, 0.05f);
+    EXPECT_NEAR(car->GetCurrentSpeed(), 0.0f, 0.01f);
+}
+
+TEST_F(CarTest, PulledOverInAMiddleLaneTheTargetSpeedFallsOverASecondWhileTheCarSteersToTheEdge) {
+    Car* car = MakeCar(1, 0.0f, Driver(), 5.0f);
+    RunFrames(1);
+    car->GoToLane(2);
+    car->OrderCarToStop();
+    EXPECT_NEAR(car->GetTargetSpeed(), 5.0f, 0.1f);  // the ramp's first step is taken at once
+
+    RunFor(0.5f);
+    EXPECT_NEAR(car->GetTargetSpeed(), 2.5f, 0.15f);
+    RunFor(0.6f);
+    EXPECT_EQ(car->GetTargetSpeed(), 0.0f);
+
+    RunFor(3.0f);
+    EXPECT_EQ(car->GetCurrentLane(), 2);
+    EXPECT_TRUE(car->IsMovingLanes());
+    EXPECT_FLOAT_EQ(car->XTarget(), LaneX(2) + Car::PULL_OVER_SIDE_ROAD_OFFSET);
+    EXPECT_NEAR(X(*car), LaneX(2) + Car::PULL_OVER_SIDE_ROAD_OFFSET, 0.05f);
+}
+
+struct HitCase {
+    std::string name;
+    int ramsNeeded;
+    bool chaseCar;
+    std::vector<bool> crashes;  // the answer of each ram hit in turn
+    int countedHits;
+};
+
+class HitTest : public CarTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitTest, RamHitsCountAgainstTheDriversRamsAndStopOnceCrashed) {
+    const HitCase& c = GetParam();
+    Car* car = MakeCar(0, 0.0f, Driver(c.ramsNeeded), 5.0f);
+    car->MarkAsChase(c.chaseCar);
+    RunFrames(1);
+    std::vector<bool> crashes;
+    for (std::size_t i = 0; i < c.crashes.size(); ++i) crashes.push_back(car->HandleBeingHit(false, false, true));
+    EXPECT_EQ(crashes, c.crashes);
+    EXPECT_EQ(car->HitCount(), c.countedHits);
+    EXPECT_EQ(car->Crashed(), c.countedHits > 0 && c.countedHits >= c.ramsNeeded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rams, HitTest,
+                         ::testing::Values(HitCase{"ThreeNeeded", 3, false, {false, false, true, false}, 3},
+                                           HitCase{"OneNeeded", 1, false, {true, false}, 1},
+                                           HitCase{"NoneNeeded", 0, false, {true}, 1},
+                                           HitCase{"ChaseCarTakesNone", 1, true, {false, false}, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(CarTest, AForcedHitCrashesAtOnceAndStopsTheCarWhereItIs) {
+    Car* car = MakeCar(0, 0.0f, Driver(3), 5.0f);
+    RunFrames(1);
+    EXPECT_TRUE(car->HandleBeingHit(true, true, false));
+    const float stoppedAt = Z(*car);
+    RunFor(0.5f);
+    EXPECT_EQ(Z(*car), stoppedAt);
+    EXPECT_EQ(car->GetTargetSpeed(), 0.0f);  // no animator: the crash ends at once
+}
+
+TEST_F(CarTest, ForcedSpeedsActBeforeTheFirstFrameAndInForwardButNotOnAReleasedCar) {
+    Car* spawned = MakeCar(0, 0.0f, Driver(), 8.0f);
+    spawned->ForceSpeedToMatchPlayer(true, 3.0f);  // state none counts
+    EXPECT_EQ(spawned->GetCurrentSpeed(), 3.0f);
+
+    Car* released = MakeCar(1, 0.0f, Driver(), 8.0f);
+    RunFrames(1);
+    released->ScanComplete();
+    RunFrames(1);
+    released->ForceSpeedToMatchPlayer(true, 3.0f);
+    EXPECT_EQ(released->GetTargetSpeed(), 0.0f);
+}
+
+TEST_F(CarTest, AReleasedDriverBrakesToAHaltAndThenCountsAsStopping) {
+    Car* car = MakeCar(0, 0.0f, Driver(), 8.0f);
+    RunFrames(1);
+    car->ScanComplete();
+    RunFor(0.5f);
+    EXPECT_FALSE(car->IsStopping());
+    RunFor(3.0f);
+    EXPECT_TRUE(car->IsStopping());
+    const float stoppedAt = Z(*car);
+    RunFor(0.5f);
+    EXPECT_EQ(Z(*car), stoppedAt);
+}
+
+TEST_F(CarTest, TheWorldShiftMovesTheCarBackInTheSameFrame) {
+    Car* car = MakeCar(0, 800.0f, Driver(), 0.0f);
+    RunFrames(1);
+    const float before = Z(*car);
+    GameplayEvents::SendTooMuchZEvent(750.0f);
+    EXPECT_FLOAT_EQ(Z(*car), before - 750.0f);
+}
+
+TEST_F(CarTest, PauseStopsTheCarAndPlayDrawsANewSpeedFromTheDriver) {
+    Car* car = MakeCar(0, 0.0f, Driver(), 5.0f);
+    RunFrames(1);
+    car->Pause();
+    EXPECT_EQ(car->GetCurrentSpeed(), 0.0f);
+    car->ChangeSpeed(4.0f, false);
+    EXPECT_EQ(car->GetTargetSpeed(), 0.0f);  // outside changes blocked while paused
+    car->Play();
+    EXPECT_EQ(car->GetCurrentSpeed(), 8.0f);
+    car->ChangeSpeed(4.0f, false);
+    EXPECT_EQ(car->GetTargetSpeed(), 4.0f);
+}
+
+TEST_F(CarTest, DriveOffMovesTheCarTwentyAlongItsForwardOverFiveSeconds) {
+    Car* car = MakeCar(0, 10.0f, Driver(), 0.0f);
+    RunFrames(1);
+    car->LockMovement();
+    car->DriveOff();
+    RunFor(2.5f);
+    EXPECT_NEAR(Z(*car), 20.0f, 0.5f);
+    RunFor(3.0f);
+    EXPECT_FLOAT_EQ(Z(*car), 30.0f);
+}
+
+TEST_F(CarTest, AChaseCarRemovedBeforeItWasScannedFailsTheChase) {
+    int failed = 0;
+    const auto subscription = GameplayEvents::ChaseFailed().Subscribe([&failed] { ++failed; });
+    Car* scanned = MakeCar(0, 0.0f, Driver(), 0.0f);
+    scanned->MarkAsChase(true);
+    scanned->ScanComplete();
+    Car* unscanned = MakeCar(1, 0.0f, Driver(), 0.0f);
+    unscanned->MarkAsChase(true);
+    RunFrames(1);
+    engine::Object::Destroy(scanned->gameObject());
+    engine::Object::Destroy(unscanned->gameObject());
+    RunFrames(1);
+    EXPECT_EQ(failed, 1);
+}
+
+}  // namespace
