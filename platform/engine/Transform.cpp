@@ -50,6 +50,7 @@ void Transform::Moved() noexcept {
 void Transform::MarkWorldStale() noexcept {
     if (m_worldStale && m_matrixStale) return;
     m_worldStale = m_matrixStale = true;
+    ++m_worldVersion;
     for (Transform* child : m_children) child->MarkWorldStale();
 }
 

@@ -26,10 +26,9 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const { return detail::C
 
 const detail::Shape& Collider::worldShape() const {
     const Transform& placed = *transform();
-    const Placement now{placed.position(), placed.rotation(), placed.lossyScale()};
-    if (m_placedAt != now) {
-        m_placedShape = Place(now.position, now.rotation, now.scale);
-        m_placedAt = now;
+    if (m_placedAt != placed.worldVersion()) {
+        m_placedShape = Place(placed.position(), placed.rotation(), placed.lossyScale());
+        m_placedAt = placed.worldVersion();
     }
     return m_placedShape;
 }
