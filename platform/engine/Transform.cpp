@@ -172,6 +172,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(Siblings(), this);
     m_parent = parent;
     Moved();
+    detail::World::HierarchyChanged();
     if (parent) {
         parent->m_children.push_back(this);
         world.MoveToScene(*gameObject(), parent->gameObject()->scene().handle());

@@ -74,6 +74,9 @@ private:
     // physics).
     mutable std::optional<std::uint64_t> m_placedAt;
     mutable detail::Shape m_placedShape;
+    // The attached body as found at that count of hierarchy changes: every physics step asks.
+    mutable std::optional<std::uint64_t> m_bodyFoundAt;
+    mutable Rigidbody* m_body = nullptr;
 };
 
 }  // namespace engine
