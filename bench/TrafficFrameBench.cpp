@@ -5,7 +5,10 @@
 // is put back 300 ahead of it in a random lane, as the spawner's despawn and respawn would keep
 // the traffic. The patrol car raises the world shift past z = 750 as it does while patrolling.
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -76,17 +79,65 @@ private:
     PlayerCar* m_player = nullptr;
 };
 
+// Time of a batch of frames, on the wall clock and on this thread's processor clock: on a loaded
+// machine the wall clock counts the time other programs held the core.
+class BatchClock {
+public:
+    void Start() {
+        m_wallStart = std::chrono::steady_clock::now();
+        m_cpuStart = CpuSeconds();
+    }
+    void Stop(int frames) {
+        const std::chrono::duration<double, std::micro> wall = std::chrono::steady_clock::now() - m_wallStart;
+        m_wall.push_back(wall.count() / frames);
+        m_cpu.push_back((CpuSeconds() - m_cpuStart) * 1e6 / frames);
+    }
+    [[nodiscard]] double MedianWall() { return Median(m_wall); }
+    [[nodiscard]] double MedianCpu() { return Median(m_cpu); }
+
+private:
+    [[nodiscard]] static double CpuSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+    [[nodiscard]] static double Median(std::vector<double>& values) {
+        if (values.empty()) return 0.0;
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    }
+
+    std::chrono::steady_clock::time_point m_wallStart;
+    double m_cpuStart = 0.0;
+    std::vector<double> m_wall;
+    std::vector<double> m_cpu;
+};
+
+// Frames per timed batch: the medians of the batches are the figures, steadier than one mean.
+constexpr int kBatchFrames = 1000;
+
 void BM_PatrolFrameAtFullTraffic(benchmark::State& state) {
     engine::Debug::SetConsoleOutput(false);
     TrafficScene scene;
     scene.Build();
+    BatchClock batches;
+    int inBatch = 0;
     const auto started = std::chrono::steady_clock::now();
-    for (auto _ : state) engine::Engine::RunFrame();
+    batches.Start();
+    for (auto _ : state) {
+        engine::Engine::RunFrame();
+        if (++inBatch < kBatchFrames) continue;
+        batches.Stop(inBatch);
+        inBatch = 0;
+        batches.Start();
+    }
     const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - started;
     scene.TearDownScene();
     state.counters["us_per_frame"] = elapsed.count() / static_cast<double>(state.iterations());
+    state.counters["median_wall_us"] = batches.MedianWall();
+    state.counters["median_cpu_us"] = batches.MedianCpu();
 }
-// One run: the game flow stands up once per process, as it does on the phone.
-BENCHMARK(BM_PatrolFrameAtFullTraffic)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+// One run of 20 batches: the game flow stands up once per process, as it does on the phone.
+BENCHMARK(BM_PatrolFrameAtFullTraffic)->Iterations(20 * kBatchFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -50,6 +50,7 @@ void Transform::Moved() noexcept {
 void Transform::MarkWorldStale() noexcept {
     if (m_worldStale && m_matrixStale) return;
     m_worldStale = m_matrixStale = true;
+    ++m_worldVersion;
     for (Transform* child : m_children) child->MarkWorldStale();
 }
 
@@ -171,6 +172,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(Siblings(), this);
     m_parent = parent;
     Moved();
+    detail::World::HierarchyChanged();
     if (parent) {
         parent->m_children.push_back(this);
         world.MoveToScene(*gameObject(), parent->gameObject()->scene().handle());

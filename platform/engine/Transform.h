@@ -92,6 +92,9 @@ public:
     // Engine side: how many times any transform has moved; the same count means every world
     // placement is as it was.
     [[nodiscard]] static std::uint64_t moveCount() noexcept { return s_moves; }
+    // Engine side: changes whenever this transform's world placement may have changed (a move of
+    // it or of an ancestor), so an unchanged version means a placement read before still holds.
+    [[nodiscard]] std::uint64_t worldVersion() const noexcept { return m_worldVersion; }
 
 private:
     friend class detail::World;
@@ -120,6 +123,9 @@ private:
     mutable Matrix4x4 m_worldMatrix{1.0f};
     mutable bool m_worldStale = true;
     mutable bool m_matrixStale = true;
+    // Raised each time the world placement goes out of date; since reading a transform reads its
+    // ancestors, a move always reaches the descendants that were read since their last raise.
+    std::uint64_t m_worldVersion = 0;
     static inline std::uint64_t s_moves = 0;
 };
 

@@ -91,22 +91,41 @@ void RoutineScheduler::Free(std::unique_ptr<RoutineState> state) {
     state->root.destroy();
 }
 
+bool* RoutineScheduler::MayWaitFor(Pass pass) noexcept {
+    switch (pass) {
+        case Pass::FixedUpdate: return &m_mayWaitForFixedUpdate;
+        case Pass::EndOfFrame: return &m_mayWaitForEndOfFrame;
+        case Pass::Frame: break;
+    }
+    return nullptr;
+}
+
 void RoutineScheduler::Resume(Pass pass) {
     const std::uint64_t passStart = ++m_pass;
-    // Routines started during this pass wait for the next one.
-    const std::size_t count = m_routines.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineState& state = *m_routines[i];
-        if (state.stopped) continue;
-        bool due = false;
-        try {
-            due = IsDue(state.wait, pass, passStart);
-        } catch (const std::exception& e) {
-            Debug::LogException(e, RoutineContext(state));
-            MarkStopped(state);
-            continue;
+    bool* const mayWait = MayWaitFor(pass);
+    if (!mayWait || *mayWait) {
+        // Found again below for each routine that still waits for this pass after it.
+        if (mayWait) *mayWait = false;
+        const WaitKind passKind = pass == Pass::FixedUpdate ? WaitKind::FixedUpdate : WaitKind::EndOfFrame;
+        // Routines started during this pass wait for the next one.
+        const std::size_t count = m_routines.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            RoutineState& state = *m_routines[i];
+            if (state.stopped) continue;
+            bool due = false;
+            try {
+                due = IsDue(state.wait, pass, passStart);
+            } catch (const std::exception& e) {
+                Debug::LogException(e, RoutineContext(state));
+                MarkStopped(state);
+                continue;
+            }
+            if (due) {
+                if (!Step(state)) MarkStopped(state);
+            } else if (mayWait && state.wait.kind == passKind) {
+                *mayWait = true;
+            }
         }
-        if (due && !Step(state)) MarkStopped(state);
     }
     Collect();
 }
@@ -150,6 +169,8 @@ bool RoutineScheduler::Step(RoutineState& state) {
     }
     state.wait.pass = m_pass;
     state.wait.frame = Time::frameCount();
+    if (state.wait.kind == WaitKind::FixedUpdate) m_mayWaitForFixedUpdate = true;
+    if (state.wait.kind == WaitKind::EndOfFrame) m_mayWaitForEndOfFrame = true;
     return true;
 }
 
@@ -157,8 +178,15 @@ void RoutineScheduler::Collect() {
     if (m_running > 0 || m_stopped == 0) return;
     std::vector<std::unique_ptr<RoutineState>> ended;
     ended.reserve(m_stopped);
-    auto kept = std::stable_partition(m_routines.begin(), m_routines.end(), [](const auto& s) { return !s->stopped; });
-    std::move(kept, m_routines.end(), std::back_inserter(ended));
+    // Both the kept and the ended keep their start order.
+    auto kept = m_routines.begin();
+    for (auto& state : m_routines) {
+        if (state->stopped) {
+            ended.push_back(std::move(state));
+        } else {
+            *kept++ = std::move(state);
+        }
+    }
     m_routines.erase(kept, m_routines.end());
     m_stopped = 0;
     // Unlinked first, so that a destructor stopping its owner's routines meets none of these.

@@ -58,6 +58,9 @@ public:
 
 private:
     [[nodiscard]] bool IsDue(const Wait& wait, Pass pass, std::uint64_t passStart) const;
+    // Whether a routine may wait for that pass, for the passes only such routines take part in;
+    // null for the frame pass, which every routine does.
+    [[nodiscard]] bool* MayWaitFor(Pass pass) noexcept;
     // Resumes one routine; answers false once it has ended (normally or by an exception).
     bool Step(RoutineState& state);
     void MarkStopped(RoutineState& state) noexcept;
@@ -70,6 +73,10 @@ private:
     std::uint64_t m_nextId = 0;
     std::uint64_t m_pass = 0;
     int m_running = 0;
+    // Set when a routine suspends on a fixed-step or end-of-frame wait, so that those passes,
+    // which run several times a frame, skip the list while no routine waits for them.
+    bool m_mayWaitForFixedUpdate = false;
+    bool m_mayWaitForEndOfFrame = false;
 };
 
 }  // namespace engine::detail

@@ -65,6 +65,7 @@ GameObject& World::CreateObject(std::string name) {
 }
 
 void World::OnComponentAttached(GameObject& object, Component& component) {
+    HierarchyChanged();
     if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) m_behaviours.push_back(behaviour);
     if (!object.m_wakePending && object.activeInHierarchy()) WakeComponent(component);
 }
@@ -235,6 +236,7 @@ void World::DestroyObject(GameObject& object) {
         std::erase(transform->parent()->m_children, transform);
         transform->m_parent = nullptr;
         transform->Moved();
+        HierarchyChanged();
     } else if (SceneData* scene = m_scenes.Find(object.m_sceneHandle); scene && !scene->destroying) {
         std::erase(scene->roots, transform);
     }
@@ -264,6 +266,7 @@ void World::DestroyComponent(Component& component) {
     if (found != owned.end()) {
         m_deadComponents.push_back(std::move(*found));
         owned.erase(found);
+        HierarchyChanged();
     }
     m_listsDirty = true;
 }

@@ -3,6 +3,7 @@
 // the wake-up of built hierarchies, Start, destruction at the end of the frame, and the scenes.
 // One world exists per engine run; the frame loop drives it.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ public:
     GameObject& CreateObject(std::string name);
     void OnComponentAttached(GameObject& object, Component& component);
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const noexcept { return m_objects; }
+    // How many times, in any world, a component joined or left an object or an object changed
+    // parent: the same count means a lookup of components through the parents answers as before.
+    [[nodiscard]] static std::uint64_t hierarchyChanges() noexcept { return s_hierarchyChanges; }
+    static void HierarchyChanged() noexcept { ++s_hierarchyChanges; }
 
     // A template or scene build: objects created inside wake together when the outermost ends.
     void BeginBuild(int sceneHandle);
@@ -100,6 +105,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_deadObjects;
     std::vector<std::unique_ptr<Component>> m_deadComponents;
     bool m_listsDirty = false;
+    static inline std::uint64_t s_hierarchyChanges = 0;
 
     SceneTable m_scenes;
     RoutineScheduler m_routines;

@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/detail/World.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/Rigidbody.h"
 
@@ -18,7 +19,14 @@ bool Collider::isActiveAndEnabled() const noexcept {
     return m_enabled && IsAlive() && gameObject() && gameObject()->activeInHierarchy();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    const std::uint64_t changes = detail::World::hierarchyChanges();
+    if (m_bodyFoundAt != changes) {
+        m_body = GetComponentInParent<Rigidbody>();
+        m_bodyFoundAt = changes;
+    }
+    return m_body;
+}
 
 Bounds Collider::bounds() const { return isActiveAndEnabled() ? detail::BoundsOf(worldShape()) : Bounds(); }
 
@@ -26,10 +34,9 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const { return detail::C
 
 const detail::Shape& Collider::worldShape() const {
     const Transform& placed = *transform();
-    const Placement now{placed.position(), placed.rotation(), placed.lossyScale()};
-    if (m_placedAt != now) {
-        m_placedShape = Place(now.position, now.rotation, now.scale);
-        m_placedAt = now;
+    if (m_placedAt != placed.worldVersion()) {
+        m_placedShape = Place(placed.position(), placed.rotation(), placed.lossyScale());
+        m_placedAt = placed.worldVersion();
     }
     return m_placedShape;
 }

@@ -8,6 +8,7 @@
 // needs a Rigidbody on one side of the pair: colliders without one never meet each other, nor
 // do two colliders of the same body.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -65,20 +66,17 @@ protected:
 private:
     void ShapeChanged() noexcept;
 
-    struct Placement {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-        friend bool operator==(const Placement&, const Placement&) = default;
-    };
-
     bool m_enabled = true;
     bool m_isTrigger = false;
     Vector3 m_center{0.0f};
-    // The world shape is kept for the placement it was made at, so that the many queries of a
-    // step between two moves place each collider once (main thread only, as all of physics).
-    mutable std::optional<Placement> m_placedAt;
+    // The world shape is kept for the transform's world version it was made at, so that the many
+    // queries of a step between two moves place each collider once (main thread only, as all of
+    // physics).
+    mutable std::optional<std::uint64_t> m_placedAt;
     mutable detail::Shape m_placedShape;
+    // The attached body as found at that count of hierarchy changes: every physics step asks.
+    mutable std::optional<std::uint64_t> m_bodyFoundAt;
+    mutable Rigidbody* m_body = nullptr;
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
+#include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Shape.h"
 
@@ -14,20 +16,25 @@ namespace {
 
 // Colliders per bucket: testing a few boxes in a row is cheaper than descending further.
 constexpr std::uint32_t kBucketSize = 4;
-// Refits between rebuilds: colliders that move apart stretch the boxes above them, so the tree is
-// regrouped now and then.
-constexpr int kRefitsPerRebuild = 32;
 // Leaf boxes are grown by this much (and by as much again per unit of their size) so that
 // rounding in the box test never drops a shape that the exact test would hit.
 constexpr float kLeafMargin = 1e-4f;
+// And by this much more, so that a collider moving a car's step or two stays inside its box
+// and costs no refit; a query then tests a few more exact shapes, which answer the same.
+constexpr float kMoveMargin = 0.5f;
 
 [[nodiscard]] Box Union(const Box& a, const Box& b) noexcept {
     return {glm::min(a.low, b.low), glm::max(a.high, b.high)};
 }
 
+[[nodiscard]] Box FatBox(const Box& tight) noexcept {
+    return {tight.low - kMoveMargin, tight.high + kMoveMargin};
+}
+
 }  // namespace
 
-bool Box::MetByRay(const Vector3& origin, const Vector3& direction, float reach, float margin) const noexcept {
+bool Box::MetByRay(const Vector3& origin, const Vector3& direction, const Vector3& inverse, float reach,
+                   float margin) const noexcept {
     float enter = 0.0f;
     float exit = reach;
     for (int axis = 0; axis < 3; ++axis) {
@@ -37,9 +44,8 @@ bool Box::MetByRay(const Vector3& origin, const Vector3& direction, float reach,
             if (origin[axis] < low || origin[axis] > high) return false;
             continue;
         }
-        const float inverse = 1.0f / direction[axis];
-        float near = (low - origin[axis]) * inverse;
-        float far = (high - origin[axis]) * inverse;
+        float near = (low - origin[axis]) * inverse[axis];
+        float far = (high - origin[axis]) * inverse[axis];
         if (near > far) std::swap(near, far);
         enter = std::max(enter, near);
         exit = std::min(exit, far);
@@ -48,25 +54,48 @@ bool Box::MetByRay(const Vector3& origin, const Vector3& direction, float reach,
     return true;
 }
 
+bool Box::Holds(const Box& other) const noexcept {
+    return glm::all(glm::lessThanEqual(low, other.low)) && glm::all(glm::lessThanEqual(other.high, high));
+}
+
 bool Box::TouchesBall(const Vector3& center, float radius) const noexcept {
     const Vector3 offset = glm::clamp(center, low, high) - center;
     return glm::dot(offset, offset) <= radius * radius;
 }
 
-void ColliderTree::Update(const std::vector<Collider*>& colliders, std::uint64_t changes) {
-    if (m_built && changes == m_changes) return;
-    if (!m_built || ++m_refits >= kRefitsPerRebuild) {
+void ColliderTree::Update(const std::vector<Collider*>& colliders, std::uint64_t moves, std::uint64_t shapeChanges) {
+    if (!m_built) {
         Rebuild(colliders);
-    } else {
-        Refit();
+    } else if (moves != m_moves || shapeChanges != m_shapeChanges) {
+        // A shape change does not show in the transform's version, so then every leaf is checked.
+        const bool everyLeaf = shapeChanges != m_shapeChanges;
+        for (Leaf& leaf : m_leaves) {
+            const std::uint64_t version = leaf.transform->worldVersion();
+            if (!everyLeaf && version == leaf.fittedVersion) continue;
+            leaf.fittedVersion = version;
+            if (Follow(leaf) && ++m_refits >= m_leaves.size()) {
+                Rebuild(colliders);
+                break;
+            }
+        }
     }
-    m_changes = changes;
+    m_moves = moves;
+    m_shapeChanges = shapeChanges;
 }
 
-Box ColliderTree::BoxOf(const Collider& collider) {
+Box ColliderTree::TightBoxOf(const Collider& collider) {
     const Bounds bounds = BoundsOf(collider.worldShape());
     const Vector3 margin = kLeafMargin * (1.0f + glm::abs(bounds.center) + bounds.extents);
     return {bounds.min() - margin, bounds.max() + margin};
+}
+
+bool ColliderTree::Follow(Leaf& leaf) {
+    const Box tight = TightBoxOf(*leaf.collider);
+    if (leaf.box.Holds(tight)) return false;
+    leaf.box = FatBox(tight);
+    leaf.center = (tight.low + tight.high) * 0.5f;
+    RefitFrom(leaf.bucket);
+    return true;
 }
 
 void ColliderTree::Rebuild(const std::vector<Collider*>& colliders) {
@@ -77,18 +106,22 @@ void ColliderTree::Rebuild(const std::vector<Collider*>& colliders) {
     if (colliders.empty()) return;
     m_leaves.reserve(colliders.size());
     for (std::size_t order = 0; order < colliders.size(); ++order) {
-        const Box box = BoxOf(*colliders[order]);
-        m_leaves.push_back({colliders[order], order, box, (box.low + box.high) * 0.5f});
+        const Collider& collider = *colliders[order];
+        const Transform* transform = collider.transform();
+        const Box tight = TightBoxOf(collider);
+        m_leaves.push_back({colliders[order], transform, transform->worldVersion(), order, FatBox(tight),
+                            (tight.low + tight.high) * 0.5f, 0});
     }
     m_nodes.reserve(2 * (colliders.size() / kBucketSize + 1));
-    Split(0, static_cast<std::uint32_t>(m_leaves.size()));
+    Split(0, static_cast<std::uint32_t>(m_leaves.size()), 0);
 }
 
 // Makes the node over the leaves [first, first + count), halving them at the median of their
 // centres along the axis the centres spread most on; answers the node's index.
-std::size_t ColliderTree::Split(std::uint32_t first, std::uint32_t count) {
-    const std::size_t index = m_nodes.size();
+std::size_t ColliderTree::Split(std::uint32_t first, std::uint32_t count, std::uint32_t parent) {
+    const auto index = static_cast<std::uint32_t>(m_nodes.size());
     m_nodes.emplace_back();
+    m_nodes[index].parent = parent;
     const auto begin = m_leaves.begin() + first;
     const auto end = begin + count;
     Box box = begin->box;
@@ -103,6 +136,7 @@ std::size_t ColliderTree::Split(std::uint32_t first, std::uint32_t count) {
     if (count <= kBucketSize) {
         m_nodes[index].first = first;
         m_nodes[index].count = count;
+        for (auto leaf = begin; leaf != end; ++leaf) leaf->bucket = index;
         return index;
     }
     const Vector3 spread = high - low;
@@ -110,24 +144,30 @@ std::size_t ColliderTree::Split(std::uint32_t first, std::uint32_t count) {
     const std::uint32_t half = count / 2;
     std::nth_element(begin, begin + half, end,
                      [axis](const Leaf& a, const Leaf& b) { return a.center[axis] < b.center[axis]; });
-    Split(first, half);
-    const std::size_t right = Split(first + half, count - half);
+    Split(first, half, index);
+    const std::size_t right = Split(first + half, count - half, index);
     m_nodes[index].right = right;
     return index;
 }
 
-// Children come after their parent, so a backward pass sees every child before its parent.
-void ColliderTree::Refit() {
-    for (Leaf& leaf : m_leaves) leaf.box = BoxOf(*leaf.collider);
-    for (std::size_t i = m_nodes.size(); i-- > 0;) {
-        Node& node = m_nodes[i];
-        if (node.count == 0) {
-            node.box = Union(m_nodes[i + 1].box, m_nodes[node.right].box);
-            continue;
-        }
-        node.box = m_leaves[node.first].box;
-        for (std::uint32_t leaf = node.first + 1; leaf < node.first + node.count; ++leaf)
-            node.box = Union(node.box, m_leaves[leaf].box);
+Box ColliderTree::BucketBox(const Node& bucket) const noexcept {
+    Box box = m_leaves[bucket.first].box;
+    for (std::uint32_t leaf = bucket.first + 1; leaf < bucket.first + bucket.count; ++leaf)
+        box = Union(box, m_leaves[leaf].box);
+    return box;
+}
+
+void ColliderTree::RefitFrom(std::uint32_t bucket) {
+    std::uint32_t index = bucket;
+    Box box = BucketBox(m_nodes[index]);
+    while (true) {
+        Node& node = m_nodes[index];
+        if (box.low == node.box.low && box.high == node.box.high) return;
+        node.box = box;
+        if (index == 0) return;
+        index = node.parent;
+        const Node& branch = m_nodes[index];
+        box = Union(m_nodes[index + 1].box, m_nodes[branch.right].box);
     }
 }
 

@@ -64,16 +64,20 @@ struct CastLine {
     Vector3 direction;
     float maxDistance;
     float radius = 0.0f;
+    Vector3 inverse{0.0f};  // 1 / direction where it is not 0, for the box tests
 
     [[nodiscard]] bool valid() const noexcept { return direction != Vector3(0.0f) && maxDistance >= 0.0f; }
     // Whether the cast, over [0, reach], can meet something inside the box.
     [[nodiscard]] bool Reaches(const detail::Box& box, float reach) const noexcept {
-        return box.MetByRay(origin, direction, reach, radius);
+        return box.MetByRay(origin, direction, inverse, reach, radius);
     }
 };
 
 [[nodiscard]] CastLine LineOf(const Vector3& origin, const Vector3& direction, float maxDistance, float radius = 0.0f) {
-    return {origin, VectorMath::Normalize(direction), maxDistance, radius};
+    CastLine line{origin, VectorMath::Normalize(direction), maxDistance, radius};
+    for (int axis = 0; axis < 3; ++axis)
+        if (line.direction[axis] != 0.0f) line.inverse[axis] = 1.0f / line.direction[axis];
+    return line;
 }
 
 // A cast is called as cast(shape, reach) and answers the shape's hit within reach, or none.

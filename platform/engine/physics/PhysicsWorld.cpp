@@ -66,8 +66,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 const ColliderTree& PhysicsWorld::CurrentQueryTree() {
-    // Both counts only grow, so their sum changes whenever either does.
-    m_queryTree.Update(m_colliders, Transform::moveCount() + m_shapeChanges);
+    m_queryTree.Update(m_colliders, Transform::moveCount(), m_shapeChanges);
     return m_queryTree;
 }
 
