@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/GameObject.h"
 #include "sdk/core/UI/AnimatorHelper.h"
 
 void DoorController::Awake() { m_animatorHelper = GetComponent<AnimatorHelper>(); }
