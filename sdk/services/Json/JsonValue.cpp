@@ -52,6 +52,7 @@ JsonObject::JsonObject(std::initializer_list<JsonMember> members) {
 }
 
 std::size_t JsonObject::Count() const noexcept { return m_members.size(); }
+void JsonObject::Reserve(std::size_t count) { m_members.reserve(count); }
 JsonObject::const_iterator JsonObject::begin() const noexcept { return m_members.begin(); }
 JsonObject::const_iterator JsonObject::end() const noexcept { return m_members.end(); }
 

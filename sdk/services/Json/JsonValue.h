@@ -59,7 +59,7 @@ public:
 
     [[nodiscard]] std::size_t Count() const noexcept;
     // Room for that many members, so that adding them one by one moves none.
-    void Reserve(std::size_t count) { m_members.reserve(count); }
+    void Reserve(std::size_t count);
     [[nodiscard]] bool Contains(std::string_view key) const noexcept { return Find(key) != nullptr; }
     [[nodiscard]] const JsonValue* Find(std::string_view key) const noexcept;
     [[nodiscard]] JsonValue* Find(std::string_view key) noexcept;
