@@ -39,6 +39,12 @@ std::string AdSystemBase::GetMediatorName() const {
     return m_currentProviderInUse ? m_currentProviderInUse->GetProviderName() : std::string();
 }
 
+void AdSystemBase::SetAdShowing(bool showing) noexcept {
+    if (showing == m_adShowing) return;
+    m_adShowing = showing;
+    s_systemsShowing += showing ? 1 : -1;
+}
+
 void AdSystemBase::OnAdStarted() { AdEvents::SendAdStartedShowEvent(); }
 
 void AdSystemBase::SendOstraneAdEvent(AdInteraction interaction, int waterfallChosen) {

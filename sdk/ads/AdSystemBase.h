@@ -28,10 +28,12 @@ public:
 
     AdSystemBase(const AdSystemBase&) = delete;
     AdSystemBase& operator=(const AdSystemBase&) = delete;
-    virtual ~AdSystemBase() = default;
+    // A system that goes while its ad is on screen takes its mark with it.
+    virtual ~AdSystemBase() { SetAdShowing(false); }
 
-    // True from the moment a full-screen ad is handed to a provider until its callback has run.
-    [[nodiscard]] static bool IsAdShowing() noexcept { return s_isAdShowing; }
+    // True from the moment a full-screen ad is handed to a provider until its callback has run, for
+    // as long as any system has one on screen.
+    [[nodiscard]] static bool IsAdShowing() noexcept { return s_systemsShowing > 0; }
     // The MD5 of the id, the epoch milliseconds and a random number.
     [[nodiscard]] static std::string GenerateUniqueAdId(const std::optional<std::string>& adId);
 
@@ -90,13 +92,19 @@ protected:
     // Nothing before the waterfall exists.
     void ForEachProvider(const std::function<void(AdsProviderBase&)>& action) const;
 
-    static inline bool s_isAdShowing = false;
+    // Marks this system's full-screen ad as on screen or gone. Each system clears only its own mark,
+    // so one format ending never clears the flag while the other's ad is still on screen.
+    void SetAdShowing(bool showing) noexcept;
 
     bool m_adsEnabled = true;
     std::string m_currentAdLocation;
     AdsProviderBase* m_currentProviderInUse = nullptr;
     std::unique_ptr<AdsProviderWaterfallBase> m_providersWaterfall;
     Interface::AdsInterface* m_delegate = nullptr;
+
+private:
+    static inline int s_systemsShowing = 0;
+    bool m_adShowing = false;
 };
 
 }  // namespace ZRAds::Ads

@@ -194,7 +194,7 @@ void AdSystemInterstitials::ShowInterstitialAd(const std::string& systemCause, s
     // Set before the provider is asked: a provider that fails at once ends the request inside the
     // call, and the flag must not be set again after that.
     m_adOnScreenLocation = m_currentAdLocation;
-    s_isAdShowing = true;
+    SetAdShowing(true);
     m_currentProviderInUse->ShowInterstitial(m_currentAdLocation,
                                              [this] { SendOstraneAdEvent(AdInteraction::SHOWN, GetWaterfallIndex()); });
 }
@@ -282,7 +282,7 @@ void AdSystemInterstitials::EndShownInterstitial() {
 void AdSystemInterstitials::ClearShowingFlag() {
     if (!m_adOnScreenLocation) return;
     m_adOnScreenLocation.reset();
-    s_isAdShowing = false;
+    SetAdShowing(false);
 }
 
 std::function<void()> AdSystemInterstitials::TakePendingCallback() {

@@ -76,8 +76,8 @@ void AdSystemRewardVideos::ShowRewardAd(const std::string& location, std::functi
         Invoke(onFinish, VideoResult::Failed);
         return;
     }
-    // The earlier requester would otherwise never hear back.
-    Invoke(std::exchange(m_adCallback, nullptr), VideoResult::Failed);
+    // The earlier requester would otherwise never hear back; its overlay timer goes with it.
+    if (m_adCallback) CallRewardCallback(VideoResult::Failed);
     m_adCallback = std::move(onFinish);
     ShowRewardAdBlocker();
     m_currentAdLocation = location;
@@ -96,7 +96,7 @@ void AdSystemRewardVideos::ShowRewardAd(const std::string& location, std::functi
         StartClearRVPopUpRoutine();
     }
     m_currentProviderInUse->ShowRewardedVideo(location, [this] { SendOstraneAdEvent(AdInteraction::SHOWN, 0); });
-    s_isAdShowing = true;
+    SetAdShowing(true);
 }
 
 void AdSystemRewardVideos::RetryRewardVideo() {
@@ -224,7 +224,7 @@ void AdSystemRewardVideos::RemoveClearRVPopUp() {
 
 void AdSystemRewardVideos::CallRewardCallback(VideoResult result) {
     RemoveClearRVPopUp();
-    s_isAdShowing = false;
+    SetAdShowing(false);
     // Emptied before the call, so a request made from inside the callback keeps its own.
     Invoke(std::exchange(m_adCallback, nullptr), result);
 }

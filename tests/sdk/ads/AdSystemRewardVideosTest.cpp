@@ -145,6 +145,20 @@ TEST_F(AdSystemRewardVideosTest, TheClearOverlayComesAfterHalfASecondAndClosingI
     EXPECT_FALSE(AdSystemBase::IsAdShowing());
 }
 
+// The overlay's delay counts from the request that is waiting, not from one it replaced.
+TEST_F(AdSystemRewardVideosTest, ASupersededRequestTakesItsClearOverlayTimerWithIt) {
+    m_provider.m_rewardedAvailable = true;
+    Request();
+    RunFor(0.4f);
+    Request();
+    EXPECT_EQ(m_results, Results{VideoResult::Failed});
+    RunFor(0.4f);
+    EXPECT_EQ(ClearOverlay(), nullptr);
+    RunFor(0.2f);
+    EXPECT_NE(ClearOverlay(), nullptr);
+    EXPECT_TRUE(AdSystemBase::IsAdShowing());
+}
+
 TEST_F(AdSystemRewardVideosTest, RequestsThatNobodyElseWouldAnswerEndAtOnce) {
     AdSystemRewardVideos uninitialised;
     uninitialised.ShowRewardAd(LOCATION, [this](VideoResult result) { m_results.push_back(result); });

@@ -7,6 +7,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Template.h"
 #include "platform/vendors/mediation/MediationSdk.h"
+#include "sdk/ads/AdSystemBase.h"
 #include "sdk/ads/VideoResult.h"
 #include "tests/sdk/ads/AdsStackFixture.h"
 
@@ -36,10 +37,12 @@ TEST_F(ClearAdPopUpTest, TheRewardedOverlayClosesTheInterstitialOneWhichEndsItsR
     EXPECT_EQ(m_interstitialsFinished, 1) << "through the closed overlay's callback";
     EXPECT_EQ(OverlaysOnScreen().size(), 1u);
     EXPECT_TRUE(rewards.empty()) << "the video still plays";
+    EXPECT_TRUE(ZRAds::Ads::AdSystemBase::IsAdShowing()) << "the interstitial's end leaves the video's mark";
 
     RunFor(10.0f);
     EXPECT_EQ(rewards, std::vector{ZRAds::Ads::VideoResult::Finished});
     EXPECT_EQ(m_interstitialsFinished, 1);
+    EXPECT_FALSE(ZRAds::Ads::AdSystemBase::IsAdShowing());
 }
 
 // Without an outro a close calls back at once, which shows what a late close would do.
