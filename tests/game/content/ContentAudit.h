@@ -5,7 +5,6 @@
 // names the record's path and the field, so a failure says what is missing where.
 
 #include <cstddef>
-#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -91,15 +90,14 @@ private:
     Findings& m_findings;
 };
 
-// Loads the record at the path as Base, the kind its "$type" names when it is one of Kinds, and
-// runs every check on it. Answers the record, null when it does not load (a finding).
+// Loads the record at the path as Base, as the kind its "$type" names when that is one of Kinds,
+// and runs every check on it; a record that does not load is a finding.
 template <typename Base, typename... Kinds>
-engine::ResourcePtr<Base> AuditRecord(const std::string& path, const EnglishTable& english, Findings& findings,
-                                      bool checkMembers = true) {
+void AuditRecord(const std::string& path, const EnglishTable& english, Findings& findings) {
     const auto record = engine::Resources::Load<Base>(path);
     if (!record) {
         findings.Add(path + ": does not load");
-        return nullptr;
+        return;
     }
     RecordWalker walker(path, english, findings);
     nlohmann::json written;
@@ -113,8 +111,7 @@ engine::ResourcePtr<Base> AuditRecord(const std::string& path, const EnglishTabl
     };
     (walkAs.template operator()<Kinds>(), ...);
     walkAs.template operator()<Base>();
-    if (checkMembers) FindUnknownMembers(ReadRecordFile(path), written, path, findings);
-    return record;
+    FindUnknownMembers(ReadRecordFile(path), written, path, findings);
 }
 
 }  // namespace zrtest::content

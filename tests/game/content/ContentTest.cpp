@@ -36,12 +36,19 @@
 #include "generated/LocalisationKeys.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationCategoryData.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationItemData.h"
+#include "platform/engine/AnimatorController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MediaAssets.h"
+#include "platform/engine/audio/AudioMixer.h"
+#include "platform/engine/render/Material.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Template.h"
-#include "sdk/settings/FirebaseServerManager.h"
+#include "sdk/core/EventsQueue.h"
+#include "sdk/services/Audio/AudioSoundList.h"
+#include "sdk/services/Debugging/DebuggerSettingsScriptable.h"
+#include "sdk/settings/FirebaseGameSettings.h"
 #include "sdk/settings/HalvornLevel.h"
 #include "sdk/settings/LevelOrder.h"
 #include "sdk/settings/VornaGameSettings.h"
@@ -102,14 +109,15 @@ bool HasSpecialDriver(const HalvornLevelData& level, DriverData::SpecialDrivers 
 void AuditTheme(const std::string& path, const EnglishTable& english, Findings& findings) {
     // A theme names its id; a lane set is only its roads.
     if (zrtest::content::ReadRecordFile(path).contains("clientID"))
-        (void)AuditRecord<ThemeData>(path, english, findings);
+        AuditRecord<ThemeData>(path, english, findings);
     else
-        (void)AuditRecord<ThemeLaneData>(path, english, findings);
+        AuditRecord<ThemeLaneData>(path, english, findings);
 }
 
-template <typename Base, typename... Kinds>
-void Audit(const std::string& path, const EnglishTable& english, Findings& findings) {
-    (void)AuditRecord<Base, Kinds...>(path, english, findings);
+// Engine assets that are not field-listed records: they only have to load.
+template <typename T>
+void AuditLoad(const std::string& path, const EnglishTable& /*english*/, Findings& findings) {
+    if (!engine::Resources::Load<T>(path)) findings.Add(path + ": does not load");
 }
 
 // The record kind of each place, the most particular place first. A file in no place here is
@@ -121,21 +129,33 @@ struct RecordPlace {
 
 const std::vector<RecordPlace>& RecordPlaces() {
     static const std::vector<RecordPlace> places = {
-        {"Levels/", Audit<LevelData, HalvornLevelData, PoliceStoryLevelData>},
-        {"Themes/Lighting/", Audit<LightingScriptable>},
+        {"Levels/", AuditRecord<LevelData, HalvornLevelData, PoliceStoryLevelData>},
+        {"Themes/Lighting/", AuditRecord<LightingScriptable>},
         {"Themes/", AuditTheme},
-        {"Drivers/", Audit<DriverData>},
-        {"Characters/", Audit<CharacterData>},
-        {DriverRoster::PATH, Audit<DriverRoster>},
-        {"Configs/GameplaySettings", Audit<GameplaySettings>},
-        {"Config/AssetsConfig", Audit<AssetsConfig>},
-        {DesignSettings::PATH, Audit<DesignSettings>},
-        {"FirebaseConfigs/Levels/LevelOrder", Audit<ZRFirebase::LevelOrder>},
-        {BACKEND_LEVELS, Audit<ZRFirebase::HalvornLevel>},
-        {BACKEND_SETTINGS, Audit<ZRFirebase::VornaGameSettings>},
+        {"Drivers/", AuditRecord<DriverData>},
+        {"Characters/", AuditRecord<CharacterData>},
+        {DriverRoster::PATH, AuditRecord<DriverRoster>},
+        {"Configs/GameplaySettings", AuditRecord<GameplaySettings>},
+        {"Config/AssetsConfig", AuditRecord<AssetsConfig>},
+        {DesignSettings::PATH, AuditRecord<DesignSettings>},
+        {"FirebaseConfigs/Levels/LevelOrder", AuditRecord<ZRFirebase::LevelOrder>},
+        {BACKEND_LEVELS, AuditRecord<ZRFirebase::HalvornLevel>},
+        {BACKEND_SETTINGS, AuditRecord<ZRFirebase::VornaGameSettings>},
         {"ObjectCustomisation/Items/",
-         Audit<ZRGameplay::ObjectCustomisationItemData, ProjectObjectCustomisationItemData>},
-        {"ObjectCustomisation/Categories/", Audit<ZRGameplay::ObjectCustomisationCategoryData>},
+         AuditRecord<ZRGameplay::ObjectCustomisationItemData, ProjectObjectCustomisationItemData>},
+        {"ObjectCustomisation/Categories/", AuditRecord<ZRGameplay::ObjectCustomisationCategoryData>},
+        {"ObjectCustomisation/Icons/", AuditRecord<engine::Sprite>},
+        {"ObjectCustomisation/Materials/", AuditLoad<engine::Material>},
+        {"Materials/", AuditLoad<engine::Material>},
+        {"Animators/", AuditRecord<engine::AnimatorController>},
+        {"Audio/Clips/", AuditRecord<engine::AudioClip>},
+        {BootScene::AUDIO_SOUND_LIST, AuditRecord<ZRAudio::AudioSoundList>},
+        {"Audio/GameAudioMixer", AuditLoad<engine::AudioMixer>},
+        {ZRCore::Debugging::DebuggerSettingsScriptable::RESOURCE_PATH,
+         AuditRecord<ZRCore::Debugging::DebuggerSettingsScriptable>},
+        {ZRCore::EventsQueueOrder::PATH, AuditRecord<ZRCore::EventsQueueOrder>},
+        {"FirebaseConfigs/CoreSettings", AuditLoad<ZRFirebase::FirebaseGameSettings>},
+        {"Configs/vorna_cache", AuditLoad<engine::TextAsset>},
     };
     return places;
 }
