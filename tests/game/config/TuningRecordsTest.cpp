@@ -73,12 +73,12 @@ TEST_F(TuningRecordsTest, TheShippedLevelsAndThemeLoadAsTheirKinds) {
     ASSERT_NE(patrol, nullptr);
     EXPECT_EQ(patrol->amountOfLanes, ThemeData::Lanes::THREE);
     ASSERT_NE(story, nullptr);
-    EXPECT_EQ(story->decisionsList.size(), 3u);
+    EXPECT_EQ(story->decisionsList.size(), 4u);
     EXPECT_EQ(story->policeScene.GetName(), "ps_level_pool");
     ASSERT_NE(story->lightingData.Get(), nullptr);
     ASSERT_NE(theme, nullptr);
     for (const auto& lighting : theme->lightingData) EXPECT_NE(lighting.Get(), nullptr) << lighting.Path();
-    EXPECT_TRUE(GameplaySettings::Instance().bribeText.size() == 2u);
+    EXPECT_TRUE(GameplaySettings::Instance().bribeText.size() == 3u);
 }
 
 }  // namespace
