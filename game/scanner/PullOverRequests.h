@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/patrol/PAInstructionSeverity.h"
+#include "game/tools/ToolManager.h"
 
 class PullOverRequests {
 public:
@@ -20,8 +21,8 @@ public:
     static constexpr int REQUESTS_NEVER_SUFFICE = 4;
 
     // The tools the pull-over requests and the ram need.
-    static constexpr std::string_view PA_TOOL = "PA";
-    static constexpr std::string_view RAM_TOOL = "Ram";
+    static constexpr std::string_view PA_TOOL = ToolManager::PA;
+    static constexpr std::string_view RAM_TOOL = ToolManager::RAM;
 
     // A completed scan starts a new encounter.
     void Reset() noexcept;

@@ -1,6 +1,11 @@
 #include "game/scanner/PullOverSpeechBubbleController.h"
 
+#include <optional>
+#include <string>
+
 #include "game/events/GameplayEvents.h"
+#include "game/facade/Zarrow.h"
+#include "game/ui/FlavourTextManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/TextMesh.h"
 #include "sdk/core/UI/AnimatorHelper.h"
@@ -27,5 +32,7 @@ void PullOverSpeechBubbleController::OnDestroy() { m_showPullOverRequest.Reset()
 
 void PullOverSpeechBubbleController::OpenSpeechBubble(PAInstructionSeverity severity) {
     gameObject()->SetActive(true);
+    const std::optional<std::string> key = FlavourTextManager::Instance()->GetPullOverRequest(severity);
+    if (m_textOnScreen && key) m_textOnScreen->SetText(Zarrow::GetLocalisedText(*key));
     if (m_animatorHelper) m_animatorHelper->Play(IntroFor(severity));
 }

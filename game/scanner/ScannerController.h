@@ -146,7 +146,7 @@ private:
     void StartScan();
     void AdvanceFill();
     void CountGoodScan(const Driver& driver);
-    void HandOverScannedCar(Car& car, const Driver& driver);
+    void HandOverScannedCar(Car& car, Driver& driver);
 
     // Aiming and checks.
     void ScannerMovement();

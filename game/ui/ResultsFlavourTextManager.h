@@ -10,7 +10,6 @@ class ResultsFlavourTextManager : public ZRCore::Utils::MonoSingleton<ResultsFla
 public:
     void ClearDecisions() noexcept { m_decisionCount = 0; }
     void CompletedPoliceStoryStage() noexcept { ++m_decisionCount; }
-    // A patrol decision about a driver; its grading comes with the results screen.
     void RecordDecision(PlayerChoice /*choice*/) noexcept { ++m_decisionCount; }
     [[nodiscard]] int DecisionCount() const noexcept { return m_decisionCount; }
 
