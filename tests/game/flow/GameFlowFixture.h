@@ -111,7 +111,7 @@ protected:
         RemoteSettingsFixture::TearDown();
     }
 
-    // The core's pointer input, which the core publishes once: none unless a test makes one.
+    // The input controller the core answers touches from; none unless a fixture needs touches.
     virtual ZRCore::Input::ZRInputController* MakeInputController() { return nullptr; }
 
     // The backend's game settings: the story and city-map blocks as JSON members.

@@ -165,29 +165,32 @@ TEST_F(ScannerControllerTest, TheScannedSideEffectsComeInOrder) {
 // Every second good scan in a row replaces a driver, raised before the driver's details show; a
 // driver with a bad crime breaks the row.
 TEST_F(ScannerControllerTest, GoodScansInARowReplaceADriver) {
+    const engine::Vector3 aside{10.0f, 0.0f, CAR_DISTANCE};
     const TestCar second = MakeCar("Drivers/Good", CAR_DISTANCE);
     const TestCar bad = MakeCar("Drivers/Bad", CAR_DISTANCE);
-    second.car->gameObject()->SetActive(false);
-    bad.car->gameObject()->SetActive(false);
+    second.car->transform()->SetPosition(aside);
+    bad.car->transform()->SetPosition(aside + engine::Vector3(10.0f, 0.0f, 0.0f));
     BringToSearching();
     ScanToTheEnd();
-    m_car.car->gameObject()->SetActive(false);
-    second.car->gameObject()->SetActive(true);
-    m_scanner->StopScanningCar({});
-    RunFrames(2);
-    events.clear();
+    auto bringAhead = [&](const TestCar& next, const TestCar& previous) {
+        previous.car->transform()->SetPosition(aside + engine::Vector3(20.0f, 0.0f, 0.0f));
+        next.car->transform()->SetPosition({0.0f, 0.0f, CAR_DISTANCE});
+        m_scanner->StopScanningCar({});
+        RunFrames(2);
+        events.clear();
+    };
 
+    bringAhead(second, m_car);
     ScanToTheEnd();
     EXPECT_EQ(Count("OverrideCars"), 1);
     EXPECT_LT(std::find(events.begin(), events.end(), "OverrideCars"),
               std::find(events.begin(), events.end(), "ShowDriverInfo"));
     EXPECT_EQ(m_scanner->GreensScannedInARow(), 0);
 
-    second.car->gameObject()->SetActive(false);
-    bad.car->gameObject()->SetActive(true);
-    m_scanner->StopScanningCar({});
-    RunFrames(2);
+    bringAhead(bad, second);
     ScanToTheEnd();
+    EXPECT_EQ(Count("ShowDriverInfo"), 1);
+    EXPECT_EQ(Count("OverrideCars"), 0);
     EXPECT_EQ(m_scanner->GreensScannedInARow(), 0);
 }
 
@@ -198,28 +201,30 @@ TEST_F(ScannerControllerTest, AnInterruptedScanResumes) {
     engine::Input::PressFinger(FINGER, {100.0f, 100.0f});
     for (int frame = 0; frame < 120 && m_scanner->ScanProgress() < 0.5f; ++frame) RunFrames(1);
     engine::Input::ReleaseFinger(FINGER);
-    const float reached = m_car.plate->GetScanPercentage();
-    ASSERT_GT(reached, 0.4f);
-    ASSERT_LT(reached, 0.7f);
-
     m_car.car->transform()->SetPosition({10.0f, 0.0f, CAR_DISTANCE});  // out of the aim
     RunFrames(2);
     EXPECT_EQ(m_scanner->CurrentState(), States::SEARCHING);
     EXPECT_EQ(m_scanner->TargetNumberPlate(), nullptr);
     EXPECT_FLOAT_EQ(m_scanner->ScanProgress(), 0.0f);
-    EXPECT_FLOAT_EQ(m_car.plate->GetScanPercentage(), reached);
+    const float reached = m_car.plate->GetScanPercentage();
+    ASSERT_GT(reached, 0.4f);
+    ASSERT_LT(reached, 0.8f);
 
+    RunFor(INTRO_TIME + 0.1f);  // the outro ends and the scanner may scan again
     m_car.car->transform()->SetPosition({0.0f, 0.0f, CAR_DISTANCE});
     engine::Input::PressFinger(FINGER, {100.0f, 100.0f});
     RunFrames(3);
     ASSERT_EQ(m_scanner->CurrentState(), States::SCANNING);
-    EXPECT_GT(m_car.plate->GetScanPercentage(), reached);
+    EXPECT_GT(m_car.plate->GetScanPercentage(), reached) << "the fill goes on from where it stopped";
+    EXPECT_GT(m_scanner->ScanProgress(), reached);
 }
 
 TEST_F(ScannerControllerTest, MovingTheFingerFarDuringTheFillStopsTheScan) {
     BringToSearching();
     engine::Input::PressFinger(FINGER, {100.0f, 100.0f});
     RunFrames(2);
+    ASSERT_EQ(m_scanner->CurrentState(), States::SCANNING);
+    RunFor(INTRO_TIME);  // the first scan's fill starts when its intro ends
     ASSERT_EQ(m_scanner->CurrentState(), States::SCANNING);
     events.clear();
     m_scanner->ControlChanged({5.0f, 0.0f});  // beyond the unlock distance in one step

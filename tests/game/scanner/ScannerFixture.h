@@ -12,7 +12,6 @@
 #include "game/events/GameplayEvents.h"
 #include "game/patrol/Car.h"
 #include "game/patrol/NumberPlate.h"
-#include "game/patrol/RandomDriverManager.h"
 #include "game/scanner/ScannerController.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
@@ -27,13 +26,23 @@
 #include "sdk/core/Input/ZRInputController.h"
 #include "sdk/core/Interface/CoreInputInterface.h"
 #include "sdk/core/UI/AnimatorHelper.h"
-#include "sdk/core/Umbrella.h"
 #include "tests/game/drivers/DriverFixture.h"
 
 namespace zrtest {
 
 class ScannerFixture : public DriverFixture {
 protected:
+    // A finger that touches the screen, as the game's input controller reports it.
+    ZRCore::Input::ZRInputController* MakeInputController() override {
+        auto* inputInterface =
+            engine::GameObject::Create("Input")->AddComponent<ZRCore::Interface::CoreInputInterface>();
+        inputInterface->SetMaxFingerCount(1);  // one finger, so every press is the primary one
+        auto* controller =
+            engine::GameObject::Create("ZRInputController")->AddComponent<ZRCore::Input::ZRInputController>();
+        controller->Initialise(*inputInterface);
+        return controller;
+    }
+
     using States = ScannerController::ScannerStates;
     static constexpr float FADE_TIME = 0.1f;
     static constexpr float INTRO_TIME = 0.2f;
@@ -48,11 +57,9 @@ protected:
         ASSERT_TRUE(StartWithSettings(R"("scannerSettings": {"scannerRadius": 0.5, "scannerHorizontalSensitivity": 10,
             "scannerVerticalSensitivity": 10, "scannerDistance": 50}, "trafficSettings": {"replaceDriverEveryXGoodScans": 2},
             "moneyTruckSettings": {"truckRewardAmount": 100, "moneyTruckStayTime": 100000})"));
-        StartInput();
         WriteDriver("Drivers/Good", R"("crimes": [{"crimeType": 0}], "numberPlate": "GD 1", "m_characterOverrideName": "None")");
         WriteDriver("Drivers/Bad", R"("crimes": [{"crimeType": 0}, {"crimeType": 2}], "numberPlate": "BD 2",
             "m_characterOverrideName": "None")");
-        RandomDriverManager::Instance()->SetDrivers({"Drivers/Good"}, {}, {});
         m_assets.Write("Animators/Scanner.json",
                        R"({"defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true},
                            {"name": "IdleToScanning", "length": 0.2}, {"name": "ScanningToIdle", "length": 0.2}]})");
@@ -120,17 +127,6 @@ protected:
     std::vector<std::string> events;
 
 private:
-    void StartInput() {
-        auto* inputInterface =
-            engine::GameObject::Create("Input")->AddComponent<ZRCore::Interface::CoreInputInterface>();
-        inputInterface->SetMaxFingerCount(2);
-        auto* controller =
-            engine::GameObject::Create("ZRInputController")->AddComponent<ZRCore::Input::ZRInputController>();
-        controller->Initialise(*inputInterface);
-        ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &m_saveData, nullptr, m_useStats.get(), nullptr, &m_coreUI,
-                                                 nullptr, controller, nullptr, nullptr, m_server);
-    }
-
     void MakeScanner() {
         engine::GameObject* scannerObject = engine::GameObject::Create("Scanner");
         scannerObject->SetActive(false);
