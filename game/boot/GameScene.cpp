@@ -17,9 +17,12 @@
 #include "game/modes/PatrolScene.h"
 #include "game/patrol/NumberPlateManager.h"
 #include "game/patrol/RandomDriverManager.h"
+#include "game/progression/ProgressionManager.h"
 #include "game/themes/SceneLighting.h"
 #include "game/themes/Skyline.h"
 #include "game/themes/ThemeManager.h"
+#include "game/tools/ToolManager.h"
+#include "game/tools/ToolScriptable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
@@ -56,6 +59,17 @@ void BuildDriverManagers() {
     GameObject::Create("NumberPlateManager")->AddComponent<NumberPlateManager>()->SetPlates(content.numberPlates);
 }
 
+// The progress bar and the tools: the bar pulses faster as it nears its new value, and every tool
+// of the game is known, each unlocked by the backend's level list.
+void BuildPatrolProgress() {
+    GameObject::Create("ProgressionManager")
+        ->AddComponent<ProgressionManager>()
+        ->SetHapticsTimer(engine::AnimationCurve::Linear(0.0f, 0.25f, 1.0f, 0.1f));
+    GameObject::Create("ToolManager")
+        ->AddComponent<ToolManager>()
+        ->SetTools(engine::Resources::LoadAll<ToolScriptable>(ToolScriptable::FOLDER));
+}
+
 void BuildGameScene() {
     Layers::NameProjectLayers();
     engine::ui::Canvas* canvas = BuildGameplayCanvas();
@@ -84,6 +98,8 @@ void BuildGameScene() {
     GameObject::Create("AudioController")->AddComponent<AudioController>();
 
     ObjectCustomisationContent::Build();
+
+    BuildPatrolProgress();
 }
 
 }  // namespace

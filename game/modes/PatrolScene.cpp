@@ -9,6 +9,7 @@
 #include "game/patrol/TrafficCarTemplates.h"
 #include "game/road/RoadManager.h"
 #include "game/road/RoadTemplates.h"
+#include "game/scanner/ScannerTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneRegistry.h"
 
@@ -35,5 +36,6 @@ void BuildPatrolScene() {
 void PatrolScene::Register() {
     RoadTemplates::Register();
     TrafficCarTemplates::Register();
+    ScannerTemplates::Register();
     engine::SceneRegistry::Register(LevelManager::PATROL_SCENE, BuildPatrolScene);
 }

@@ -80,6 +80,10 @@ void Car::SetWheels(std::vector<engine::Transform*> wheels) {
     for (engine::Transform* wheel : wheels) m_wheels.emplace_back(wheel);
 }
 
+void Car::SetSteeringWheels(std::vector<engine::Transform*> wheels) {
+    m_steeringWheels.assign(wheels.begin(), wheels.end());
+}
+
 void Car::SetMarkers(engine::GameObject* skidMark, engine::GameObject* target, engine::GameObject* moneyVFX,
                      engine::GameObject* chaseSpotlight, engine::GameObject* flipSpotlight) noexcept {
     m_skidMark = skidMark;

@@ -78,6 +78,8 @@ public:
     void SetDoorController(DoorController* doors) noexcept;
     void SetSafeDistance(float distance, engine::LayerMask sightLayer) noexcept;
     void SetWheels(std::vector<engine::Transform*> wheels);
+    // The cockpit steering wheels, which the chase driving turns.
+    void SetSteeringWheels(std::vector<engine::Transform*> wheels);
     void SetCarType(CarTypes type) noexcept { m_carType = type; }
     void SetCarHolder(engine::Transform* holder) noexcept;
     void SetMarkers(engine::GameObject* skidMark, engine::GameObject* target, engine::GameObject* moneyVFX,
@@ -169,6 +171,9 @@ public:
     [[nodiscard]] bool IsMovingLanes() const noexcept { return m_isMovingLanes; }
     [[nodiscard]] float XTarget() const noexcept { return m_xTarget; }
     [[nodiscard]] int HitCount() const noexcept { return m_hitcount; }
+    [[nodiscard]] const std::vector<engine::Ref<engine::Transform>>& SteeringWheels() const noexcept {
+        return m_steeringWheels;
+    }
 
 protected:
     void Awake() override;
@@ -225,6 +230,7 @@ private:
     engine::Routine DangerousManeuver();
 
     std::vector<engine::Ref<engine::Transform>> m_wheels;
+    std::vector<engine::Ref<engine::Transform>> m_steeringWheels;
     engine::Ref<NumberPlate> m_numberPlate;
     float m_safeDistance = 6.0f;
     engine::LayerMask m_sightLayer;

@@ -11,8 +11,13 @@
 #include "game/patrol/DoorController.h"
 #include "game/patrol/MoneyTruck.h"
 #include "game/patrol/NumberPlate.h"
+#include "game/patrol/Player.h"
 #include "game/patrol/PlayerCar.h"
+#include "game/patrol/PlayerChaseCar.h"
+#include "game/patrol/PlayerWheel.h"
+#include "game/patrol/PoliceLightController.h"
 #include "game/patrol/PrizeKey.h"
+#include "game/patrol/Roof.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
@@ -20,7 +25,10 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/TextMesh.h"
+#include "sdk/core/UI/AnimatorHelper.h"
 
 namespace {
 
@@ -111,12 +119,50 @@ Car& BuildTrafficCar(GameObject& root, const Body& body) {
     return *car;
 }
 
+// A road wheel at a corner; the wheels on the right are mounted turned round.
+void MakePlayerWheel(GameObject& car, const Vector3& position) {
+    GameObject* wheel = Child(car, "Wheel", position);
+    wheel->transform()->SetLocalEulerAngles({0.0f, position.x > 0.0f ? 180.0f : 0.0f, 0.0f});
+    wheel->AddComponent<PlayerWheel>();
+}
+
+PoliceLightController* MakePoliceLight(GameObject& roof, float x) {
+    GameObject* light = Child(roof, "PoliceLight", {x, 0.1f, 0.0f});
+    auto* controller = light->AddComponent<PoliceLightController>();
+    controller->SetAnimatorHelper(light->AddComponent<AnimatorHelper>());
+    return controller;
+}
+
+// The patrol car: its body and brain, the road wheels and the cockpit steering wheel, the roof with
+// its lights, the camera anchors, the speed lines and the shadow, the chase driving and the rig.
+// The plate scanner is fitted onto the SCANNER_ANCHOR child by its own builder.
 void BuildPlayerCar(GameObject& root) {
+    const Body& body = BODIES[0];
     GameObject* carObject = Child(root, "PlayerCar");
     auto* car = carObject->AddComponent<PlayerCar>();
-    car->SetBody(MakeBody(*carObject, BODIES[0].size, false));
+    car->SetBody(MakeBody(*carObject, body.size, false));
     car->SetCarType(Car::CarTypes::POLICE);
     car->SetSafeDistance(TrafficCarTemplates::SAFE_DISTANCE, CarMask());
+    car->SetBrain(MakeBrain(*carObject, *car));
+    car->SetCarHolder(Child(*carObject, "CarHolder")->transform());
+    car->SetRamTime(TrafficCarTemplates::RAM_TIME);
+    const float halfWidth = body.size.x / 2.0f;
+    const float halfLength = body.size.z / 2.0f - 1.0f;
+    for (const float x : {-halfWidth, halfWidth})
+        for (const float z : {-halfLength, halfLength}) MakePlayerWheel(*carObject, {x, -RIDE_HEIGHT / 2.0f, z});
+    car->SetSteeringWheels({Child(*carObject, "SteeringWheel", {-0.4f, 0.4f, 0.6f})->transform()});
+    GameObject* roof = Child(*carObject, "Roof", {0.0f, body.size.y / 2.0f, 0.0f});
+    roof->AddComponent<Roof>();
+    car->SetLightControllers({MakePoliceLight(*roof, -0.4f), MakePoliceLight(*roof, 0.4f)});
+    car->SetCameraTargets(Child(*carObject, "FollowTarget")->transform(),
+                          Child(*carObject, "LookTarget", {0.0f, 0.0f, 10.0f})->transform());
+    car->SetChaseCameraAnchors({Child(*carObject, "ChaseCameraPosition", {-0.4f, 0.6f, 0.2f})->transform()},
+                               {Child(*carObject, "ChaseCameraLookAt", {-0.4f, 0.6f, 10.0f})->transform()});
+    car->SetSpeedLine(Child(*carObject, "SpeedLines", {0.0f, 0.0f, halfLength})->AddComponent<engine::ParticleSystem>());
+    car->SetShadow(Child(*carObject, "Shadow", {0.0f, -RIDE_HEIGHT, 0.0f})->AddComponent<engine::SpriteRenderer>());
+    Child(*carObject, std::string(TrafficCarTemplates::SCANNER_ANCHOR).c_str(), {0.0f, body.size.y / 2.0f, 0.5f});
+    carObject->AddComponent<PlayerChaseCar>()->SetCaughtOffset(TrafficCarTemplates::CAUGHT_OFFSET);
+    carObject->AddComponent<Player>()->SetCopCar(car);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/engine/MathTypes.h"
+
 // The car templates of the patrol: the traffic cars the spawner draws from (every name of
 // CarManager::CAR_NAMES, in three body sizes), the money truck that its driver names as its own
 // car, and the player's patrol car, whose car sits on a child as the spawner expects.
@@ -14,6 +16,12 @@ public:
     static constexpr float LONG_SIGHT = 10.0f;
     static constexpr float SIDE_SIGHT = 3.0f;
     static constexpr float SAFE_DISTANCE = 6.0f;
+    // The patrol car's child onto which the plate scanner is fitted.
+    static constexpr std::string_view SCANNER_ANCHOR = "ScannerAnchor";
+    // How long one ram attempt may last without contact.
+    static constexpr float RAM_TIME = 2.0f;
+    // Where the patrol car stops beside a caught suspect.
+    static inline const engine::Vector3 CAUGHT_OFFSET{3.0f, 0.0f, 0.0f};
 
     TrafficCarTemplates() = delete;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/patrol/PlayerChoice.h"
 #include "sdk/core/Utils/MonoSingleton.h"
 
 // The level's decisions as the results screen grades them. This declares what the game flow and
@@ -9,6 +10,7 @@ class ResultsFlavourTextManager : public ZRCore::Utils::MonoSingleton<ResultsFla
 public:
     void ClearDecisions() noexcept { m_decisionCount = 0; }
     void CompletedPoliceStoryStage() noexcept { ++m_decisionCount; }
+    void RecordDecision(PlayerChoice /*choice*/) noexcept { ++m_decisionCount; }
     [[nodiscard]] int DecisionCount() const noexcept { return m_decisionCount; }
 
 private:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/physics/Bounds.h"
 #include "platform/engine/render/Renderer.h"
@@ -34,6 +35,11 @@ public:
     // The width along the line, from its start (0) to its end (1).
     [[nodiscard]] const AnimationCurve& widthCurve() const noexcept { return m_widthCurve; }
     void SetWidthCurve(AnimationCurve curve) { m_widthCurve = std::move(curve); }
+    // The colours at the line's start and end; white, as the engine's.
+    [[nodiscard]] const Color& startColor() const noexcept { return m_startColor; }
+    void SetStartColor(const Color& color) noexcept { m_startColor = color; }
+    [[nodiscard]] const Color& endColor() const noexcept { return m_endColor; }
+    void SetEndColor(const Color& color) noexcept { m_endColor = color; }
 
     // The world-space box around the points.
     [[nodiscard]] Bounds bounds() const override;
@@ -44,6 +50,8 @@ private:
     std::vector<Vector3> m_positions{Vector3(0.0f), Vector3(0.0f, 0.0f, 1.0f)};
     bool m_useWorldSpace = true;
     AnimationCurve m_widthCurve = AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    Color m_startColor = Color::white();
+    Color m_endColor = Color::white();
 };
 
 }  // namespace engine

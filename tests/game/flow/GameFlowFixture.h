@@ -33,6 +33,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "sdk/core/Input/ZRInputController.h"
 #include "sdk/core/Interface/CoreUIInterface.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Stats/UseStatsManager.h"
@@ -84,7 +85,7 @@ protected:
         m_useStats = std::make_unique<ZRCore::Stats::UseStatsManager>([] { return std::optional<std::string>(); });
         m_coreUI.Initialise(engine::GameObject::Create("CoreUI")->AddComponent<ZRCore::Interface::CoreUIInterface>());
         ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &m_saveData, nullptr, m_useStats.get(), nullptr, &m_coreUI,
-                                                 nullptr, nullptr, nullptr, nullptr, m_server);
+                                                 nullptr, MakeInputController(), nullptr, nullptr, m_server);
         m_progress.emplace();
         ZRCore::Umbrella::InitialiseGameCoreUmbrella(&*m_progress, nullptr);
         auto ads = std::make_unique<RecordingInterstitials>();
@@ -109,6 +110,9 @@ protected:
         engine::PlayerPrefs::Close();
         RemoteSettingsFixture::TearDown();
     }
+
+    // The input controller the core answers touches from; none unless a fixture needs touches.
+    virtual ZRCore::Input::ZRInputController* MakeInputController() { return nullptr; }
 
     // The backend's game settings: the story and city-map blocks as JSON members.
     void Settings(const std::string& story, const std::string& cityMap = "{}") const {
