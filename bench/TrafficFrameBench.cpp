@@ -1,50 +1,40 @@
 // A patrol frame at full traffic: the patrol scene of a three-lane level over the real game flow,
-// with the road, the patrol car and 60 traffic cars with their brains and sensors, every one of
-// them casting its safe-distance ray each physics step and its forward sensor each frame. Until
-// the spawner exists the cars are placed directly, and a car that falls 100 behind the patrol car
-// is put back 300 ahead of it in a random lane, as the spawner's despawn and respawn would keep
-// the traffic. The patrol car raises the world shift past z = 750 as it does while patrolling.
+// with the road, the spawner and the patrol car it spawns. The level gives each new chunk ten
+// cars, up to 60 on the road, drawn from the game's traffic car templates with their brains and
+// sensors, every one of them casting its safe-distance ray each physics step and its forward
+// sensor each frame. The spawner fills each chunk the road lays and removes the cars that fall
+// behind, so spawning and despawning are part of the measured frame. The patrol car drives on at
+// patrol speed, and the world shifts back once it passes z = 750, as it does while patrolling.
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "game/events/GameplayEvents.h"
+#include "game/facade/Zarrow.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Random.h"
+#include "sdk/economy/Events/GameCoreEvents.h"
+#include "sdk/settings/VornaGameSettings.h"
 #include "tests/game/patrol/TrafficFixture.h"
 
 namespace {
 
-constexpr int kCars = 60;
-constexpr int kLanes = 3;
-constexpr float kSpacing = 12.0f;
+constexpr int kCarsPerChunk = 10;
+constexpr int kMaxCars = 60;
 constexpr float kPatrolSpeed = 10.0f;
-constexpr float kBehind = 100.0f;
-constexpr float kRespawnAhead = 300.0f;
 constexpr float kWorldShift = 750.0f;
 
-// What the spawner and the patrol car would do each frame around the traffic.
-class TrafficKeeper : public engine::MonoBehaviour {
-public:
-    PlayerCar* player = nullptr;
-    std::vector<Car*> cars;
-
+// The patrol car's world shift: once it has driven past kWorldShift, everything moves back.
+class WorldShift : public engine::MonoBehaviour {
 protected:
     void Update() override {
-        const float z = player->transform()->position().z;
-        for (Car* car : cars) {
-            const engine::Vector3 at = car->body()->position();
-            if (at.z >= z - kBehind) continue;
-            const int lane = ZRCore::Random::Range(0, kLanes);
-            car->body()->SetPosition({RoadManager::Instance()->GetLanePos(lane), at.y, z + kRespawnAhead});
-            car->ConfigCar(car->driverData(), lane, false);
-        }
-        if (z > kWorldShift) GameplayEvents::SendTooMuchZEvent(kWorldShift);
+        const PlayerCar* player = CarManager::GetCurrentPlayerCar();
+        if (player && player->transform()->position().z > kWorldShift) GameplayEvents::SendTooMuchZEvent(kWorldShift);
     }
 };
 
@@ -52,31 +42,41 @@ class TrafficScene : public zrtest::TrafficFixture {
 public:
     void Build() {
         SetUp();
+        // The game's curve: a car beyond the distance ahead slows by the ratio itself.
         m_settings->maxDistanceAheadPowerCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-        auto* keeper = engine::GameObject::Create("Keeper")->AddComponent<TrafficKeeper>();
-        keeper->player = m_player;
-        for (int i = 0; i < kCars; ++i) {
-            const int lane = i % kLanes;
-            auto driver = Driver();
-            driver->minMaxSpeed = {8.0f, 12.0f};
-            Car* car = MakeCar(lane, 10.0f + kSpacing * static_cast<float>(i / kLanes), driver,
-                               8.0f + 2.0f * static_cast<float>(lane), true);
-            keeper->cars.push_back(car);
-        }
-        RunFor(5.0f);  // Start runs, the road catches up and the traffic settles into its lanes
+        engine::GameObject::Create("WorldShift")->AddComponent<WorldShift>();
+        ZRGameCore::Events::GameCoreEvents::SendGameStartedEvent();  // the player's tap on play
+        // The patrol car holds patrol speed through the traffic, as the player keeps it going by
+        // scanning and passing: held back by the slowed cars ahead, it would bring the whole road
+        // to a stand, and no car would fall behind far enough to be removed.
+        CarManager::GetCurrentPlayerCar()->ForceSpeedToMatchPlayer(true, kPatrolSpeed);
+        RunFor(5.0f);  // the road lays its chunks ahead and the traffic settles into its lanes
     }
     void TearDownScene() { TearDown(); }
+    // The traffic cars on the road now.
+    [[nodiscard]] static int Cars() {
+        return static_cast<int>(engine::Object::FindObjectOfType<CarManager>()->SpawnedCars().size());
+    }
 
 protected:
-    // The patrol car in the middle lane, whose x is 0 on a three-lane road.
+    // Levels of ordinary drivers at full traffic density.
     void BeforePatrolStarts() override {
-        m_player = MakeCarAt<PlayerCar>(0.0f, 1, 0.0f, nullptr, kPatrolSpeed);
-        CarManager::SetCurrentCar(m_player);
+        std::string drivers;
+        for (const char* id : {"A", "B", "C"}) {
+            m_assets.Write(std::string("Drivers/Bench/") + id + ".json",
+                           std::string(R"({"clientID": "Drivers/Bench/)") + id + R"(", "minMaxSpeed": {"x": 8, "y": 12}})");
+            drivers += std::string(drivers.empty() ? "" : ", ") + "\"Drivers/Bench/" + id + "\"";
+        }
+        for (const char* id : {"C01", "X99", "C02", "C03", "C04", "C05"})
+            m_assets.Write(std::string("Levels/") + id + ".json",
+                           std::string(R"({"$type": "HalvornLevelData", "clientID": ")") + id +
+                               R"(", "amountOfLanes": 3, "carsToSpawnPerChunk": )" + std::to_string(kCarsPerChunk) +
+                               R"(, "maxCarsAllowedToSpawn": )" + std::to_string(kMaxCars) + R"(, "drivers": [)" +
+                               drivers + "]}");
+        Zarrow::GetGameSettings()->halvornGameSettings.trafficSettings.trafficDensity = 1.0f;
     }
+    [[nodiscard]] bool KeepsSpawnedPlayerCar() const override { return true; }
     void TestBody() override {}
-
-private:
-    PlayerCar* m_player = nullptr;
 };
 
 // Time of a batch of frames, on the wall clock and on this thread's processor clock: on a loaded
@@ -122,20 +122,25 @@ void BM_PatrolFrameAtFullTraffic(benchmark::State& state) {
     scene.Build();
     BatchClock batches;
     int inBatch = 0;
+    int carsAtBatchEnds = 0;
     const auto started = std::chrono::steady_clock::now();
     batches.Start();
     for (auto _ : state) {
         engine::Engine::RunFrame();
         if (++inBatch < kBatchFrames) continue;
         batches.Stop(inBatch);
+        carsAtBatchEnds += TrafficScene::Cars();
         inBatch = 0;
         batches.Start();
     }
     const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - started;
+    const int batchCount = static_cast<int>(state.iterations()) / kBatchFrames;
     scene.TearDownScene();
     state.counters["us_per_frame"] = elapsed.count() / static_cast<double>(state.iterations());
     state.counters["median_wall_us"] = batches.MedianWall();
     state.counters["median_cpu_us"] = batches.MedianCpu();
+    // The spawner keeps the road full: the mean count of traffic cars at the end of a batch.
+    state.counters["cars"] = batchCount > 0 ? static_cast<double>(carsAtBatchEnds) / batchCount : 0.0;
 }
 // One run of 20 batches: the game flow stands up once per process, as it does on the phone.
 BENCHMARK(BM_PatrolFrameAtFullTraffic)->Iterations(20 * kBatchFrames)->Unit(benchmark::kMicrosecond);

@@ -15,35 +15,20 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
-#include "tests/support/EngineTest.h"
+#include "tests/platform/engine/physics/PhysicsQueryFixture.h"
 
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
-constexpr int kCarLayer = 8;
-const Vector3 kForward(0, 0, 1);
-
-class ColliderTreeTest : public zrtest::EngineTest {
+class ColliderTreeTest : public zrtest::PhysicsQueryFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        LayerMask::SetLayerName(kCarLayer, "Car");
-        // Enough parked cubes beside the lane that the tree has several levels.
-        for (int i = 0; i < 64; ++i) Cube("Parked", {6.0f + 3.0f * static_cast<float>(i % 8), 0, 4.0f * (i / 8)}, 0);
+        PhysicsQueryFixture::SetUp();
+        ParkCubesBesideTheLane();
         m_trailer = GameObject::Create("Trailer");
-        m_car = Cube("Car", {0, 0, 10}, kCarLayer);
+        m_car = AddCube("Car", {0, 0, 10}, kCarLayer);
         m_car->transform()->SetParent(m_trailer->transform());
         m_cars = LayerMask::GetMask("Car");
-    }
-
-    static BoxCollider* Cube(const char* name, const Vector3& position, int layer) {
-        GameObject* object = GameObject::Create(name);
-        object->transform()->SetPosition(position);
-        object->SetLayer(layer);
-        auto* box = object->AddComponent<BoxCollider>();
-        box->SetSize(Vector3(2.0f));
-        return box;
     }
 
     // What the queries say of the car, a cube 2 across, when its centre is at `at`: the ray along

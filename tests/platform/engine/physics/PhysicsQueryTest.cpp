@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
@@ -14,38 +13,13 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
-#include "tests/support/EngineTest.h"
+#include "tests/platform/engine/physics/PhysicsQueryFixture.h"
 #include "tests/support/VectorNear.h"
 
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
-constexpr int kCarLayer = 8;
-const Vector3 kForward(0, 0, 1);
-
-class PhysicsQueryTest : public zrtest::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        LayerMask::SetLayerName(kCarLayer, "Car");
-    }
-
-    template <typename T>
-    static T* Add(const char* name, const Vector3& position, int layer = 0, float yawDegrees = 0.0f) {
-        GameObject* object = GameObject::Create(name);
-        object->transform()->SetPosition(position);
-        object->transform()->SetRotation(QuaternionMath::Euler(0.0f, yawDegrees, 0.0f));
-        object->SetLayer(layer);
-        return object->AddComponent<T>();
-    }
-    // A cube 2 units across.
-    static BoxCollider* AddCube(const char* name, const Vector3& position, int layer = 0, float yawDegrees = 0.0f) {
-        auto* box = Add<BoxCollider>(name, position, layer, yawDegrees);
-        box->SetSize(Vector3(2.0f));
-        return box;
-    }
-};
+class PhysicsQueryTest : public zrtest::PhysicsQueryFixture {};
 
 TEST_F(PhysicsQueryTest, ARayHitsTheNearestColliderOfItsLayers) {
     AddCube("Ignored", {0, 0, 2}, 2);  // on "Ignore Raycast": skipped by the default mask
@@ -171,7 +145,7 @@ TEST_F(PhysicsQueryTest, OverlapSphereFindsWhatTheSphereTouchesOnItsLayers) {
 
 // Enough colliders that a query goes through several levels of the broad phase.
 TEST_F(PhysicsQueryTest, QueriesFindCollidersWhereTheyAreNowAmongMany) {
-    for (int i = 0; i < 64; ++i) AddCube("Parked", {6.0f + 3.0f * static_cast<float>(i % 8), 0, 4.0f * (i / 8)});
+    ParkCubesBesideTheLane();
     BoxCollider* car = AddCube("Car", {0, 0, 10}, kCarLayer);
     GameObject* trailer = GameObject::Create("Trailer");
     car->transform()->SetParent(trailer->transform());
