@@ -4,7 +4,7 @@
 // sensors, every one of them casting its safe-distance ray each physics step and its forward
 // sensor each frame. The spawner fills each chunk the road lays and removes the cars that fall
 // behind, so spawning and despawning are part of the measured frame. The patrol car drives on at
-// patrol speed, and the world shifts back once it passes z = 750, as it does while patrolling.
+// patrol speed, and shifts the world back each time it passes z = 750, as it does while patrolling.
 
 #include <algorithm>
 #include <chrono>
@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/events/GameplayEvents.h"
 #include "game/facade/Zarrow.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Debug.h"
@@ -27,16 +26,6 @@ namespace {
 constexpr int kCarsPerChunk = 10;
 constexpr int kMaxCars = 60;
 constexpr float kPatrolSpeed = 10.0f;
-constexpr float kWorldShift = 750.0f;
-
-// The patrol car's world shift: once it has driven past kWorldShift, everything moves back.
-class WorldShift : public engine::MonoBehaviour {
-protected:
-    void Update() override {
-        const PlayerCar* player = CarManager::GetCurrentPlayerCar();
-        if (player && player->transform()->position().z > kWorldShift) GameplayEvents::SendTooMuchZEvent(kWorldShift);
-    }
-};
 
 class TrafficScene : public zrtest::TrafficFixture {
 public:
@@ -44,7 +33,6 @@ public:
         SetUp();
         // The game's curve: a car beyond the distance ahead slows by the ratio itself.
         m_settings->maxDistanceAheadPowerCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-        engine::GameObject::Create("WorldShift")->AddComponent<WorldShift>();
         ZRGameCore::Events::GameCoreEvents::SendGameStartedEvent();  // the player's tap on play
         // The patrol car holds patrol speed through the traffic, as the player keeps it going by
         // scanning and passing: held back by the slowed cars ahead, it would bring the whole road
