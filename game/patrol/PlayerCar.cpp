@@ -16,9 +16,11 @@
 #include "game/patrol/CarBrain.h"
 #include "game/patrol/PlayerChaseCar.h"
 #include "game/patrol/PoliceLightController.h"
+#include "game/progression/ProgressionManager.h"
 #include "game/road/RoadManager.h"
 #include "game/scanner/ScannerController.h"
 #include "game/themes/ThemeManager.h"
+#include "game/ui/ResultsFlavourTextManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -308,6 +310,7 @@ void PlayerCar::StartRam() {
     SetBrainMoving(m_carBrain.Get(), false);
     m_ramming = true;
     SetSteeringTarget(target->CurrentLane());
+    ResultsFlavourTextManager::Instance()->RecordDecision(PlayerChoice::RAM);
     m_ramTimer = StartCoroutine(RamTimer(m_ramTime));
 }
 
@@ -344,8 +347,11 @@ void PlayerCar::CompleteRamCrash() {
 
 engine::Routine PlayerCar::EndOfRam(float seconds) {
     co_await engine::WaitForSeconds{seconds};
-    ShowInterstitialThenCompleteMinigame(AdLocations::INTERSTITIAL_AFTER_RAMMING);
-    m_copCarStateMachine.SetState(Cop::WAIT);
+    // A full bar completes the level itself; only a level still running moves on to the next mode.
+    if (!ProgressionManager::Instance()->CheckLevelComplete()) {
+        ShowInterstitialThenCompleteMinigame(AdLocations::INTERSTITIAL_AFTER_RAMMING);
+        m_copCarStateMachine.SetState(Cop::WAIT);
+    }
     if (CameraManager::Exist())
         if (engine::VirtualCamera* current = CameraManager::Instance()->CurrentCam()) current->SetLookAt(nullptr);
 }

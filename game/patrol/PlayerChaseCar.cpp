@@ -16,6 +16,7 @@
 #include "game/patrol/Player.h"
 #include "game/patrol/PlayerCar.h"
 #include "game/road/RoadManager.h"
+#include "game/scanner/ScannerController.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -89,6 +90,8 @@ void PlayerChaseCar::ReadSettings() {
 
 void PlayerChaseCar::OnMinigameStarted(MinigameType type) {
     m_minigameStarted = type == MinigameType::CHASE;
+    if (m_minigameStarted && m_player)
+        if (ScannerController* scanner = m_player->ScannerController()) scanner->DeActivateScanner();
     EnablePatrolComponents(!m_minigameStarted);
     if (!m_minigameStarted) {
         if (engine::Rigidbody* body = m_playerCar ? m_playerCar->body() : nullptr) body->SetRotation(engine::QuaternionMath::Euler(0.0f, 0.0f, 0.0f));
@@ -196,6 +199,8 @@ void PlayerChaseCar::Steer(float step) {
     const Vector3 pointer = PointerViewport();
     const float turnAmount = Settings().chaseTurnAmount;
     const float maxTurn = Settings().chaseMaxTurn;
+    // A tuning without a turn amount steers nowhere rather than dividing by zero.
+    if (turnAmount == 0.0f) return;
     const float turn = engine::Mathf::Clamp((pointer.x - m_pressPos.x) * turnAmount, -maxTurn, maxTurn) / turnAmount;
     const float x = m_playerCar->body()->position().x;
     if ((turn < 0.0f && x < m_minPos) || (turn > 0.0f && x > m_maxPos)) {

@@ -21,7 +21,9 @@ void ProgressUI::Start() {
     if (const ProgressionManager* progression = ProgressionManager::Instance())
         m_currentProgress = progression->ProgressionBarPercent();
     if (auto* bar = m_progressBar.Get()) bar->SetFillAmount(m_currentProgress);
-    if (auto* day = m_dayOfWeek.Get()) day->SetText(LevelManager::Instance()->GetDayOfWeekString());
+    // The level manager is asked only where it lives; asking would make one.
+    if (auto* day = m_dayOfWeek.Get(); day && LevelManager::Exist())
+        day->SetText(LevelManager::Instance()->GetDayOfWeekString());
     if (auto* label = m_currentLevelOnScreen.Get()) {
         const auto* gameCore = ZRCore::Umbrella::GameCore();
         const int level = gameCore ? gameCore->ProgressManager()->GetCurrentLevel() : 0;

@@ -108,8 +108,11 @@ engine::Routine ProgressionManager::FillPreBar() {
                                           engine::Time::deltaTime(), m_preFillBarSpeed);
             if (!m_hapticsWait) {
                 m_hapticsWait = true;
-                StartCoroutine(HapticPulse(
-                    m_hapticsTimer.Evaluate(m_smootherPreProgressionBarPercent / m_levelProgressionPercent)));
+                // A bar brought down to 0 by a negative value has no ratio; it counts as arrived.
+                const float ratio = m_levelProgressionPercent > 0.0f
+                                        ? m_smootherPreProgressionBarPercent / m_levelProgressionPercent
+                                        : 1.0f;
+                StartCoroutine(HapticPulse(m_hapticsTimer.Evaluate(ratio)));
             }
             co_await engine::NextFrame{};
         }
