@@ -63,7 +63,7 @@ void ProgressionManager::AddToProgress(float progress) {
 }
 
 bool ProgressionManager::WillLevelComplete(PlayerChoice playerChoice) const {
-    // CHASE stays out of this test although it fills the bar when made: the let-go rule depends on it.
+    // Kept as the game has it: CHASE counts as nothing here although making it adds chaseValue.
     const std::optional<float> value =
         playerChoice == PlayerChoice::CHASE ? std::nullopt : ChoiceValue(playerChoice, CurrentProgressionSettings());
     return value.value_or(0.0f) + m_levelProgressionPercent >= MAX_LEVELPERCENT;
@@ -74,7 +74,8 @@ bool ProgressionManager::CheckLevelComplete() {
     m_levelProgressionPercent = 0.0f;
     m_smoothedProgressionBarPercent = 0.0f;
     m_smootherPreProgressionBarPercent = 0.0f;
-    GameManager::Instance()->CompleteStage(false);
+    // No game manager is made once the application quits.
+    if (GameManager* game = GameManager::Instance()) game->CompleteStage(false);
     return true;
 }
 

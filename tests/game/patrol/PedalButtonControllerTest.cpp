@@ -8,6 +8,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "tests/game/progression/PatrolProgressFixture.h"
+#include "tests/game/scanner/ScannerFixture.h"
 
 namespace {
 
@@ -119,6 +120,40 @@ TEST_F(PedalButtonControllerTest, OpeningTheShopReleasesAHeldPedal) {
     ZRGameplay::ObjectCustomisationEvents::SendObjectCustomisationScreenShown(true);
     EXPECT_EQ(m_released, 1);
     EXPECT_FALSE(m_pedal->IsPressed());
+}
+
+// The pedal with the real scanner: holding it parks the scanner, and a scan hides the pedal until
+// the scanner's stop, which tells it twice.
+class PedalWithScannerTest : public zrtest::ScannerFixture {
+protected:
+    static constexpr int PRIMARY = 0;
+};
+
+TEST_F(PedalWithScannerTest, ThePedalParksTheScannerAndAScanHidesThePedalUntilTheScannerStops) {
+    Progress().OverrideLevel(1);
+    BringToSearching();
+    engine::GameObject* pedalObject = engine::GameObject::Create("Pedal");
+    auto* pedal = pedalObject->AddComponent<PedalButtonController>();
+    pedal->SetVisuals(pedalObject->AddComponent<engine::ui::CanvasGroup>(), nullptr, nullptr);
+    RunFrames(1);
+    GameplayEvents::SendUIButtonPressEvent(PlayerChoice::LET_GO, MinigameType::PATROL);  // the scanner ignores it
+    ASSERT_TRUE(pedalObject->activeSelf());
+
+    pedal->OnPointerDown({});
+    RunFor(FADE_TIME + 0.1f);
+    EXPECT_EQ(m_scanner->CurrentState(), States::WAITING);
+    engine::Input::PressFinger(PRIMARY, {10.0f, 10.0f});
+    RunFrames(1);
+    engine::Input::ReleaseFinger(PRIMARY);
+    RunFor(FADE_TIME + 0.1f);
+    EXPECT_FALSE(pedal->IsPressed());
+    EXPECT_EQ(m_scanner->CurrentState(), States::SEARCHING);
+
+    GameplayEvents::SendScannerStarted();  // as a scan's start raises it
+    EXPECT_FALSE(pedalObject->activeSelf());
+    m_scanner->StopScanningCar({});
+    RunFor(INTRO_TIME + 0.1f);
+    EXPECT_TRUE(pedalObject->activeSelf()) << "shown again on the scan's second stop";
 }
 
 }  // namespace

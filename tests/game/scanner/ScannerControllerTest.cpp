@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "game/events/GameplayEvents.h"
 #include "game/flow/HandOverManager.h"
+#include "game/progression/ProgressionManager.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationEvents.h"
 #include "tests/game/scanner/ScannerFixture.h"
 
@@ -284,6 +286,48 @@ TEST_F(ScannerControllerTest, TheRamPressParksOnlyAVisibleScanner) {
     events.clear();
     GameplayEvents::SendUIButtonPressEvent(PlayerChoice::RAM, MinigameType::PATROL);
     EXPECT_TRUE(events.empty());
+}
+
+// A let-go while the bar would be filled by it gives no progress; otherwise it gives its value. Either
+// way the scanner waits for the interstitial and then stops and searches again.
+class ScannerLetGoTest : public ScannerControllerTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ScannerLetGoTest, ALetGoThatWouldFillTheBarGivesNoProgress) {
+    BringToSearching();
+    ScanToTheEnd();
+    RunFrames(1);
+    ProgressionManager* progression = ProgressionManager::Instance();
+    if (GetParam() > 0.0f) progression->AddToProgress(GetParam());
+    const float progressBefore = progression->LevelProgressionPercent();
+    const bool wouldFill = progressBefore + LET_GO_VALUE >= 1.0f;
+    std::optional<bool> giveProgression;
+    auto choice = GameplayEvents::PlayerChoiceEvent().Subscribe(
+        [&](PlayerChoice, bool give, MinigameType) { giveProgression = give; });
+    events.clear();
+
+    GameplayEvents::SendUIButtonPressEvent(PlayerChoice::LET_GO, MinigameType::PATROL);
+    EXPECT_EQ(events, (Strings{"ReleaseSpeed", "PlayerChoice"}));
+    ASSERT_TRUE(giveProgression);
+    EXPECT_EQ(*giveProgression, !wouldFill);
+    EXPECT_EQ(progression->LevelProgressionPercent() > progressBefore, !wouldFill);
+    ASSERT_FALSE(m_ads->requests.empty());
+    EXPECT_EQ(m_ads->requests.back(), ScannerController::INTERSTITIAL_AFTER_FOLLOW);
+
+    events.clear();
+    m_ads->FinishAll();
+    EXPECT_EQ(events, (Strings{"ScannerStopped", "ScannerStopped"}));
+    RunFor(INTRO_TIME + 0.1f);
+    EXPECT_EQ(m_scanner->CurrentState(), States::SEARCHING);
+}
+
+INSTANTIATE_TEST_SUITE_P(BarBefore, ScannerLetGoTest, ::testing::Values(0.0f, 0.85f));
+
+TEST_F(ScannerControllerTest, ALetGoWhileSearchingIsIgnored) {
+    BringToSearching();
+    events.clear();
+    GameplayEvents::SendUIButtonPressEvent(PlayerChoice::LET_GO, MinigameType::PATROL);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(m_ads->requests.empty());
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ protected:
     static constexpr float INTRO_TIME = 0.2f;
     static constexpr float CAR_DISTANCE = 20.0f;
     static constexpr int FINGER = 1;
+    static constexpr float LET_GO_VALUE = 0.2f;
     inline static const engine::Color HITTING{0.0f, 1.0f, 0.0f};
     inline static const engine::Color NOT_HITTING{1.0f, 0.0f, 0.0f};
 
@@ -56,7 +57,8 @@ protected:
         Layers::NameProjectLayers();
         ASSERT_TRUE(StartWithSettings(R"("scannerSettings": {"scannerRadius": 0.5, "scannerHorizontalSensitivity": 10,
             "scannerVerticalSensitivity": 10, "scannerDistance": 50}, "trafficSettings": {"replaceDriverEveryXGoodScans": 2},
-            "moneyTruckSettings": {"truckRewardAmount": 100, "moneyTruckStayTime": 100000})"));
+            "moneyTruckSettings": {"truckRewardAmount": 100, "moneyTruckStayTime": 100000},
+            "progressionSettings": {"letGoValue": 0.2})"));
         WriteDriver("Drivers/Good", R"("crimes": [{"crimeType": 0}], "numberPlate": "GD 1", "m_characterOverrideName": "None")");
         WriteDriver("Drivers/Bad", R"("crimes": [{"crimeType": 0}, {"crimeType": 2}], "numberPlate": "BD 2",
             "m_characterOverrideName": "None")");
