@@ -356,10 +356,10 @@ void ScannerController::ScannedEnter() {
         Zarrow::ShowRewardAd(
             std::string(REWARD_MONEY_TRUCK),
             [self, truck] {
-                if (self && truck) self->GetMoneyRewardComplete();
+                if (self && truck) self->GetMoneyRewardComplete(*truck);
             },
             [self, truck] {
-                if (self && truck) self->GetMoneyRewardFailed();
+                if (self && truck) self->GetMoneyRewardFailed(*truck);
             });
     } else {
         HandOverScannedCar(car, *driver);
@@ -405,20 +405,19 @@ void ScannerController::HandOverScannedCar(Car& car, Driver& driver) {
     }
 }
 
-void ScannerController::GetMoneyRewardComplete() {
-    Car* truck = TargetDriver() ? TargetDriver()->carModel() : nullptr;
+void ScannerController::GetMoneyRewardComplete(Car& truck) {
     if (ZRGameCore::Bank::BaseBank* bank = Bank())
         bank->AddMoney(m_moneyTruckSettings.truckRewardAmount, MONEY_REWARD_CONTEXT, MONEY_REWARD_TYPE, {});
-    GameplayEvents::SendMoneyTruckScanned(truck);
+    GameplayEvents::SendMoneyTruckScanned(&truck);
     AudioPlayer::Play(AudioPlayer::Sounds::MENU_COLLECT_MONEY);
-    if (truck) truck->ScanComplete();
+    truck.ScanComplete();
     StopScanningCar({});
-    if (truck) truck->MoneyTruckEscape();
+    truck.MoneyTruckEscape();
 }
 
-void ScannerController::GetMoneyRewardFailed() {
+void ScannerController::GetMoneyRewardFailed(Car& truck) {
     StopScanningCar({});
-    if (Driver* driver = TargetDriver(); driver && driver->carModel()) driver->carModel()->MoneyTruckEscape();
+    truck.MoneyTruckEscape();
 }
 
 // ---- Aiming and checks ----------------------------------------------------------------------

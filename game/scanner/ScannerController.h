@@ -159,8 +159,9 @@ private:
     void HidePlateDisplay();
     void PlayOutro(float startTime, Callback onComplete);
     void FadeOutAndStop();
-    void GetMoneyRewardComplete();
-    void GetMoneyRewardFailed();
+    // The video's answer for the truck that was scanned.
+    void GetMoneyRewardComplete(Car& truck);
+    void GetMoneyRewardFailed(Car& truck);
     void OnShopScreenShown(bool shown);
     void OnMinigameStarted(MinigameType type);
     [[nodiscard]] engine::Routine FadeScanner(float startAlpha, float endAlpha, Callback onComplete);
