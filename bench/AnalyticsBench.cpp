@@ -19,6 +19,7 @@
 #include "sdk/analytics/EventValidator.h"
 #include "sdk/analytics/Events/PlayerInteractionSchema.h"
 #include "sdk/analytics/RedshiftAnalyticsProvider.h"
+#include "sdk/analytics/SentEvent.h"
 #include "sdk/core/SaveData/BucketAnalytics.h"
 #include "sdk/core/SaveData/BucketAnalyticsProviderLocalStorage.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
@@ -79,7 +80,11 @@ void BM_ValidateAndBatch10000Events(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<ParameterTable> batch;
         batch.reserve(10'000);
-        for (int i = 0; i < 10'000; ++i) batch.push_back(MakeEvent(i)->GetDataHastable());
+        for (int i = 0; i < 10'000; ++i) {
+            const std::unique_ptr<PlayerInteractionSchema> event = MakeEvent(i);
+            // The table as the last provider to read the event keeps it.
+            batch.push_back(SentEvent(*event, true).KeepTable());
+        }
         std::string body = RedshiftAnalyticsProvider::BatchBody(batch);
         benchmark::DoNotOptimize(body.data());
     }

@@ -109,9 +109,12 @@ void AnalyticsManager::LogEvent(BaseSchema& event) {
         if (server) server->AddCustomAnalyticsParams(event);
     LogAnalytics("Log event: " + event.EventName());
     ApplyProviderChanges(event);
-    for (BaseProvider* provider : LiveProviders()) {
+    const std::vector<BaseProvider*> providers = LiveProviders();
+    for (std::size_t i = 0; i < providers.size(); ++i) {
+        // The event is dropped after the send, so the last provider keeps its table without a copy.
+        SentEvent sent(event, i + 1 == providers.size());
         try {
-            provider->LogEventInternal(event);
+            providers[i]->LogEventInternal(sent);
         } catch (const std::exception& exception) {
             Debugger::Error(exception.what());
         }

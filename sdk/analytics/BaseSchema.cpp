@@ -67,6 +67,8 @@ const ParameterTable& BaseSchema::GetDataDictionary() {
     return SentTable();
 }
 
+ParameterTable BaseSchema::TakeDataDictionary() noexcept { return std::move(m_dataDict ? *m_dataDict : m_dataDictRaw); }
+
 std::string BaseSchema::GetDataDictionaryAsJson() {
     std::string json;
     // A table too deep to write gives the empty text.
@@ -82,12 +84,9 @@ void BaseSchema::SetValue(const P::BaseParameterType& parameter, ParameterValue 
         return;
     }
     // The value it replaces (null: none) is the one sent under the key while the tables are one.
-    ParameterValue replaced;
-    if (ParameterValue* stored = m_dataDictRaw.Find(key))
-        replaced = std::exchange(*stored, std::move(value));
-    else
-        m_dataDictRaw.Set(std::string(key), std::move(value));
-    const bool valid = !m_validateEvents || IsValid(parameter);
+    ParameterValue& stored = m_dataDictRaw.FindOrAdd(key).first;
+    ParameterValue replaced = std::exchange(stored, std::move(value));
+    const bool valid = !m_validateEvents || IsValid(parameter, stored);
     if (m_dataDict) {
         if (valid) m_dataDict->Set(std::string(key), *m_dataDictRaw.Find(key));
     } else if (!valid) {
@@ -100,11 +99,11 @@ void BaseSchema::SetValue(const P::BaseParameterType& parameter, ParameterValue 
     }
 }
 
-bool BaseSchema::IsValid(const P::BaseParameterType& parameter) const {
+bool BaseSchema::IsValid(const P::BaseParameterType& parameter, const ParameterValue& value) const {
     const Umbrella::AnalyticsAccess* analytics = Umbrella::Analytics();
     EventValidator* validator = analytics ? analytics->EventValidator() : nullptr;
     // Before the analytics part exists there are no definitions to check against.
-    return validator == nullptr || validator->IsValidEvent(parameter, *this, m_eventJoinID);
+    return validator == nullptr || validator->IsValidEvent(parameter, value, *this, m_eventJoinID);
 }
 
 }  // namespace ZRAnalytics::Analytics

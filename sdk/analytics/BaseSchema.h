@@ -57,6 +57,9 @@ public:
     // What providers send: a copy of the validated table after the send-time parameters.
     [[nodiscard]] ParameterTable GetDataHastable();
     [[nodiscard]] const ParameterTable& GetDataDictionary();
+    // The table GetDataDictionary answered, moved out for the event's last reader, which keeps it:
+    // the event has nothing left to send afterwards.
+    [[nodiscard]] ParameterTable TakeDataDictionary() noexcept;
     [[nodiscard]] std::string GetDataDictionaryAsJson();
     // Every value ever set, valid or not.
     [[nodiscard]] const ParameterTable& GetRawDataDictionary() const noexcept { return m_dataDictRaw; }
@@ -91,7 +94,8 @@ protected:
 
 private:
     void SetValue(const AnalyticParameterTypes::BaseParameterType& parameter, ParameterValue value);
-    [[nodiscard]] bool IsValid(const AnalyticParameterTypes::BaseParameterType& parameter) const;
+    [[nodiscard]] bool IsValid(const AnalyticParameterTypes::BaseParameterType& parameter,
+                               const ParameterValue& value) const;
     void StampCreationParams();
     [[nodiscard]] const ParameterTable& SentTable() const noexcept { return m_dataDict ? *m_dataDict : m_dataDictRaw; }
 

@@ -7,9 +7,9 @@ ZRCore::Event<const ParameterTable&>& DebugAnalyticsProvider::DebugAnalyticSent(
     return s_event;
 }
 
-void DebugAnalyticsProvider::LogEventInternal(BaseSchema& event) {
+void DebugAnalyticsProvider::LogEventInternal(SentEvent& event) {
     if (!DebugAnalyticSent().HasSubscribers()) return;
-    DebugAnalyticSent().Invoke(event.GetDataDictionary());
+    DebugAnalyticSent().Invoke(event.Table());
 }
 
 }  // namespace ZRAnalytics::Analytics

@@ -13,7 +13,7 @@ public:
 
     void StartSession() override {}
     void FlushSession() override {}
-    void LogEventInternal(BaseSchema& event) override;
+    void LogEventInternal(SentEvent& event) override;
 };
 
 }  // namespace ZRAnalytics::Analytics

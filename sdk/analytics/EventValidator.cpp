@@ -66,22 +66,20 @@ void EventValidator::Cleanup() {
     m_isInitialized = false;
 }
 
-bool EventValidator::IsValidEvent(const AnalyticParameterTypes::BaseParameterType& parameterType, const BaseSchema& event,
-                                  const std::string& eventJoinId) {
+bool EventValidator::IsValidEvent(const AnalyticParameterTypes::BaseParameterType& parameterType,
+                                  const ParameterValue& value, const BaseSchema& event, const std::string& eventJoinId) {
     if (!m_isInitialized || !m_parameterDefinitions) {
         Debugger::Warning("Parameter definitions not yet loaded. Skipping validation.", SharedSystems::ANALYTICS_V2);
         return true;
     }
-    const ParameterDefinition* definition = m_parameterDefinitions->TryGetParameterDefinition(parameterType.Name());
-    if (!definition) return true;
-    const ParameterValue* value = event.GetRawDataDictionary().Find(definition->field);
-    if (!value || ParameterValueRules::IsValidEventParameter(*definition, *value)) return true;
+    const ParameterCheck check = m_parameterDefinitions->TryGetParameterDefinition(parameterType.Name());
+    if (!check.definition || ParameterValueRules::IsValidEventParameter(check, value)) return true;
     if (!event.EventName().empty()) {
-        ReportValidationError(*definition, *value, eventJoinId, event);
+        ReportValidationError(*check.definition, value, eventJoinId, event);
     } else {
         Debugger::Error(ZRCore::Format("Analytics event validator detected invalid parameter in BaseSchema: {0} -> "
                                        "'{1}'. The event event_info_error can not be sent.",
-                                       definition->field, ParameterValueText::Of(*value)));
+                                       check.definition->field, ParameterValueText::Of(value)));
     }
     return false;
 }

@@ -29,9 +29,9 @@ public:
 
     // Loads the baked definitions and asks the server for its own; once until Cleanup.
     void Initialize();
-    // Whether the event's value of the parameter may be sent; a value that may not is reported.
-    [[nodiscard]] bool IsValidEvent(const AnalyticParameterTypes::BaseParameterType& parameterType, const BaseSchema& event,
-                                    const std::string& eventJoinId);
+    // Whether the event's value of the parameter, just set, may be sent; a value that may not is reported.
+    [[nodiscard]] bool IsValidEvent(const AnalyticParameterTypes::BaseParameterType& parameterType,
+                                    const ParameterValue& value, const BaseSchema& event, const std::string& eventJoinId);
     // Drops the definitions: every value passes from then on.
     void Cleanup();
 

@@ -52,9 +52,24 @@ std::optional<ParameterDefinition> ReadDefinition(const nlohmann::json& entry) {
 ParameterDefinitions::ParameterDefinitions(std::vector<ParameterDefinition> parameters)
     : m_parameters(std::move(parameters)) {
     for (std::size_t i = 0; i < m_parameters.size(); ++i) {
-        if (!m_parameterDictionary.emplace(m_parameters[i].field, i).second)
-            ZRCore::Debugging::Debugger::Error("Duplicate field '" + m_parameters[i].field + "' detected.");
+        const ParameterDefinition& definition = m_parameters[i];
+        if (!m_parameterDictionary.emplace(definition.field, Entry{i, DataTypeOf(definition.dataType)}).second)
+            ZRCore::Debugging::Debugger::Error("Duplicate field '" + definition.field + "' detected.");
     }
+}
+
+ParameterDataType ParameterDefinitions::DataTypeOf(std::string_view dataType) noexcept {
+    struct Name {
+        std::string_view text;
+        ParameterDataType type;
+    };
+    constexpr Name NAMES[] = {{"boolean", ParameterDataType::BOOLEAN}, {"integer", ParameterDataType::INTEGER},
+                              {"bigint", ParameterDataType::INTEGER},  {"timestamp", ParameterDataType::TIMESTAMP},
+                              {"double", ParameterDataType::FLOAT},    {"float", ParameterDataType::FLOAT},
+                              {"varchar", ParameterDataType::VARCHAR}, {"numeric", ParameterDataType::NUMERIC}};
+    for (const Name& name : NAMES)
+        if (SameName(dataType, name.text)) return name.type;
+    return ParameterDataType::NONE;
 }
 
 std::optional<ParameterDefinitions> ParameterDefinitions::FromJson(std::string_view json, ReadFailure& failure,
@@ -92,9 +107,10 @@ std::optional<ParameterDefinitions> ParameterDefinitions::FromJson(std::string_v
     return ParameterDefinitions(std::move(parameters));
 }
 
-const ParameterDefinition* ParameterDefinitions::TryGetParameterDefinition(std::string_view field) const {
+ParameterCheck ParameterDefinitions::TryGetParameterDefinition(std::string_view field) const {
     const auto found = m_parameterDictionary.find(field);
-    return found == m_parameterDictionary.end() ? nullptr : &m_parameters[found->second];
+    if (found == m_parameterDictionary.end()) return {};
+    return {&m_parameters[found->second.position], found->second.dataType};
 }
 
 }  // namespace ZRAnalytics::Analytics

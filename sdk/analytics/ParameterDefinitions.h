@@ -18,6 +18,17 @@ struct ParameterDefinition {
     std::int32_t length = 0;
 };
 
+// The data types a definition can name ("integer" and "bigint" admit the same, as do "double" and
+// "float"); NONE for any other text.
+enum class ParameterDataType : std::uint8_t { BOOLEAN, INTEGER, TIMESTAMP, FLOAT, VARCHAR, NUMERIC, NONE };
+
+// A known field's definition with its data type, read once when the definitions were built rather
+// than for every value checked.
+struct ParameterCheck {
+    const ParameterDefinition* definition = nullptr;  // null: the field has no definition
+    ParameterDataType dataType = ParameterDataType::NONE;
+};
+
 class ParameterDefinitions {
 public:
     // Why a text is not definitions: not JSON (or not an object), no "parameters" list, or a list
@@ -32,7 +43,10 @@ public:
     [[nodiscard]] static std::optional<ParameterDefinitions> FromJson(std::string_view json, ReadFailure& failure,
                                                                       std::string& message);
 
-    [[nodiscard]] const ParameterDefinition* TryGetParameterDefinition(std::string_view field) const;
+    // The data type the text names, whatever its case.
+    [[nodiscard]] static ParameterDataType DataTypeOf(std::string_view dataType) noexcept;
+
+    [[nodiscard]] ParameterCheck TryGetParameterDefinition(std::string_view field) const;
     [[nodiscard]] const std::vector<ParameterDefinition>& Parameters() const noexcept { return m_parameters; }
 
 private:
@@ -43,8 +57,13 @@ private:
         }
     };
 
+    struct Entry {
+        std::size_t position;  // in m_parameters
+        ParameterDataType dataType;
+    };
+
     std::vector<ParameterDefinition> m_parameters;
-    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> m_parameterDictionary;
+    std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> m_parameterDictionary;
 };
 
 }  // namespace ZRAnalytics::Analytics

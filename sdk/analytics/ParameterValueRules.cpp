@@ -1,9 +1,9 @@
 #include "sdk/analytics/ParameterValueRules.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "sdk/analytics/ParameterValueText.h"
@@ -16,25 +16,29 @@ constexpr int MAX_FRACTION_DIGITS = 28;
 // The largest decimal: 2^96 - 1.
 constexpr std::string_view MAX_DECIMAL = "79228162514264337593543950335";
 
-// Data types are compared without regard to case.
-bool IsDataType(std::string_view dataType, std::string_view lowerCaseName) {
-    // ASCII folding: the names are ASCII, and the locale's tolower costs a call per character.
-    return std::ranges::equal(dataType, lowerCaseName,
-                              [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
-}
-
 bool IsFiniteFloatOrInt(const ParameterValue& value) {
     if (const float* number = value.As<float>()) return std::isfinite(*number);
     if (const double* number = value.As<double>()) return std::isfinite(*number);
     return value.Is<std::int32_t>() || value.Is<std::int64_t>();
 }
 
-// Every byte below 128 means every character is ASCII, and then the length in UTF-16 units is the
-// length in bytes.
+// Every byte below 128, tested eight at a time: texts are checked as every value is set.
+bool IsAscii(std::string_view text) noexcept {
+    constexpr std::uint64_t highBits = 0x8080'8080'8080'8080;
+    std::uint64_t seen = 0;
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; text.size() - at >= sizeof word; at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        seen |= word;
+    }
+    for (; at < text.size(); ++at) seen |= static_cast<unsigned char>(text[at]);
+    return (seen & highBits) == 0;
+}
+
+// Every character ASCII means the length in UTF-16 units is the length in bytes.
 bool ValidateVarchar(const ParameterDefinition& definition, const ParameterValue& value) {
     const std::string* text = value.As<std::string>();
-    if (!text || static_cast<std::int64_t>(text->size()) > definition.length) return false;
-    return std::ranges::all_of(*text, [](char c) { return static_cast<unsigned char>(c) < 128; });
+    return text && static_cast<std::int64_t>(text->size()) <= definition.length && IsAscii(*text);
 }
 
 bool ValidateNumeric(const ParameterDefinition& definition, const ParameterValue& value) {
@@ -58,14 +62,26 @@ bool Increment(std::string& digits) {
 }  // namespace
 
 bool ParameterValueRules::IsValidEventParameter(const ParameterDefinition& definition, const ParameterValue& value) {
-    const std::string_view dataType = definition.dataType;
-    if (IsDataType(dataType, "boolean")) return value.Is<bool>();
-    if (IsDataType(dataType, "integer") || IsDataType(dataType, "bigint"))
-        return value.Is<std::int32_t>() || value.Is<std::int64_t>();
-    if (IsDataType(dataType, "timestamp")) return value.Is<std::int64_t>();
-    if (IsDataType(dataType, "double") || IsDataType(dataType, "float")) return IsFiniteFloatOrInt(value);
-    if (IsDataType(dataType, "varchar")) return ValidateVarchar(definition, value);
-    if (IsDataType(dataType, "numeric")) return ValidateNumeric(definition, value);
+    return IsValidEventParameter({&definition, ParameterDefinitions::DataTypeOf(definition.dataType)}, value);
+}
+
+bool ParameterValueRules::IsValidEventParameter(const ParameterCheck& check, const ParameterValue& value) {
+    switch (check.dataType) {
+        case ParameterDataType::BOOLEAN:
+            return value.Is<bool>();
+        case ParameterDataType::INTEGER:
+            return value.Is<std::int32_t>() || value.Is<std::int64_t>();
+        case ParameterDataType::TIMESTAMP:
+            return value.Is<std::int64_t>();
+        case ParameterDataType::FLOAT:
+            return IsFiniteFloatOrInt(value);
+        case ParameterDataType::VARCHAR:
+            return ValidateVarchar(*check.definition, value);
+        case ParameterDataType::NUMERIC:
+            return ValidateNumeric(*check.definition, value);
+        case ParameterDataType::NONE:
+            break;
+    }
     return false;
 }
 

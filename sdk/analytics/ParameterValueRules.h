@@ -21,6 +21,8 @@ public:
     ParameterValueRules() = delete;
 
     [[nodiscard]] static bool IsValidEventParameter(const ParameterDefinition& definition, const ParameterValue& value);
+    // The same with the definition's data type already read.
+    [[nodiscard]] static bool IsValidEventParameter(const ParameterCheck& check, const ParameterValue& value);
     // The digits of the decimal number the text reads as: the integer part without leading zeros
     // (at least one digit) and the fraction without trailing zeros, after rounding it to 28
     // places. -1 when the text is not a decimal number in the range of a 96-bit mantissa.

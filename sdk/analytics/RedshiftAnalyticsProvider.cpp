@@ -94,14 +94,13 @@ void RedshiftAnalyticsProvider::AddProviderParameters(BaseSchema& event) {
     event.SetDictValue<P::GameDevicePlatform>("android");
 }
 
-void RedshiftAnalyticsProvider::LogEventInternal(BaseSchema& event) {
+void RedshiftAnalyticsProvider::LogEventInternal(SentEvent& event) {
     CacheEvent(event);
     TryFlushCacheOnNewEvents();
 }
 
-void RedshiftAnalyticsProvider::CacheEvent(BaseSchema& event) {
-    // Read where it stands: only the events kept in memory need a copy of their own.
-    const ParameterTable& table = event.GetDataDictionary();
+void RedshiftAnalyticsProvider::CacheEvent(SentEvent& event) {
+    const ParameterTable& table = event.Table();
     const ParameterValue* ntp = table.Find(P::EventInfoCreatedNTP::NAME);
     const bool timeSettled =
         (ntp && !ntp->IsNull()) || ZRCore::Utils::NTPServerTimeManager::HasExceededMaxRetries();
@@ -109,7 +108,7 @@ void RedshiftAnalyticsProvider::CacheEvent(BaseSchema& event) {
     if (timeSettled && online) {
         // The event's JSON is written for the log only when someone reads it.
         if (AnalyticsLogIsRead()) LogCachedEvent(AnalyticProviderLocalStorage::JsonOf(table));
-        m_eventCache.push_back(table);
+        m_eventCache.push_back(event.KeepTable());
         return;
     }
     // Written once, for the log and the device store alike.

@@ -41,7 +41,7 @@ public:
     void StartSession() override {}
     // Uploads what is in memory, even while suspended.
     void FlushSession() override;
-    void LogEventInternal(BaseSchema& event) override;
+    void LogEventInternal(SentEvent& event) override;
     void AppSuspendHasBegun(bool suspended) override { m_suspendHasBegun = suspended; }
     void AddProviderParameters(BaseSchema& event) override;
 
@@ -56,7 +56,7 @@ protected:
     void Start() override;
 
 private:
-    void CacheEvent(BaseSchema& event);
+    void CacheEvent(SentEvent& event);
     static void LogCachedEvent(const std::optional<std::string>& json);
     void TryFlushCacheOnNewEvents();
     void FlushCache();

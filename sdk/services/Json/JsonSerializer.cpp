@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <system_error>
@@ -481,19 +482,39 @@ private:
 
     void WriteString(std::string_view text) {
         m_text += '"';
-        std::size_t at = 0;
-        while (at < text.size()) {
-            const std::size_t start = at;
-            while (at < text.size() && IsPlain(text[at])) ++at;
-            m_text.append(text.substr(start, at - start));
-            if (at < text.size()) at = WriteEscape(text, at);
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = PlainRunEnd(text, at);
+            m_text.append(text.substr(at, end - at));
+            at = end < text.size() ? WriteEscape(text, end) : end;
         }
         m_text += '"';
+    }
+
+    // The end of the run of plain characters from text[at] on.
+    [[nodiscard]] static std::size_t PlainRunEnd(std::string_view text, std::size_t at) noexcept {
+        // Eight bytes a step while they are all plain: keys and values rarely hold anything else.
+        for (std::uint64_t word = 0; text.size() - at >= sizeof word; at += sizeof word) {
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if (!AllPlain(word)) break;
+        }
+        while (at < text.size() && IsPlain(text[at])) ++at;
+        return at;
     }
 
     [[nodiscard]] static constexpr bool IsPlain(char c) noexcept {
         const auto unit = static_cast<unsigned char>(c);
         return unit >= 0x20 && unit < 0x7F && c != '"' && c != '\\';
+    }
+
+    // IsPlain of each of the word's eight bytes at once. Each test finds whether some byte matches,
+    // which is all the scan needs.
+    [[nodiscard]] static constexpr bool AllPlain(std::uint64_t word) noexcept {
+        constexpr std::uint64_t ones = 0x0101'0101'0101'0101;
+        constexpr std::uint64_t highs = ones * 0x80;
+        const auto hasZeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+        const std::uint64_t below20 = (word - ones * 0x20) & ~word & highs;
+        const std::uint64_t above7E = ((word + ones) | word) & highs;
+        return (below20 | above7E | hasZeroByte(word ^ (ones * '"')) | hasZeroByte(word ^ (ones * '\\'))) == 0;
     }
 
     // Writes the escape of the character at text[at]; answers the position after it.

@@ -65,19 +65,20 @@ JsonValue* JsonObject::Find(std::string_view key) noexcept {
     return const_cast<JsonValue*>(std::as_const(*this).Find(key));
 }
 
-JsonValue& JsonObject::Set(std::string key, JsonValue value) {
+template <typename Key>
+std::pair<JsonValue&, bool> JsonObject::Place(Key&& key) {
     if (m_slots.Empty()) {
         const std::size_t position = IndexOf(key);
-        if (position != NOT_FOUND) return m_members[position].value = std::move(value);
-        m_members.push_back({std::move(key), std::move(value)});
+        if (position != NOT_FOUND) return {m_members[position].value, false};
+        m_members.push_back({std::string(std::forward<Key>(key)), nullptr});
         if (m_members.size() > LINEAR_SEARCH_LIMIT) RebuildIndex();
-        return m_members.back().value;
+        return {m_members.back().value, true};
     }
     // One probe finds the member or the free slot it goes into.
     const std::uint32_t hash = HashOf(key);
     const std::size_t slot = SlotOf(key, hash);
-    if (m_slots[slot] != 0) return m_members[PositionIn(m_slots[slot])].value = std::move(value);
-    m_members.push_back({std::move(key), std::move(value)});
+    if (m_slots[slot] != 0) return {m_members[PositionIn(m_slots[slot])].value, false};
+    m_members.push_back({std::string(std::forward<Key>(key)), nullptr});
     // Keep the table at most half full, so that probes stay short.
     if (m_members.size() * 2 > m_slots.Size()) {
         GrowIndex();
@@ -85,8 +86,12 @@ JsonValue& JsonObject::Set(std::string key, JsonValue value) {
     } else {
         m_slots[slot] = SlotEntry(hash, m_members.size() - 1);
     }
-    return m_members.back().value;
+    return {m_members.back().value, true};
 }
+
+JsonValue& JsonObject::Set(std::string key, JsonValue value) { return Place(std::move(key)).first = std::move(value); }
+
+std::pair<JsonValue&, bool> JsonObject::FindOrAdd(std::string_view key) { return Place(key); }
 
 bool JsonObject::Remove(std::string_view key) {
     const std::size_t position = IndexOf(key);

@@ -65,6 +65,9 @@ public:
     [[nodiscard]] JsonValue* Find(std::string_view key) noexcept;
     // Inserts or replaces; answers the stored value, valid until the object next changes.
     JsonValue& Set(std::string key, JsonValue value);
+    // The stored value of the key, added as null when absent, and whether it was added: one search
+    // where a Find and a Set would take two.
+    std::pair<JsonValue&, bool> FindOrAdd(std::string_view key);
     // False when the key is absent.
     bool Remove(std::string_view key);
 
@@ -104,6 +107,9 @@ private:
         std::unique_ptr<std::uint64_t[]> m_words;
     };
 
+    // The member of the key, added with a null value when absent (the flag).
+    template <typename Key>
+    std::pair<JsonValue&, bool> Place(Key&& key);
     [[nodiscard]] static std::uint32_t HashOf(std::string_view key) noexcept;
     [[nodiscard]] std::size_t IndexOf(std::string_view key) const noexcept;
     [[nodiscard]] std::size_t SlotOf(std::string_view key, std::uint32_t hash) const noexcept;

@@ -38,10 +38,10 @@ class RecordingProvider final : public ZRAnalytics::Analytics::BaseProvider {
 public:
     void StartSession() override {}
     void FlushSession() override { ++flushes; }
-    void LogEventInternal(ZRAnalytics::Analytics::BaseSchema& event) override {
+    void LogEventInternal(ZRAnalytics::Analytics::SentEvent& event) override {
         if (throwOnEvent) throw std::runtime_error("provider fault");
-        events.push_back(event.GetDataHastable());
-        names.push_back(event.EventName());
+        events.push_back(event.KeepTable());
+        names.push_back(event.Event().EventName());
     }
 
     [[nodiscard]] int Count(const std::string& name) const {

@@ -172,6 +172,24 @@ TEST_F(AnalyticsManagerTest, AProviderThatThrowsDoesNotKeepAnEventFromTheOthers)
     EXPECT_THROW(m_manager.AddInstantEvent(nullptr), ZRCore::ArgumentNullException);
 }
 
+// The last provider takes the event's table rather than copying it: one read before it must keep a
+// whole table of its own, and the last must still receive everything.
+TEST_F(AnalyticsManagerTest, EveryProviderKeepsTheWholeTableWhicheverReadsLast) {
+    PublishAnalytics();
+    BucketAnalytics::SetSentPlayerInstallEvent(true);
+    auto* first = engine::GameObject::Create("First")->AddComponent<RecordingProvider>();
+    m_manager.Initialize({}, first);
+    auto* last = engine::GameObject::Create("Last")->AddComponent<RecordingProvider>();
+    m_manager.RegisterProvider(last);
+    m_manager.AddInstantEvent(std::make_unique<SDKInitSchema>(true, "ctx", "", 1));
+    ASSERT_EQ(first->events.size(), 1u);
+    ASSERT_EQ(last->events.size(), 1u);
+    EXPECT_EQ(first->events[0], last->events[0]);
+    const ParameterValue* type = last->events[0].Find("event_info_type");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(*type, ParameterValue("sdk_init"));
+}
+
 TEST_F(AnalyticsManagerTest, DebugEventsOpenOnlyInDebugMode) {
     RecordingProvider& recorder = StartInstalled();
     EXPECT_EQ(m_manager.AddOpenDebugEventWithKey(Generic("debug")), -1);

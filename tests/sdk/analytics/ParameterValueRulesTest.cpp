@@ -24,6 +24,7 @@ TEST_P(ParameterValueRulesTest, DecidesByTheDefinitionsDataType) {
 }
 
 const ParameterDefinition VARCHAR_5{"k", "varchar", 5};
+const ParameterDefinition VARCHAR_20{"k", "varchar", 20};
 const ParameterDefinition NUMERIC_3{"k", "numeric", 3};
 const ParameterDefinition NUMERIC_ANY{"k", "numeric", 0};
 
@@ -35,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Five characters, six bytes: "é" is outside ASCII whatever the length says.
         RuleCase{"TextWithANonAsciiCharacter", VARCHAR_5, "abcd\xC3\xA9", false},
         RuleCase{"ShortTextWithANonAsciiCharacter", VARCHAR_5, "\xC3\xA9", false},
+        // Longer texts are checked eight bytes at a time, then byte by byte.
+        RuleCase{"LongAsciiText", VARCHAR_20, "abcdefghijklmnopq~ ", true},
+        RuleCase{"NonAsciiInTheFirstWord", VARCHAR_20, "ab\xC3\xA9" "efghijklmnop", false},
+        RuleCase{"NonAsciiAfterTheWords", VARCHAR_20, "abcdefghijklmnop\xC3\xA9", false},
         RuleCase{"NumberAsText", VARCHAR_5, 12, false},
         RuleCase{"VarcharInAnyCase", {"k", "VarChar", 5}, "abc", true},
         RuleCase{"FractionDigitsCount", NUMERIC_3, 12.5f, true},

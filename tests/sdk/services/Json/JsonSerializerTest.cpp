@@ -184,6 +184,27 @@ TEST(JsonSerializerTest, WritesEscapesAsUtf16Units) {
     });
 }
 
+// Long texts are scanned eight bytes at a time: a character to escape is found wherever it stands
+// in a word, and the characters at the edges of the plain range stay as they are.
+TEST(JsonSerializerTest, EscapesACharacterAtAnyPlaceOfALongText) {
+    struct Special {
+        std::string character;
+        std::string written;
+    };
+    const Special specials[] = {{"\"", "\\\""}, {"\\", "\\\\"}, {"\n", "\\n"}, {"\x1f", "\\u001f"},
+                                {std::string(1, '\0'), "\\u0000"}, {"\x7f", "\\u007f"}, {"\u00e9", "\\u00e9"},
+                                {"\xff", "\\ufffd"}, {" ", " "}, {"~", "~"}};
+    for (const Special& special : specials) {
+        for (std::size_t at = 0; at <= 17; ++at) {
+            const std::string before(at, 'a');
+            const std::string after(17 - at, 'b');
+            EXPECT_EQ(JsonSerializer::JsonEncode(before + special.character + after),
+                      '"' + before + special.written + after + '"')
+                << "at " << at << ": " << special.written;
+        }
+    }
+}
+
 TEST(JsonSerializerTest, WritesCompactWithMembersInOrderAndBlanksAfterCommas) {
     ExpectWrites({
         {JsonObject{{"b", 1}, {"a", JsonArray{1, "x", JsonObject{{"k", true}}}}},

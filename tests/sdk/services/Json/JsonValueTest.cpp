@@ -49,6 +49,23 @@ TEST(JsonValueTest, ObjectKeepsOneValuePerKeyInInsertionOrder) {
     EXPECT_EQ(*copy.Find("key50"), JsonValue(-50));
 }
 
+// Across the switch from linear search to the index: the first search of a key adds it, once.
+TEST(JsonValueTest, FindOrAddAddsAnAbsentKeyOnceAsNull) {
+    JsonObject object;
+    for (int i = 0; i < 20; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        auto [added, isNew] = object.FindOrAdd(key);
+        EXPECT_TRUE(isNew) << i;
+        EXPECT_TRUE(added.IsNull()) << i;
+        added = i;
+        auto [found, isNewAgain] = object.FindOrAdd(key);
+        EXPECT_FALSE(isNewAgain) << i;
+        EXPECT_EQ(found, JsonValue(i)) << i;
+    }
+    EXPECT_EQ(object.Count(), 20u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(*object.Find("key" + std::to_string(i)), JsonValue(i)) << i;
+}
+
 // Copies of every size around the bounds where a copy leaves its index behind or takes it along:
 // each finds, replaces, adds and removes members on its own, and the original stays as it was.
 TEST(JsonValueTest, CopiesOfIndexedObjectsBehaveAsTheOriginal) {
