@@ -70,7 +70,6 @@ public:
     void SetUnlockID(std::string clientID) { m_clientIDOfUnlock = std::move(clientID); }
     void AddToPrizeMoney(int amount) noexcept { m_prizeMoney += amount; }
 
-    [[nodiscard]] std::int64_t PrizeMoney() const noexcept { return m_prizeMoney; }
     [[nodiscard]] const std::vector<engine::Ref<PrizeBoxCell>>& Cells() const noexcept { return m_cells; }
 
     // The system back button never closes it: the prizes are paid by the close button.

@@ -13,12 +13,13 @@ class PrizeOrder {
 public:
     explicit PrizeOrder(const ZRVorna::PrizeBoxSettings& settings) : m_settings(settings) {}
 
-    // The base amount at the position; none when the order is empty.
-    [[nodiscard]] std::optional<int> BaseAmount(std::int64_t position) const;
-    // scalar x level + base in 32-bit floating point, rounded with halves to even.
+    // scalar x level + base in 32-bit floating point, rounded with halves to even; 0 when the
+    // order is empty.
     [[nodiscard]] int Amount(std::int64_t position, int level) const;
 
 private:
+    // The base amount at the position; none when the order is empty.
+    [[nodiscard]] std::optional<int> BaseAmount(std::int64_t position) const;
     [[nodiscard]] std::int64_t Wrap(std::int64_t position) const;
 
     const ZRVorna::PrizeBoxSettings& m_settings;

@@ -25,8 +25,8 @@ using ::testing::Not;
 using ZRGameplay::PopUpPrizeBox;
 using zrtest::HeldRewardAds;
 
-// The pop-up over three saved keys and the window 10, 20 ... 90; its chests' open animations last
-// 0.5 s and the close button follows the more-keys offer after 2 s.
+// The pop-up over three saved keys and the window 10, 20 ... 90; a money chest opens for 0.5 s, a
+// cosmetic one for 1 s, and the close button follows the more-keys offer after 2 s.
 class PopUpPrizeBoxTest : public zrtest::PrizeBoxFixture {
 protected:
     static constexpr const char* MORE_KEYS = "Get 3 more keys";
@@ -188,7 +188,7 @@ TEST_F(PopUpPrizeBoxTest, TheFirstCosmeticIsAwardedAtItsChestAndUsesAPrizeOfTheW
     OpenChests({3});
     EXPECT_THAT(ChestValues(), ElementsAre(10, ZRGameplay::PrizeBoxCell::COSMETIC_PRIZE, 30));
 
-    RunFor(2.1f);
+    RunFor(2.6f);  // the top prize's chest opens for 1 s before the offer's 2 s begin
     ASSERT_TRUE(Inspector::Click(CLAIM));
     RunFor(1.0f);
     EXPECT_EQ(Balance(), 40);
