@@ -6,6 +6,7 @@
 
 #include "game/boot/GameScene.h"
 #include "game/boot/ProjectSaveDataInterface.h"
+#include "kit/PrizeBox/PrizeBoxTemplates.h"
 #include "kit/Upgrades/UpgradeTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -14,10 +15,10 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "sdk/core/Bootstrap.h"
-#include "sdk/core/EventsQueue.h"
 #include "sdk/ads/Interface/AdsInterface.h"
 #include "sdk/ads/UI/AdOverlayTemplates.h"
+#include "sdk/core/Bootstrap.h"
+#include "sdk/core/EventsQueue.h"
 #include "sdk/core/Interface/CoreInputInterface.h"
 #include "sdk/core/Interface/CoreUIInterface.h"
 #include "sdk/core/Loading/LoadingInterface.h"
@@ -157,5 +158,6 @@ void BootScene::Register() {
     ZRUserInterface::WidgetTemplates::Register();
     ZRAds::UI::AdOverlayTemplates::Register();
     ZRGameplay::UpgradeTemplates::Register();
+    ZRGameplay::PrizeBoxTemplates::Register();
     engine::SceneRegistry::Register(std::string(NAME), BuildBootScene);
 }

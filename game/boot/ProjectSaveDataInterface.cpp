@@ -2,9 +2,9 @@
 
 #include "game/save/BucketGameplay.h"
 #include "game/save/BucketLeaderboard.h"
-#include "game/save/BucketPrizeBox.h"
 #include "game/save/LegacyObjectCustomisation/BucketObjectCustomisation.h"
 #include "kit/ObjectCustomisation/BucketObjectCustomisation.h"
+#include "kit/PrizeBox/BucketPrizeBox.h"
 #include "kit/SaveData/BucketGameplaySubmodule.h"
 #include "sdk/core/SaveData/PushNotificationsBucket.h"
 

@@ -11,6 +11,7 @@
 #include "game/levels/ResourceName.h"
 #include "game/modes/Minigame.h"
 #include "game/save/BucketGameplay.h"
+#include "kit/PrizeBox/PrizeManager.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -38,15 +39,13 @@ ZRVorna::PoliceStorySettings StorySettings() {
     return settings ? settings->halvornGameSettings.policeStorySettings : ZRVorna::PoliceStorySettings{};
 }
 
-GameLevelOrderManager* LevelOrder() {
-    return ZRGameplay::LevelOrderManager::GetTypedInstance<GameLevelOrderManager>();
-}
+GameLevelOrderManager* LevelOrder() { return ZRGameplay::LevelOrderManager::GetTypedInstance<GameLevelOrderManager>(); }
 
 }  // namespace
 
 LevelManager::LevelManager()
-    : VALID_POLICE_STORY_LEVELS{"ps_level_cemetery", "ps_level_chase",  "ps_level_construction", "ps_level_heist",
-                                "ps_level_hostage",  "ps_level_paramedic", "ps_level_pickup",     "ps_level_pool",
+    : VALID_POLICE_STORY_LEVELS{"ps_level_cemetery", "ps_level_chase",     "ps_level_construction", "ps_level_heist",
+                                "ps_level_hostage",  "ps_level_paramedic", "ps_level_pickup",       "ps_level_pool",
                                 "ps_level_tank",     "ps_level_ufo"} {
     for (int id = 1; id <= LEVEL_ID_COUNT; ++id) VALID_LEVEL_STRINGS.push_back(ZRCore::Format("C{0:D2}", id));
 }
@@ -77,6 +76,8 @@ void LevelManager::SetCurrentLevel() {
     const auto record = CurrentLevelRecord();
     m_isRobberLevel = record && record->IsRobberLevel();
     m_isMoneyTruckLevel = record && record->IsMoneyTruckLevel();
+    // The prize box counts levels from 1: the level being prepared is the current index plus one.
+    m_isPrizeKeyLevel = ZRGameplay::PrizeManager::WillLevelGiveKey(CurrentLevel() + 1);
     m_isVIPLevel = GetIsVIPLevel();
 }
 

@@ -115,7 +115,6 @@ private:
     bool m_isRobberLevel = false;
     bool m_isPoliceStoryLevel = false;
     bool m_isMoneyTruckLevel = false;
-    // Stays false until the prize box, which decides it, is part of the game.
     bool m_isPrizeKeyLevel = false;
     std::vector<std::string> m_loadedScenes;
     std::shared_ptr<LevelData> m_currentData;

@@ -5,6 +5,7 @@
 #include "game/maths/MathHelper.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/PlayerCar.h"
+#include "kit/PrizeBox/PrizeManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/VectorMath.h"
@@ -36,7 +37,7 @@ void PrizeKey::KeyCollected() {
     m_collectPrizeKey = true;
     m_prizeKeyGap = engine::VectorMath::Distance(transform()->position(), player->transform()->position());
     m_startY = m_keyObject->transform()->position().y;
-    if (m_keyCollected) m_keyCollected();
+    if (ZRGameplay::PrizeManager* prizes = ZRGameplay::PrizeManager::Instance()) prizes->KeyCollected();
 }
 
 void PrizeKey::Update() {
@@ -46,14 +47,14 @@ void PrizeKey::Update() {
     else
         CollectKey(&PrizeKey::KeyDownComplete, m_keyDownAnimCurve, KEY_DOWN_DURATION);
     if (!m_stopKeyAnim) m_keyZTimer += engine::Time::deltaTime();
-    const float approach =
-        ZRGameCore::ZREase::EaseOutSine(MathHelper::MapFloatClamped(m_keyZTimer, 0.0f, KEY_APPROACH_DURATION, 0.0f, 1.0f));
+    const float approach = ZRGameCore::ZREase::EaseOutSine(
+        MathHelper::MapFloatClamped(m_keyZTimer, 0.0f, KEY_APPROACH_DURATION, 0.0f, 1.0f));
 
     const PlayerCar* player = CarManager::GetCurrentPlayerCar();
     if (!player || !m_keyObject) return;
     engine::Transform* key = m_keyObject->transform();
-    key->SetPosition({key->position().x, m_startY + m_yPos,
-                      player->transform()->position().z + (1.0f - approach) * m_prizeKeyGap});
+    key->SetPosition(
+        {key->position().x, m_startY + m_yPos, player->transform()->position().z + (1.0f - approach) * m_prizeKeyGap});
 }
 
 void PrizeKey::CollectKey(PhaseComplete callback, const engine::AnimationCurve& curve, float duration) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "platform/engine/AnimationCurve.h"
@@ -24,13 +23,12 @@ public:
     // The template's key object with its animator and the height curves of its rise and fall.
     void SetKeyObject(engine::GameObject* keyObject, AnimatorHelper* keyAnimatorHelper, engine::AnimationCurve keyUp,
                       engine::AnimationCurve keyDown);
-    // Tells the prize-box manager that the level's key was collected.
-    void SetKeyCollectedHandler(std::function<void()> keyCollected) { m_keyCollected = std::move(keyCollected); }
 
     // The spawner chose this car to carry the key: the key object shows.
     void CarryPrizeKey();
     [[nodiscard]] bool hasPrizeKey() const noexcept { return m_hasPrizeKey; }
-    // Starts the key's flight to the patrol car; nothing without a key object or a patrol car.
+    // Starts the key's flight to the patrol car and tells the prize box the level's key is
+    // collected; nothing without a key object or a patrol car.
     void KeyCollected();
     [[nodiscard]] bool IsCollecting() const noexcept { return m_collectPrizeKey; }
 
@@ -50,7 +48,6 @@ private:
     engine::Ref<AnimatorHelper> m_keyObjectAnimatorHelper;
     engine::AnimationCurve m_keyUpAnimCurve;
     engine::AnimationCurve m_keyDownAnimCurve;
-    std::function<void()> m_keyCollected;
     bool m_hasPrizeKey = false;
     bool m_collectPrizeKey = false;
     bool m_stopKeyAnim = false;

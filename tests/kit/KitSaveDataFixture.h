@@ -15,16 +15,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "sdk/core/Interface/CoreUIInterface.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Stats/UseStatsManager.h"
-#include "sdk/core/UI/CoreUI.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/economy/Bank/LocalBank.h"
-#include "sdk/services/Localisation/TextManager.h"
+#include "tests/kit/KitCoreUI.h"
 #include "tests/sdk/economy/EconomyFixture.h"
 
 namespace zrtest {
@@ -33,13 +29,7 @@ class KitSaveDataFixture : public EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
-        engine::GameObject* canvas = engine::GameObject::Create("CoreCanvas");
-        m_canvas = canvas->AddComponent<engine::ui::Canvas>();
-        canvas->AddComponent<engine::ui::RectTransform>();
-        auto* coreUI = canvas->AddComponent<ZRCore::Interface::CoreUIInterface>();
-        coreUI->SetCoreCanvas(m_canvas);
-        m_coreUI.Initialise(coreUI);
-        m_textManager.Initialise();
+        m_ui.Initialise();
         Launch();
     }
     void TearDown() override {
@@ -80,11 +70,11 @@ private:
         m_launch = std::make_unique<Launched>();
         m_launch->saveData.Initialise(&m_buckets, {}, nullptr);
         ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &m_launch->saveData, nullptr, &m_launch->useStats, nullptr,
-                                                 &m_coreUI, nullptr, nullptr, nullptr, nullptr, nullptr);
-        ZRCore::Umbrella::Core()->SetGameplayCanvas(m_canvas);
+                                                 &m_ui.CoreUI(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        ZRCore::Umbrella::Core()->SetGameplayCanvas(m_ui.Canvas());
         ZRCore::Umbrella::InitialiseAnalyticsUmbrella(&m_analytics, nullptr);
         ZRCore::Umbrella::InitialiseGameCoreUmbrella(nullptr, &m_launch->bank);
-        ZRCore::Umbrella::InitialiseLocalisationUmbrella(&m_textManager);
+        ZRCore::Umbrella::InitialiseLocalisationUmbrella(&m_ui.Texts());
     }
 
     template <typename Singleton>
@@ -92,9 +82,7 @@ private:
         if (Singleton::Exist()) engine::Object::DestroyImmediate(Singleton::Instance()->gameObject());
     }
 
-    engine::ui::Canvas* m_canvas = nullptr;
-    ZRCore::UI::CoreUI m_coreUI;
-    ZRLocalisation::Localisation::TextManager m_textManager;
+    KitCoreUI m_ui;
     KitBuckets m_buckets;
     std::unique_ptr<Launched> m_launch;
 };

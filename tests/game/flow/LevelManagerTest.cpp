@@ -5,6 +5,8 @@
 
 #include "game/save/BucketGameplay.h"
 #include "platform/engine/SceneManager.h"
+#include "sdk/core/Umbrella/VornaGameSettingsAccess.h"
+#include "sdk/settings/VornaGameSettings.h"
 #include "tests/game/flow/GameFlowFixture.h"
 
 namespace {
@@ -76,6 +78,25 @@ TEST_F(LevelManagerTest, TheFlagsComeFromTheLevelRecordAndAVIPLevelCountsOnce) {
     EXPECT_FALSE(m_game->CanUserInteract());
     EXPECT_EQ(BucketGameplay::GetVipLevels(0), 1);
     EXPECT_EQ(BucketGameplay::GetVipLevelsLastSet(-1), 1);
+}
+
+// The prize box counts from 1: the level index 2 is the level numbered 3.
+TEST_F(LevelManagerTest, EveryFewLevelsTheLevelBeingPreparedCarriesThePrizeKey) {
+    LaunchIntoPatrol();
+    ZRVorna::PrizeBoxSettings& prizeBox =
+        ZRCore::Umbrella::VornaGameSettings()->GetVornaGameSettings()->prizeBoxSettings;
+    prizeBox.enabled = true;
+    prizeBox.giveKeyEveryX = 3;
+    std::vector<int> keyLevels;
+    for (int level = 0; level < 7; ++level) {
+        (void)ChooseLevel(level, 0);
+        if (m_levels->isPrizeKeyLevel()) keyLevels.push_back(level);
+    }
+    EXPECT_EQ(keyLevels, (std::vector<int>{2, 5}));
+
+    prizeBox.enabled = false;
+    (void)ChooseLevel(2, 0);
+    EXPECT_FALSE(m_levels->isPrizeKeyLevel());
 }
 
 TEST_F(LevelManagerTest, AnOrderWithoutAValidLevelFallsBackToTheShippedOne) {

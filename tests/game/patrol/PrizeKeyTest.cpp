@@ -3,6 +3,7 @@
 #include "game/patrol/CarManager.h"
 #include "game/patrol/PlayerCar.h"
 #include "game/patrol/PrizeKey.h"
+#include "kit/PrizeBox/PrizeManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/GameObject.h"
@@ -19,8 +20,9 @@ class PrizeKeyTest : public zrtest::DriverFixture {
 protected:
     void SetUp() override {
         DriverFixture::SetUp();
-        m_assets.Write("Animators/PrizeKey.json",
-                       R"({"name": "PrizeKey", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true},
+        m_assets.Write(
+            "Animators/PrizeKey.json",
+            R"({"name": "PrizeKey", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true},
                            {"name": "PrizeKey-Pickup", "length": 0.4}]})");
         GameObject* playerObject = GameObject::Create("PlayerCar");
         CarManager::SetCurrentCar(playerObject->AddComponent<PlayerCar>());
@@ -35,24 +37,24 @@ protected:
             engine::Resources::Load<engine::AnimatorController>("Animators/PrizeKey"));
         auto* keyAnimator = m_key->AddComponent<AnimatorHelper>();
         m_prizeKey = car->AddComponent<PrizeKey>();
-        m_prizeKey->SetKeyCollectedHandler([this] { ++collected; });
         m_prizeKey->SetKeyObject(m_key, keyAnimator, engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f),
                                  engine::AnimationCurve::Linear(0.0f, 2.0f, 1.0f, 0.0f));
     }
     [[nodiscard]] float KeyZ() const { return m_key->transform()->position().z; }
 
+    [[nodiscard]] static bool KeyCounted() { return ZRGameplay::PrizeManager::Instance()->IsKeyCollected(); }
+
     GameObject* m_key = nullptr;
     PrizeKey* m_prizeKey = nullptr;
-    int collected = 0;
 };
 
-TEST_F(PrizeKeyTest, TheKeyRisesHoversAndFallsOntoThePatrolCarWhichCountsItOnce) {
+TEST_F(PrizeKeyTest, TheKeyRisesHoversAndFallsOntoThePatrolCarAndThePrizeBoxCountsIt) {
     m_prizeKey->CarryPrizeKey();
     ASSERT_TRUE(m_key->activeSelf());
     RunFrames(1);
 
     m_prizeKey->KeyCollected();
-    EXPECT_EQ(collected, 1);
+    EXPECT_TRUE(KeyCounted());
     RunFor(0.1f);
     EXPECT_GT(KeyZ(), 0.0f);
     EXPECT_LT(KeyZ(), 100.0f);
@@ -70,14 +72,13 @@ TEST_F(PrizeKeyTest, TheKeyRisesHoversAndFallsOntoThePatrolCarWhichCountsItOnce)
     RunFor(0.3f);  // the pick-up animation has ended
     EXPECT_FALSE(m_prizeKey->IsCollecting());
     EXPECT_FALSE(m_key->activeSelf());
-    EXPECT_EQ(collected, 1);
 }
 
 TEST_F(PrizeKeyTest, ACarWithoutAKeyObjectTellsNobody) {
     m_prizeKey->SetKeyObject(nullptr, nullptr, {}, {});
     m_prizeKey->KeyCollected();
     RunFor(1.0f);
-    EXPECT_EQ(collected, 0);
+    EXPECT_FALSE(KeyCounted());
     EXPECT_FALSE(m_prizeKey->IsCollecting());
 }
 

@@ -1,7 +1,5 @@
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -15,29 +13,14 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/core/UI/AnimatorHelper.h"
-#include "sdk/core/Umbrella/AdsAccess.h"
+#include "tests/kit/HeldRewardAds.h"
 #include "tests/kit/KitSaveDataFixture.h"
 
 namespace ZRGameplay {
 namespace {
 
-using VideoResult = ZRAds::Ads::AdsManager::VideoResult;
-
-// Holds the reward video open until the test answers it.
-class HeldRewardAds final : public ZRCore::Umbrella::AdsAccess {
-public:
-    HeldRewardAds() : AdsAccess(nullptr) {}
-    void ShowRewardAd(const std::string& location, std::function<void(VideoResult)> finished) override {
-        m_location = location;
-        m_finished = std::move(finished);
-    }
-    void Answer(VideoResult result) { std::exchange(m_finished, nullptr)(result); }
-    [[nodiscard]] const std::string& Location() const noexcept { return m_location; }
-
-private:
-    std::string m_location;
-    std::function<void(VideoResult)> m_finished;
-};
+using zrtest::HeldRewardAds;
+using VideoResult = HeldRewardAds::VideoResult;
 
 class UpgradeButtonTest : public zrtest::KitSaveDataFixture {
 protected:

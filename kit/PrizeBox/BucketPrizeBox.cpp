@@ -1,4 +1,4 @@
-#include "game/save/BucketPrizeBox.h"
+#include "kit/PrizeBox/BucketPrizeBox.h"
 
 #include "sdk/core/SaveData/RegisteredBucket.h"
 

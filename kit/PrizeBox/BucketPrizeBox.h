@@ -17,7 +17,8 @@ public:
     ZR_BUCKET_KEY(ZRCore::KeyInt, PRIZE_BOX_CURRENT_INDEX, "prize_box_current_index", PrizeBoxCurrentIndex)
     // Chests opened.
     ZR_BUCKET_KEY(ZRCore::KeyInt, PRIZE_BOX_CHEST_INDEX, "prize_box_chest_index", PrizeBoxChestIndex)
-    ZR_BUCKET_KEY(ZRCore::KeyBool, PRIZE_BOX_FIRST_ITEM_UNLOCKED, "prize_box_first_item_unlocked", PrizeBoxFirstItemUnlocked)
+    ZR_BUCKET_KEY(ZRCore::KeyBool, PRIZE_BOX_FIRST_ITEM_UNLOCKED, "prize_box_first_item_unlocked",
+                  PrizeBoxFirstItemUnlocked)
     ZR_BUCKET_KEY(ZRCore::KeyList<std::string>, UNLOCKED_ITEMS, "prize_box_unlocked_items", UnlockedItems)
 
     // The registered instance; null until the save data manager has registered it.
