@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "sdk/analytics/GenericEvent.h"
 #include "sdk/core/Umbrella.h"

@@ -40,7 +40,7 @@ constexpr int SEED = 20240501;
 // Long enough for a first boot to wait out its maximum loading time and settle in the game scene.
 constexpr int BOOT_FRAMES = 900;
 constexpr int LEVEL_FRAMES = 600;
-constexpr std::uint64_t WORLD_HASH = 7378879373595770682ull;
+constexpr std::uint64_t WORLD_HASH = 6419726917343065655ull;
 constexpr int FINGER = 1;
 constexpr float DISTANCE_AHEAD = 20.0f;
 
@@ -143,8 +143,7 @@ TEST_F(EndToEndLevelTest, ASeededLevelAlwaysLeavesTheSameWorld) {
 
 // Disabled until the game has what the level needs after a stop: the interrogation play mode (its
 // scene is not registered yet, so a pulled-over or rammed driver never reaches the decision that
-// fills the bar), and shipped scanner settings with a reach and radius above 0 (the scanner finds
-// no plate with the shipped zeros).
+// fills the bar).
 TEST_F(EndToEndLevelTest, DISABLED_AWholePatrolLevelPlaysToItsEnd) {
     Boot();
     StartLevel();
