@@ -3,8 +3,8 @@
 // cars, up to 60 on the road, drawn from the game's traffic car templates with their brains and
 // sensors, every one of them casting its safe-distance ray each physics step and its forward
 // sensor each frame. The spawner fills each chunk the road lays and removes the cars that fall
-// behind, so spawning and despawning are part of the measured frame. The patrol car drives on at
-// patrol speed, and shifts the world back each time it passes z = 750, as it does while patrolling.
+// behind, so spawning and despawning are part of the measured frame. The patrol car patrols as in
+// the game, and shifts the world back each time it passes z = 750.
 
 #include <algorithm>
 #include <chrono>
@@ -34,9 +34,9 @@ public:
         // The game's curve: a car beyond the distance ahead slows by the ratio itself.
         m_settings->maxDistanceAheadPowerCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
         ZRGameCore::Events::GameCoreEvents::SendGameStartedEvent();  // the player's tap on play
-        // The patrol car holds patrol speed through the traffic, as the player keeps it going by
-        // scanning and passing: held back by the slowed cars ahead, it would bring the whole road
-        // to a stand, and no car would fall behind far enough to be removed.
+        // Asked to hold patrol speed; while patrolling the patrol car still keeps its own speed and
+        // safe distance, so it queues behind the cars that slow far ahead of it and the road stays
+        // full: the frame measured is the full road's.
         CarManager::GetCurrentPlayerCar()->ForceSpeedToMatchPlayer(true, kPatrolSpeed);
         RunFor(5.0f);  // the road lays its chunks ahead and the traffic settles into its lanes
     }
