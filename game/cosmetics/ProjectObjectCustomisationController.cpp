@@ -9,8 +9,7 @@
 void ProjectObjectCustomisationController::Awake() {
     m_screenShown = ZRGameplay::ObjectCustomisationEvents::ObjectCustomisationScreenShown().Subscribe([](bool shown) {
         if (!shown) return;
-        const ZRCore::Umbrella::GameCoreAccess* gameCore = ZRCore::Umbrella::GameCore();
-        BucketGameplay::SetLastLevelUpgradesWasOpen(gameCore ? gameCore->ProgressManager()->GetCurrentLevel() : 0);
+        BucketGameplay::SetLastLevelUpgradesWasOpen(ZRCore::Umbrella::GameCoreAccess::CurrentLevel());
         Zarrow::Save();
     });
 }

@@ -29,11 +29,6 @@ using ZRCore::Debugging::Debugger;
 
 constexpr int LEVEL_ID_COUNT = 30;
 
-int CurrentLevel() {
-    const auto* gameCore = ZRCore::Umbrella::GameCore();
-    return gameCore ? gameCore->ProgressManager()->GetCurrentLevel() : 0;
-}
-
 ZRVorna::PoliceStorySettings StorySettings() {
     const auto settings = Zarrow::GetGameSettings();
     return settings ? settings->halvornGameSettings.policeStorySettings : ZRVorna::PoliceStorySettings{};
@@ -66,7 +61,7 @@ void LevelManager::OnDestroy() {
 
 void LevelManager::SetCurrentLevel() {
     m_currentData.reset();
-    std::string id = GetPoliceStoryLevel(CurrentLevel());
+    std::string id = GetPoliceStoryLevel(ZRCore::Umbrella::GameCoreAccess::CurrentLevel());
     m_isPoliceStoryLevel = !id.empty();
     if (!m_isPoliceStoryLevel) id = PatrolLevelId(OrderLevel());
 
@@ -77,7 +72,7 @@ void LevelManager::SetCurrentLevel() {
     m_isRobberLevel = record && record->IsRobberLevel();
     m_isMoneyTruckLevel = record && record->IsMoneyTruckLevel();
     // The prize box counts levels from 1: the level being prepared is the current index plus one.
-    m_isPrizeKeyLevel = ZRGameplay::PrizeManager::WillLevelGiveKey(CurrentLevel() + 1);
+    m_isPrizeKeyLevel = ZRGameplay::PrizeManager::WillLevelGiveKey(ZRCore::Umbrella::GameCoreAccess::CurrentLevel() + 1);
     m_isVIPLevel = GetIsVIPLevel();
 }
 
@@ -105,7 +100,7 @@ bool LevelManager::FilterFunc(const std::string& clientid) const {
 bool LevelManager::GetIsVIPLevel() {
     const auto record = CurrentLevelRecord();
     const bool isVIPLevel = record && record->IsVIPLevel();
-    const int level = CurrentLevel();
+    const int level = ZRCore::Umbrella::GameCoreAccess::CurrentLevel();
     if (isVIPLevel && level != BucketGameplay::GetVipLevelsLastSet(-1)) {
         BucketGameplay::SetVipLevelsLastSet(level);
         BucketGameplay::SetVipLevels(BucketGameplay::GetVipLevels(0) + 1);
@@ -222,7 +217,7 @@ std::shared_ptr<const ZRFirebase::HalvornLevel> LevelManager::CurrentLevelRecord
 
 int LevelManager::OrderLevel() const {
     // More story levels counted than levels played (an edited save) would give a negative index.
-    return std::max(0, CurrentLevel() - BucketGameplay::GetPoliceStoryLevelsComplete(0));
+    return std::max(0, ZRCore::Umbrella::GameCoreAccess::CurrentLevel() - BucketGameplay::GetPoliceStoryLevelsComplete(0));
 }
 
 void LevelManager::ResumeRegistered(MinigameType type) {

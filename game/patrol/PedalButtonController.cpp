@@ -15,11 +15,6 @@
 
 namespace {
 
-int CurrentLevel() {
-    const auto* gameCore = ZRCore::Umbrella::GameCore();
-    return gameCore ? gameCore->ProgressManager()->GetCurrentLevel() : 0;
-}
-
 // Robber and VIP levels are the ones without interaction; without a game manager there is no such level.
 bool CanUserInteract() { return !GameManager::Exist() || GameManager::Instance()->CanUserInteract(); }
 
@@ -55,7 +50,7 @@ void PedalButtonController::OnEnable() { m_savedAlpha = 0.0f; }
 void PedalButtonController::Start() {
     m_joystick = gameObject()->GetComponent<ZRGameplay::VirtualJoystick>();
     if (auto* joystick = m_joystick.Get()) joystick->RegisterControllable(this, false);
-    m_showButton = CurrentLevel() >= FTUE_LEVEL;
+    m_showButton = ZRCore::Umbrella::GameCoreAccess::CurrentLevel() >= FTUE_LEVEL;
     if (CanUserInteract()) {
         m_showButton = false;
         gameObject()->SetActive(false);
@@ -121,7 +116,7 @@ void PedalButtonController::OnScannerStarted() {
 
 void PedalButtonController::OnDecision(PlayerChoice choice, MinigameType type) {
     if (choice != PlayerChoice::LET_GO || type != MinigameType::PATROL) return;
-    if (m_showButton || CurrentLevel() < FTUE_LEVEL) return;
+    if (m_showButton || ZRCore::Umbrella::GameCoreAccess::CurrentLevel() < FTUE_LEVEL) return;
     m_showButton = true;
     FadeIn();
 }

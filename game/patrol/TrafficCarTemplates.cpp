@@ -91,6 +91,11 @@ NumberPlate* MakePlate(GameObject& root, const Body& body) {
     plate->SetNumberPlateText(plateObject->AddComponent<engine::TextMesh>());
     plate->SetLayers(std::string(Layers::NUMBER_PLATE), std::string(Layers::DEFAULT));
     plate->SetLayerToNumberPlate();
+    // What the plate scanner's sphere cast finds: as wide and high as a plate, thin enough to sit
+    // on the car's rear face.
+    auto* trigger = plateObject->AddComponent<engine::BoxCollider>();
+    trigger->SetSize({1.0f, 0.5f, 0.1f});
+    trigger->SetIsTrigger(true);
     return plate;
 }
 

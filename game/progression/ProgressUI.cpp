@@ -25,8 +25,7 @@ void ProgressUI::Start() {
     if (auto* day = m_dayOfWeek.Get(); day && LevelManager::Exist())
         day->SetText(LevelManager::Instance()->GetDayOfWeekString());
     if (auto* label = m_currentLevelOnScreen.Get()) {
-        const auto* gameCore = ZRCore::Umbrella::GameCore();
-        const int level = gameCore ? gameCore->ProgressManager()->GetCurrentLevel() : 0;
+        const int level = ZRCore::Umbrella::GameCoreAccess::CurrentLevel();
         label->SetText(Zarrow::GetLocalisedText(LOCALISATION_LEVEL_KEY, level + 1));
     }
 }

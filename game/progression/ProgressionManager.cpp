@@ -20,11 +20,6 @@ ZRVorna::ProgressionSettings CurrentProgressionSettings() {
     return settings ? settings->halvornGameSettings.progressionSettings : ZRVorna::ProgressionSettings{};
 }
 
-int CurrentLevel() {
-    const auto* gameCore = ZRCore::Umbrella::GameCore();
-    return gameCore ? gameCore->ProgressManager()->GetCurrentLevel() : 0;
-}
-
 // The value a decision adds to the bar; none for the choices that give no progress.
 std::optional<float> ChoiceValue(PlayerChoice choice, const ZRVorna::ProgressionSettings& settings) {
     switch (choice) {
@@ -56,7 +51,7 @@ void ProgressionManager::OnActionComplete(PlayerChoice criteria, bool giveProgre
 }
 
 void ProgressionManager::AddToProgress(float progress) {
-    if (CurrentLevel() == 0) progress *= GameplaySettings::Instance().firstLevelProgressMultiplier;
+    if (ZRCore::Umbrella::GameCoreAccess::CurrentLevel() == 0) progress *= GameplaySettings::Instance().firstLevelProgressMultiplier;
     m_levelProgressionPercent = std::min(m_levelProgressionPercent + progress, MAX_LEVELPERCENT);
     // A running routine, pre-bar or main bar, reads the new target on its next frame.
     if (!m_fillRoutineRunning) StartCoroutine(FillPreBar());

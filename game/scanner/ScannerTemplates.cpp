@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/config/Layers.h"
-#include "game/patrol/CarManager.h"
 #include "game/patrol/NumberPlate.h"
 #include "game/patrol/PlayerCar.h"
 #include "game/patrol/TrafficCarTemplates.h"
@@ -16,7 +15,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
@@ -26,10 +24,7 @@
 namespace {
 
 using engine::GameObject;
-using engine::Vector3;
 
-// The plate's trigger: as wide and high as a plate, thin enough to sit on the car's rear face.
-const Vector3 PLATE_TRIGGER_SIZE{1.0f, 0.5f, 0.1f};
 const engine::Color HITTING_PLATE{0.2f, 0.9f, 0.3f};
 const engine::Color NOT_HITTING_PLATE{0.9f, 0.2f, 0.2f};
 
@@ -109,15 +104,6 @@ void AttachToPatrolCar(GameObject& root) {
     engine::Object::Instantiate(engine::TemplateRegistry::Find(ScannerTemplates::PULL_OVER_BUBBLE), car->transform());
 }
 
-// A traffic car's plate gets a trigger on the plate layer, which the scanner's sphere cast finds.
-void AddPlateTrigger(GameObject& root) {
-    auto* plate = root.GetComponentInChildren<NumberPlate>(true);
-    if (!plate) return;
-    auto* trigger = plate->gameObject()->AddComponent<engine::BoxCollider>();
-    trigger->SetSize(PLATE_TRIGGER_SIZE);
-    trigger->SetIsTrigger(true);
-}
-
 // Registers path again: its current builder, then the extension.
 void Extend(const std::string& path, void (*extension)(GameObject&)) {
     const engine::TemplateRef base = engine::TemplateRegistry::Find(path);
@@ -134,7 +120,4 @@ void ScannerTemplates::Register() {
     engine::TemplateRegistry::Register(std::string(SCANNER), BuildScanner);
     engine::TemplateRegistry::Register(std::string(PULL_OVER_BUBBLE), BuildPullOverBubble);
     Extend(std::string(TrafficCarTemplates::PLAYER_CAR), AttachToPatrolCar);
-    for (const std::string_view name : CarManager::CAR_NAMES)
-        Extend(std::string(CarManager::CARS_PATH) + std::string(name), AddPlateTrigger);
-    Extend(std::string(CarManager::CARS_PATH) + std::string(TrafficCarTemplates::MONEY_TRUCK), AddPlateTrigger);
 }

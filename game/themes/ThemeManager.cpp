@@ -26,11 +26,6 @@ ThemeSettings CurrentThemeSettings() {
     return {};
 }
 
-int CurrentLevel() {
-    const auto* gameCore = ZRCore::Umbrella::GameCore();
-    return gameCore ? gameCore->ProgressManager()->GetCurrentLevel() : 0;
-}
-
 LightingType NextLighting(int index) {
     const int next = index + 1;
     return next >= static_cast<int>(LightingType::COUNT) ? LightingType::DAY : static_cast<LightingType>(next);
@@ -50,7 +45,7 @@ bool ThemeManager::UnlockThemes() {
     m_themeLoop = BucketGameplay::GetUnlockedThemes({});
     m_levelsOnTheme = BucketGameplay::GetCompletedLevelsOnTheme(-1);
     const ThemeSettings settings = CurrentThemeSettings();
-    const int level = CurrentLevel();
+    const int level = ZRCore::Umbrella::GameCoreAccess::CurrentLevel();
     bool unlocked = false;
     for (auto entry = settings.themeData.rbegin(); entry != settings.themeData.rend(); ++entry) {
         if (level != GetUnlockLevel(entry->clientID, settings)) continue;
@@ -126,7 +121,7 @@ std::shared_ptr<ThemeData> ThemeManager::GetThemeData(const std::string& clientI
 }
 
 std::string ThemeManager::GetNextTheme(const ThemeSettings& settings) {
-    const int level = CurrentLevel();
+    const int level = ZRCore::Umbrella::GameCoreAccess::CurrentLevel();
     const ZRVorna::ThemeSettingsServerData* next = nullptr;
     for (const auto& entry : settings.themeData)
         if (entry.unlockOnLevel >= level && (!next || entry.unlockOnLevel < next->unlockOnLevel)) next = &entry;
@@ -134,7 +129,7 @@ std::string ThemeManager::GetNextTheme(const ThemeSettings& settings) {
 }
 
 std::optional<std::string> ThemeManager::GetPreviousTheme(const ThemeSettings& settings) {
-    const int level = CurrentLevel();
+    const int level = ZRCore::Umbrella::GameCoreAccess::CurrentLevel();
     const ZRVorna::ThemeSettingsServerData* previous = nullptr;
     for (const auto& entry : settings.themeData)
         if (entry.unlockOnLevel < level && (!previous || entry.unlockOnLevel > previous->unlockOnLevel))
@@ -149,7 +144,7 @@ float ThemeManager::GetThemeProgress() {
     // Without a theme ahead (or behind) the span is empty or negative; the bar then reads 0 rather
     // than a ratio outside the bar or a division by zero.
     if (next <= previous) return 0.0f;
-    return std::clamp(static_cast<float>(CurrentLevel() - previous) / static_cast<float>(next - previous), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(ZRCore::Umbrella::GameCoreAccess::CurrentLevel() - previous) / static_cast<float>(next - previous), 0.0f, 1.0f);
 }
 
 std::shared_ptr<engine::Sprite> ThemeManager::GetNextThemeIcon() const {

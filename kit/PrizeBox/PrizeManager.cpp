@@ -28,11 +28,6 @@ constexpr bool DEBUG_BUILD = false;
 constexpr bool DEBUG_BUILD = true;
 #endif
 
-int CurrentLevel() {
-    const ZRCore::Umbrella::GameCoreAccess* gameCore = ZRCore::Umbrella::GameCore();
-    return gameCore && gameCore->ProgressManager() ? gameCore->ProgressManager()->GetCurrentLevel() : 0;
-}
-
 }  // namespace
 
 ZRVorna::PrizeBoxSettings PrizeManager::Settings() {
@@ -66,7 +61,7 @@ int PrizeManager::GetKeyCount() { return BucketPrizeBox::GetPrizeBoxKeys(0); }
 PrizeManager::Prizes PrizeManager::GetNextUnlocks() {
     const ZRVorna::PrizeBoxSettings settings = Settings();
     const PrizeOrder order(settings);
-    const int level = CurrentLevel();
+    const int level = ZRCore::Umbrella::GameCoreAccess::CurrentLevel();
     const std::int64_t start = BucketPrizeBox::GetPrizeBoxCurrentIndex(0);
     // An empty order has no amount to index: every chest then holds no money.
     if (settings.prizeOrder.empty()) Debugger::Error("The prize order is empty: the prize box offers no money");

@@ -19,17 +19,12 @@ using ZRAnalytics::Analytics::GenericEvent;
 using ZRGameplay::ObjectCustomisationEvents;
 using ZRGameplay::ShopEventSender;
 
-[[nodiscard]] int CurrentLevel() {
-    const ZRCore::Umbrella::GameCoreAccess* gameCore = ZRCore::Umbrella::GameCore();
-    return gameCore ? gameCore->ProgressManager()->GetCurrentLevel() : 0;
-}
-
 void ShopOpened(bool shown) {
     if (!shown) return;
     ShopEventSender::Send("shop_opened", [](GenericEvent& event) {
         const bool inGame = GameManager::Exist() && GameManager::Instance()->GameStarted();
         event.SetStringParam(0, inGame ? "in_game" : "start");
-        event.SetIntParam(0, CurrentLevel());
+        event.SetIntParam(0, ZRCore::Umbrella::GameCoreAccess::CurrentLevel());
         event.SetIntParam(1, ZRGameplay::CosmeticsBank::Balance());
     });
 }

@@ -10,6 +10,11 @@ Umbrella::GameCoreAccess::GameCoreAccess(ZRGameCore::Progress::ProgressManager* 
 
 Umbrella::GameCoreAccess::~GameCoreAccess() = default;
 
+int Umbrella::GameCoreAccess::CurrentLevel() {
+    const GameCoreAccess* gameCore = GameCore();
+    return gameCore ? gameCore->ProgressManager()->GetCurrentLevel() : 0;
+}
+
 void Umbrella::GameCoreAccess::ShowSurvey(bool /*noCheck*/) { m_surveyManager->ShowSurvey(); }
 
 bool Umbrella::GameCoreAccess::CanShowSurvey() const { return m_surveyManager->CanShowSurvey(); }

@@ -23,6 +23,8 @@ public:
 
     [[nodiscard]] ProgressManagerAccess* ProgressManager() const noexcept { return m_progressManagerAccess.get(); }
     [[nodiscard]] BankAccess* Bank() const noexcept { return m_bankAccess.get(); }
+    // The current level index of the facade's progress manager; 0 before the game core has joined.
+    [[nodiscard]] static int CurrentLevel();
 
     // Shows the survey at once; the survey's rules are not asked, whatever noCheck says.
     void ShowSurvey(bool noCheck);

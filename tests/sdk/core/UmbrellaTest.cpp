@@ -266,6 +266,7 @@ const std::vector<NeutralAnswer>& NeutralAnswers() {
                     progress->GetLastActiveLevel() == 0 && progress->GetLastActiveStage() == 0 &&
                     !progress->IsStageActive();
          }},
+        {"GameCore.CurrentLevel", [] { return Umbrella::GameCoreAccess::CurrentLevel() == 0; }},
         {"GameCore.ProgressManager.CompleteStage",
          [] { return !Umbrella::GameCore()->ProgressManager()->CompleteStage(1, 0, -1, std::nullopt); }},
         {"GameCore.ProgressManager commands",
