@@ -14,13 +14,20 @@
 #include "game/flow/LevelManager.h"
 #include "game/levels/GameLevelOrderManager.h"
 #include "game/levels/LevelData.h"
+#include "game/modes/ChaseScene.h"
+#include "game/modes/CityMapScene.h"
+#include "game/modes/HelicopterScene.h"
+#include "game/modes/LicenseScene.h"
 #include "game/modes/PatrolScene.h"
+#include "game/modes/PoliceStoryScene.h"
 #include "game/patrol/NumberPlateManager.h"
 #include "game/patrol/RandomDriverManager.h"
 #include "game/progression/ProgressionManager.h"
+#include "game/story/ChoiceButtonTemplates.h"
 #include "game/themes/SceneLighting.h"
 #include "game/themes/Skyline.h"
 #include "game/themes/ThemeManager.h"
+#include "game/tools/NewToolUnlockedPopUpTemplate.h"
 #include "game/tools/ToolManager.h"
 #include "game/tools/ToolScriptable.h"
 #include "platform/engine/GameObject.h"
@@ -111,4 +118,11 @@ void GameScene::Register() {
     FadeTransitionTemplate::Register();
     AudioTrackAsset::Register();
     ObjectCustomisationContent::Register();
+    ChaseScene::Register();
+    LicenseScene::Register();
+    HelicopterScene::Register();
+    CityMapScene::Register();
+    PoliceStoryScene::Register();
+    ChoiceButtonTemplates::Register();
+    NewToolUnlockedPopUpTemplate::Register();
 }

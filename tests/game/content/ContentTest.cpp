@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,13 +27,22 @@
 #include "game/drivers/CharacterTemplates.h"
 #include "game/drivers/DriverData.h"
 #include "game/drivers/DriverRoster.h"
+#include "game/facade/Zarrow.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameScreenManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/levels/HalvornLevelData.h"
 #include "game/levels/LevelData.h"
 #include "game/levels/PoliceStoryLevelData.h"
+#include "game/modes/Minigame.h"
+#include "game/modes/MinigameType.h"
 #include "game/road/Road.h"
 #include "game/themes/LightingScriptable.h"
 #include "game/themes/ThemeData.h"
 #include "game/themes/ThemeLaneData.h"
+#include "game/tools/NewToolUnlockedPopUp.h"
+#include "game/tools/ToolManager.h"
+#include "game/tools/ToolScriptable.h"
 #include "generated/LocalisationKeys.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationCategoryData.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationItemData.h"
@@ -45,9 +55,14 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/ui/Inspector.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "sdk/core/EventsQueue.h"
+#include "sdk/core/UI/PopUpBase.h"
 #include "sdk/services/Audio/AudioSoundList.h"
 #include "sdk/services/Debugging/DebuggerSettingsScriptable.h"
+#include "sdk/services/UserInterface/Screen.h"
+#include "sdk/services/UserInterface/ScreenManager.h"
 #include "sdk/settings/FirebaseGameSettings.h"
 #include "sdk/settings/HalvornLevel.h"
 #include "sdk/settings/LevelOrder.h"
@@ -285,8 +300,10 @@ TEST_F(ContentTest, EveryLevelTheLevelChoiceCanMakeHasItsAssetAndDocument) {
 }
 
 // A story level's stage count is the number of its decisions; the catalogue holds one pair of
-// button keys per stage under the level's prefix, so the two must agree.
+// button keys per stage under the level's prefix, so the two must agree. The choice panel builds
+// each decision's buttons from the template of its style, and the level manager loads its scene.
 TEST_F(ContentTest, EveryStoryLevelHasOneDecisionPerStageOfItsKeys) {
+    const auto choiceButtons = AssetsConfig::LoadAsset();
     Findings findings;
     for (const std::string& id : STORY_LEVEL_IDS) {
         const std::string path = std::string(LevelData::FOLDER_LOCATION) + id;
@@ -307,8 +324,12 @@ TEST_F(ContentTest, EveryStoryLevelHasOneDecisionPerStageOfItsKeys) {
                 findings.Add(path + ": decision " + std::to_string(i) + " does not carry the keys of " + stage);
             if (decision.failTextLocalisedKey.empty())
                 findings.Add(path + ": decision " + std::to_string(i) + " has no fail text");
+            if (!choiceButtons || !choiceButtons->GetChoiceButtonModel(decision.buttonType))
+                findings.Add(path + ": decision " + std::to_string(i) + " has a button style without a template in " +
+                             AssetsConfig::FOLDER);
         }
-        if (!level->policeScene.Exists()) findings.Add(path + ": names no story scene");
+        if (!engine::SceneRegistry::Find(level->policeScene.GetName()))
+            findings.Add(path + ": names the story scene \"" + level->policeScene.GetName() + "\", which is not built");
         if (!level->lightingData) findings.Add(path + ": names no lighting");
     }
     EXPECT_TRUE(findings.Empty()) << findings.Report();
@@ -367,7 +388,8 @@ TEST_F(ContentTest, EveryThemeHasItsLightingsAndRoadsForEveryLevel) {
     EXPECT_TRUE(findings.Empty()) << findings.Report();
 }
 
-// Values without a code default that the game divides by, multiplies with or indexes into.
+// Values without a code default that the game divides by, multiplies with or indexes into, and the
+// tool list that unlocks every tool.
 TEST_F(ContentTest, TheShippedSettingsAreOnesTheGameCanPlayWith) {
     const auto settings = BackendSettings();
     const auto tuning = engine::Resources::Load<GameplaySettings>("Configs/GameplaySettings");
@@ -401,6 +423,15 @@ TEST_F(ContentTest, TheShippedSettingsAreOnesTheGameCanPlayWith) {
     filled("DriverRoster.badDrivers", roster->badDrivers.size());
     filled("DriverRoster.characters", roster->characters.size());
     filled("DriverRoster.numberPlates", roster->numberPlates.size());
+    // A tool that no record names never unlocks, and a record that names no tool unlocks nothing.
+    const auto tools = engine::Resources::LoadAll<ToolScriptable>(ToolScriptable::FOLDER);
+    const auto& toolData = game.toolSettings.toolData;
+    for (const auto& tool : tools)
+        if (std::ranges::none_of(toolData, [&tool](const auto& record) { return record.clientID == tool->toolID; }))
+            findings.Add("toolSettings.toolData leaves out the tool " + tool->toolID);
+    for (const auto& record : toolData)
+        if (std::ranges::none_of(tools, [&record](const auto& tool) { return tool->toolID == record.clientID; }))
+            findings.Add("toolSettings.toolData names \"" + record.clientID + "\", which is no tool");
     for (const auto& level : engine::Resources::LoadAll<LevelData>(LevelData::FOLDER_LOCATION)) {
         const auto* patrol = dynamic_cast<const HalvornLevelData*>(level.get());
         if (!patrol) continue;
@@ -429,7 +460,8 @@ TEST_F(ContentTest, EveryTemplateBuilds) {
 }
 
 // The spawner's memory of used drivers compares their paths with their clientIDs, and the bribe
-// reads a driver's first crime; the character manager builds the roster's characters by name.
+// reads a driver's first crime; a driver's own car and character, and the roster's characters, are
+// built by name.
 TEST_F(ContentTest, EveryDriverIsKnownByItsPathAndEveryRosterCharacterExists) {
     const auto roster = engine::Resources::Load<DriverRoster>(DriverRoster::PATH);
     ASSERT_NE(roster, nullptr);
@@ -440,6 +472,12 @@ TEST_F(ContentTest, EveryDriverIsKnownByItsPathAndEveryRosterCharacterExists) {
         if (!driver) continue;  // reported by the record sweep
         if (driver->clientID != path) findings.Add(path + ": its clientID is \"" + driver->clientID + "\"");
         if (driver->crimes.empty()) findings.Add(path + ": has no crime");
+        if (!driver->CarOverrideName().empty() && !driver->GetCarModel())
+            findings.Add(path + ": its car \"" + driver->CarOverrideName() + "\" does not exist");
+        const std::string& character = driver->CharacterOverrideName();
+        if (!character.empty() &&
+            !engine::Resources::Load<engine::Template>(std::string(DriverData::CHARACTER_PATH) + character))
+            findings.Add(path + ": its character \"" + character + "\" does not exist");
     }
     for (const std::string& name : roster->characters)
         if (!engine::Resources::Load<CharacterData>(std::string(DriverData::CHARACTER_PATH) + name) ||
@@ -471,26 +509,123 @@ TEST_F(ContentTest, TheLeaderboardNameListsHaveTheirKindAndSize) {
     for (const auto& name : restricted) EXPECT_TRUE(isLatin(name) && !name.empty() && name.size() <= 13) << name;
 }
 
-class ContentSceneTest : public zrtest::OfflineBootTest {};
+class ContentSceneTest : public zrtest::OfflineBootTest {
+protected:
+    // Boots offline, answering the terms of use, until the first level's patrol is loaded.
+    static void BootIntoTheGame() {
+        engine::SceneManager::LoadScene(BootScene::NAME);
+        ASSERT_TRUE(zrtest::RunFramesUntil([] {
+            zrtest::AcceptTermsOfUse();
+            return zrtest::LoadingCompleted();
+        }));
+    }
+
+    // The play mode that the level manager loads each play-mode scene for; the story levels name
+    // theirs.
+    static std::map<std::string, MinigameType> PlayModeScenes() {
+        std::map<std::string, MinigameType> scenes = {
+            {LevelManager::PATROL_SCENE, MinigameType::PATROL},
+            {LevelManager::INTERROGATION_SCENE, MinigameType::INTERROGATION},
+            {LevelManager::CHASE_SCENE, MinigameType::CHASE},
+            {LevelManager::LICENSE_SCENE, MinigameType::LICENSE},
+            {LevelManager::VIP_SCENE, MinigameType::VIP},
+            {LevelManager::CITY_MAP, MinigameType::CITY_MAP}};
+        for (const std::string& id : STORY_LEVEL_IDS)
+            if (const auto level = std::dynamic_pointer_cast<PoliceStoryLevelData>(
+                    engine::Resources::Load<LevelData>(std::string(LevelData::FOLDER_LOCATION) + id)))
+                scenes.emplace(level->policeScene.GetName(), MinigameType::POLICE_STORY);
+        return scenes;
+    }
+};
 
 // The boot loads the boot, game and patrol scenes; any other scene of the build list is loaded on
-// top, as the level manager loads its play modes.
+// top, as the level manager loads its play modes, and registers its play mode without an error.
 TEST_F(ContentSceneTest, EverySceneOfTheBuildListLoads) {
     std::set<std::string> loaded;
     const auto subscription = engine::SceneManager::sceneLoaded().Subscribe(
         [&loaded](const engine::Scene& scene, engine::LoadSceneMode) { loaded.insert(scene.name()); });
-    engine::SceneManager::LoadScene(BootScene::NAME);
-    ASSERT_TRUE(zrtest::RunFramesUntil([] {
-        zrtest::AcceptTermsOfUse();
-        return zrtest::LoadingCompleted();
-    }));
-    for (const std::string& name : engine::SceneRegistry::BuildList()) {
-        if (!loaded.contains(name)) {
-            engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
-            RunFrames(5);
-        }
-        EXPECT_TRUE(loaded.contains(name)) << "the scene " << name << " does not load";
+    BootIntoTheGame();
+    const std::map<std::string, MinigameType> playModes = PlayModeScenes();
+    const std::vector<std::string>& buildList = engine::SceneRegistry::BuildList();
+    Findings findings;
+    // The interrogation's scene comes with its play mode; every other play mode has at least a shell.
+    for (const auto& [name, type] : playModes)
+        if (name != LevelManager::INTERROGATION_SCENE && std::ranges::find(buildList, name) == buildList.end())
+            findings.Add("the play-mode scene " + name + " is not in the build list");
+    for (const std::string& name : buildList) {
+        if (loaded.contains(name)) continue;
+        m_log.Clear();
+        engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+        RunFrames(5);
+        if (!loaded.contains(name)) findings.Add("the scene " + name + " does not load");
+        for (const auto& line : m_log.Lines())
+            if (line.type == engine::LogType::Error || line.type == engine::LogType::Exception)
+                findings.Add("loading the scene " + name + " logged: " + line.text);
+        const auto playMode = playModes.find(name);
+        if (playMode == playModes.end()) continue;
+        const Minigame* current = LevelManager::Instance()->GetCurrentMiniGame();
+        if (!current || current->gameObject()->scene().name() != name || current->MinigameType() != playMode->second)
+            findings.Add("the scene " + name + " does not register its play mode " +
+                         std::to_string(static_cast<int>(playMode->second)));
     }
+    EXPECT_TRUE(findings.Empty()) << findings.Report();
+}
+
+// The first level's end unlocks the first tools of the shipped tool list: each shows its pop-up over
+// the level's end, and once the player has said no thanks to all of them the level-complete screen
+// follows.
+TEST_F(ContentSceneTest, ALevelEndThatUnlocksAToolShowsItsPopUpThenGoesOn) {
+    engine::TemplateRegistry::Register(  // the screen itself is not content yet
+        std::string(GameScreenManager::GetScreenDir(GameScreenManager::ScreenID::LEVEL_COMPLETE)),
+        [](engine::GameObject& root) {
+            root.AddComponent<engine::ui::RectTransform>();
+            root.AddComponent<ZRUserInterface::Screen>();
+        });
+    BootIntoTheGame();
+    const auto settings = Zarrow::GetGameSettings();
+    ASSERT_NE(settings, nullptr);
+    std::set<std::string> dueTools;
+    for (const auto& record : settings->halvornGameSettings.toolSettings.toolData)
+        if (record.levelUnlockedOn <= 1) dueTools.insert(record.clientID);
+    ASSERT_FALSE(dueTools.empty()) << "the first level's end unlocks no tool";
+
+    GameManager::Instance()->StartGame();
+    ASSERT_TRUE(GameManager::Instance()->CompleteStage(false));
+    ASSERT_TRUE(zrtest::RunFramesUntil([&dueTools] {
+        return engine::Object::FindObjectsOfType<NewToolUnlockedPopUp>().size() == dueTools.size();
+    }));
+    const auto levelComplete = [] {
+        const ZRUserInterface::Screen* screen = ZRUserInterface::ScreenManager::Instance()->GetCurrentScreen();
+        return screen && screen->gameObject()->name() == "LevelCompleteScreen(Clone)";
+    };
+    std::set<std::string> shown;
+    for (const NewToolUnlockedPopUp* popUp : engine::Object::FindObjectsOfType<NewToolUnlockedPopUp>())
+        shown.insert(popUp->UnlockedTool()->toolID);
+    EXPECT_EQ(shown, dueTools);
+    std::set<std::string> visibleTexts;
+    for (const auto& text : engine::ui::Inspector::VisibleTexts()) visibleTexts.insert(text.text);
+    for (const std::string& id : dueTools) {
+        const auto tool = ToolManager::Instance()->GetToolDataFromClientID(id);
+        ASSERT_NE(tool, nullptr) << id;
+        const std::string name = Zarrow::GetLocalisedText(tool->unlockText);
+        EXPECT_NE(name, ZRLocalisation::Localisation::LocalisationManager::KEY_NOT_FOUND) << id;
+        EXPECT_TRUE(visibleTexts.contains(name)) << id;
+    }
+    RunFor(5.0f);
+    EXPECT_FALSE(levelComplete()) << "the level-complete screen came before the pop-ups were closed";
+
+    for (std::size_t closed = 0; closed < dueTools.size(); ++closed) {
+        const auto buttons = engine::ui::Inspector::Buttons();
+        const auto noThanks = std::ranges::find_if(buttons, [](const auto& button) {
+            return button.interactable && button.path.ends_with("/NoThanksButton");
+        });
+        ASSERT_NE(noThanks, buttons.end()) << engine::ui::Inspector::Describe();
+        ASSERT_TRUE(engine::ui::Inspector::Click(noThanks->path));
+        RunFrames(1);
+    }
+    EXPECT_TRUE(zrtest::RunFramesUntil(levelComplete, 600));
+    EXPECT_TRUE(zrtest::RunFramesUntil([] { return !ZRCore::UI::PopUpBase::IsTherePopupActive(); }, 600));
 }
 
 }  // namespace
+

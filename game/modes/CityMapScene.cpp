@@ -1,0 +1,6 @@
+#include "game/modes/CityMapScene.h"
+
+#include "game/flow/LevelManager.h"
+#include "game/modes/ShellScene.h"
+
+void CityMapScene::Register() { ShellScene::Register(LevelManager::CITY_MAP, {.type = MinigameType::CITY_MAP}); }

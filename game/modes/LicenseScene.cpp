@@ -1,0 +1,6 @@
+#include "game/modes/LicenseScene.h"
+
+#include "game/flow/LevelManager.h"
+#include "game/modes/ShellScene.h"
+
+void LicenseScene::Register() { ShellScene::Register(LevelManager::LICENSE_SCENE, {.type = MinigameType::LICENSE}); }

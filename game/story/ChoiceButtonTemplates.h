@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+// The templates of the story choice buttons, one per button style, which the asset config names:
+// a coloured button with a centred label that the choice panel fills with the decision's text.
+class ChoiceButtonTemplates {
+public:
+    static constexpr std::string_view BLUE = "Prefabs/UI/ChoiceButtonBlue";
+
+    ChoiceButtonTemplates() = delete;
+
+    // Registering again replaces the earlier templates.
+    static void Register();
+};
