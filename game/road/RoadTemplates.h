@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-// The road chunk templates the themes' lane sets name: straight stretches whose start and end
-// markers are CHUNK_SPAN apart, with their lane markers LANE_WIDTH apart around the centre. Each
-// has street lights that the lighting switches on or off, and a road surface that takes the
-// lighting's road material.
+// The road chunk templates the themes' lane sets name, each theme with its own: straight stretches
+// whose start and end markers are CHUNK_SPAN apart, with their lane markers LANE_WIDTH apart around
+// the centre. Each has street lights that the lighting switches on or off, a road surface that
+// takes the lighting's road material, and its theme's roadside scenery.
 class RoadTemplates {
 public:
     static constexpr std::string_view TWO_LANES_STRAIGHT = "Roads/CityTwoLanesStraight";
@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view THREE_LANES_STRAIGHT = "Roads/CityThreeLanesStraight";
     static constexpr float CHUNK_SPAN = 100.0f;
     static constexpr float LANE_WIDTH = 3.5f;
-    // The surface's material until a lighting gives its own.
+    // The city surface's material until a lighting gives its own.
     static constexpr std::string_view ROAD_MATERIAL = "Materials/CityRoad";
 
     RoadTemplates() = delete;
