@@ -13,6 +13,7 @@ public:
     GameScene() = delete;
 
     // Also registers the level kinds, the play-mode scenes the game scene loads, the fade pop-up's
-    // template and the templates the game's content names. Registering again replaces the earlier builders.
+    // template and the templates the game's content names. Registering again replaces the earlier
+    // builders.
     static void Register();
 };
