@@ -24,8 +24,6 @@
 #include "game/road/RoadManager.h"
 #include "game/ui/ResultsFlavourTextManager.h"
 #include "platform/engine/Animator.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/game/flow/GameFlowFixture.h"
 #include "tests/game/modes/CountingPausable.h"
@@ -62,6 +60,7 @@ protected:
         m_assets.Write(std::string(InterrogationScene::RIG_ANIMATOR) + ".json", RIG_ANIMATOR);
         m_assets.Write("Characters/Bob.json", R"({"characterName": "Bob Stone", "age": 40})");
         CharacterTemplates::Register();
+        BeforeFlow();
         StartFlow();
         ASSERT_TRUE(RunUntilRegistered(MinigameType::PATROL));
         m_shown = GameplayEvents::ShowInteroUIEvent().Subscribe([this] { ++m_decisionsShown; });
@@ -71,6 +70,9 @@ protected:
             if (type == MinigameType::INTERROGATION) ++m_interrogationsCompleted;
         });
     }
+
+    // Runs before the game managers start, with the test's content written.
+    virtual void BeforeFlow() {}
 
     // Hands over a traffic car whose driver has a crime of that type and reacts to it, and starts
     // the interrogation; without doors the car has no window to lower.
@@ -131,6 +133,31 @@ TEST_F(InterrogationMinigameTest, TheStoppedCarIsParkedInTheSetAndItsDriverSeate
     EXPECT_EQ(interrogation->SpawnedCharacter()->Name(), "Bob Stone");
     EXPECT_EQ(CurrentScreen(), "InterrogationGameScreen(Clone)");
     EXPECT_TRUE(m_levels->GetCurrentMiniGame() == interrogation);
+    EXPECT_FALSE(interrogation->transform()->Find("NightLight")->gameObject()->activeSelf()) << "the day needs no light";
+}
+
+// At night the theme's set stands in the scene and the night light is on.
+class InterrogationAtNightTest : public InterrogationMinigameTest {
+protected:
+    static constexpr const char* SET = "Sets/NightSet";
+
+    void BeforeFlow() override {
+        m_assets.Write("Themes/City.json", std::string(R"({"clientID": "City", "laneChunks": [{"lanes": 2, "roads": "CityTwoLanes"}],
+            "lightingData": ["Themes/Night"], "interrogationEnvironment": ")") + SET +
+                                               R"(", "interrogationEnvironmentLocalSpawnPos": {"x": 1, "y": 0, "z": 2}})");
+        m_assets.Write("Themes/Night.json", R"({"lightingType": 2})");
+        engine::TemplateRegistry::Register(SET, [](engine::GameObject& /*root*/) {});
+    }
+};
+
+TEST_F(InterrogationAtNightTest, TheThemesSetStandsInTheSceneUnderTheNightLight) {
+    InterrogationMinigame* interrogation = Interrogate(CrimeType::BAD);
+    ASSERT_NE(interrogation, nullptr);
+    const engine::Transform* spawn = interrogation->transform()->Find("SceneSpawn");
+    ASSERT_NE(spawn, nullptr);
+    ASSERT_EQ(spawn->childCount(), 1);
+    EXPECT_EQ(spawn->GetChild(0)->localPosition(), engine::Vector3(1.0f, 0.0f, 2.0f));
+    EXPECT_TRUE(interrogation->transform()->Find("NightLight")->gameObject()->activeSelf());
 }
 
 // The driver turns to the officer once the walk-up ends, reacts to his own crime, then idles.
