@@ -39,8 +39,8 @@ public:
     static constexpr std::string_view ANIM_CHARACTER_BRIBEIDLE = "Character-BribeIdle";
 
     // The template's values.
-    void Configure(const CharacterData& data, std::shared_ptr<const engine::Sprite> mugShot,
-                   engine::GameObject* head, engine::GameObject* seatbelt);
+    void Configure(const CharacterData& data, std::shared_ptr<const engine::Sprite> mugShot, engine::GameObject* head,
+                   engine::GameObject* seatbelt);
 
     [[nodiscard]] const std::shared_ptr<const engine::Sprite>& MugShot() const noexcept { return m_mugShot; }
     [[nodiscard]] engine::GameObject* head() const noexcept { return m_head.Get(); }

@@ -41,9 +41,11 @@ Reaction ReactionTo(CrimeType crime) {
     switch (crime) {
         case CrimeType::NEUTRAL:
             return {&CharacterController::PlayReactionNeutral, &CharacterController::PlaySitLookIdle};
-        case CrimeType::BAD: return {&CharacterController::PlayReactionBad, &CharacterController::PlayNervousLookAtIdle};
+        case CrimeType::BAD:
+            return {&CharacterController::PlayReactionBad, &CharacterController::PlayNervousLookAtIdle};
         case CrimeType::GOOD:
-        default: return {&CharacterController::PlayReactionFriendly, &CharacterController::PlayHappyLookAtIdle};
+        default:
+            return {&CharacterController::PlayReactionFriendly, &CharacterController::PlayHappyLookAtIdle};
     }
 }
 
@@ -54,8 +56,10 @@ void RecordDecision(PlayerChoice choice) { ResultsFlavourTextManager::Instance()
 // --- Set-up --------------------------------------------------------------------------------------
 
 void InterrogationMinigame::Awake() {
-    m_buttonPress = GameplayEvents::UIButtonPressEvent().Subscribe(
-        [this](PlayerChoice type, ::MinigameType minigameType) { GameplayEvents_HandUIButtonPress(type, minigameType); });
+    m_buttonPress =
+        GameplayEvents::UIButtonPressEvent().Subscribe([this](PlayerChoice type, ::MinigameType minigameType) {
+            GameplayEvents_HandUIButtonPress(type, minigameType);
+        });
     BuildSet();
 }
 
@@ -121,8 +125,9 @@ void InterrogationMinigame::Config(Car* car) {
 }
 
 void InterrogationMinigame::PlaceCamera() {
-    m_targetCam = CameraManager::Exist() ? CameraManager::Instance()->GetCamera(CameraManager::CameraLocation::INTERROGATION)
-                                         : nullptr;
+    m_targetCam = CameraManager::Exist()
+                      ? CameraManager::Instance()->GetCamera(CameraManager::CameraLocation::INTERROGATION)
+                      : nullptr;
     engine::Transform* attach = m_cameraAttach.Get();
     if (const engine::Transform* position = m_cameraPosition.Get(); attach && position) {
         const CharacterController* character = m_spawnedCharacter.Get();
@@ -222,8 +227,11 @@ void InterrogationMinigame::Decide(PlayerChoice type, ::MinigameType minigameTyp
             PlayCharacter(&CharacterController::PlayDriveOff, Step(&InterrogationMinigame::ReportActionComplete));
             DriveOff();
             break;
-        case PlayerChoice::SUSPICIOUS: AudioPlayer::Play(Sounds::MENU_NEUTRAL_CHOICE); break;
-        default: break;
+        case PlayerChoice::SUSPICIOUS:
+            AudioPlayer::Play(Sounds::MENU_NEUTRAL_CHOICE);
+            break;
+        default:
+            break;
     }
     GameplayEvents::SendPlayerChoiceEvent(m_choice, true, minigameType);
 }
@@ -242,7 +250,8 @@ void InterrogationMinigame::DriveOff() {
     StartCoroutine(StopCameraFollowAfter(TIME_FOLLOWTIME));
 }
 
-void InterrogationMinigame::PlayCharacter(CharacterController::PlayOperation play, CharacterController::Callback onComplete) {
+void InterrogationMinigame::PlayCharacter(CharacterController::PlayOperation play,
+                                          CharacterController::Callback onComplete) {
     if (CharacterController* character = m_spawnedCharacter.Get()) {
         (character->*play)(std::move(onComplete));
         return;

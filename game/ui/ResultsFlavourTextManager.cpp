@@ -23,11 +23,15 @@ std::optional<CrimeType> RightFor(PlayerChoice choice) {
     switch (choice) {
         case PlayerChoice::ARREST:
         case PlayerChoice::RAM:
-        case PlayerChoice::CHASE: return CrimeType::BAD;
+        case PlayerChoice::CHASE:
+            return CrimeType::BAD;
         case PlayerChoice::PA:
-        case PlayerChoice::FINE: return CrimeType::NEUTRAL;
-        case PlayerChoice::LET_GO: return CrimeType::GOOD;
-        default: return std::nullopt;
+        case PlayerChoice::FINE:
+            return CrimeType::NEUTRAL;
+        case PlayerChoice::LET_GO:
+            return CrimeType::GOOD;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -41,7 +45,7 @@ int WorstCrimeOfHandedOverDriver() {
 }
 
 std::string_view NameOf(PlayerChoice choice) {
-    static constexpr std::array<std::string_view, 9> NAMES{"LET_GO", "FINE", "ARREST",     "PA",  "RAM",
+    static constexpr std::array<std::string_view, 9> NAMES{"LET_GO", "FINE",  "ARREST",     "PA",  "RAM",
                                                            "BRIBE",  "CHASE", "SUSPICIOUS", "NONE"};
     const auto index = static_cast<std::size_t>(choice);
     return index < NAMES.size() ? NAMES[index] : "UNKNOWN";

@@ -13,11 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "game/cameras/CameraManager.h"
+#include "game/drivers/Driver.h"
 #include "game/events/GameplayEvents.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/modes/InterrogationMinigame.h"
-#include "game/drivers/Driver.h"
 #include "game/patrol/Car.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/NumberPlate.h"
@@ -125,7 +125,8 @@ protected:
     static Car* Suspect() {
         for (Car* car : Traffic())
             if (const Driver* driver = car->CarDriver();
-                driver && driver->NumOfCrimesInCategory(CrimeType::NEUTRAL) + driver->NumOfCrimesInCategory(CrimeType::BAD) > 0)
+                driver &&
+                driver->NumOfCrimesInCategory(CrimeType::NEUTRAL) + driver->NumOfCrimesInCategory(CrimeType::BAD) > 0)
                 return car;
         return nullptr;
     }
@@ -139,7 +140,7 @@ protected:
         return CameraManager::Instance()->GetCamera(location);
     }
     [[nodiscard]] static engine::VirtualCamera* CurrentCamera() { return CameraManager::Instance()->CurrentCam(); }
-    [[nodiscard]] static bool InterrogationShown() {
+    [[nodiscard]] static bool InterrogationRunning() {
         return LevelManager::Instance()->GetCurrentStage() == MinigameType::INTERROGATION &&
                dynamic_cast<InterrogationMinigame*>(LevelManager::Instance()->GetCurrentMiniGame());
     }
@@ -149,7 +150,8 @@ protected:
     bool Interrogate(const Car& stopped, int level) {
         if (!zrtest::RunFramesUntil([this] { return m_decisionsOffered; })) return false;
         m_decisionsOffered = false;
-        const auto* interrogation = dynamic_cast<InterrogationMinigame*>(LevelManager::Instance()->GetCurrentMiniGame());
+        const auto* interrogation =
+            dynamic_cast<InterrogationMinigame*>(LevelManager::Instance()->GetCurrentMiniGame());
         EXPECT_TRUE(interrogation && interrogation->SpawnedCar() == &stopped) << "the stopped car is questioned";
         EXPECT_EQ(CurrentCamera(), Camera(Location::INTERROGATION));
         GameplayEvents::SendUIButtonPressEvent(PlayerChoice::ARREST, MinigameType::INTERROGATION);
@@ -242,7 +244,7 @@ TEST_F(EndToEndLevelTest, AWholePatrolLevelPlaysToItsEnd) {
             (void)zrtest::RunFramesUntil([&finished] { return finished; }, RAM_FRAMES);
         }
         ASSERT_TRUE(finished);
-        ASSERT_TRUE(zrtest::RunFramesUntil([level] { return CurrentLevel() > level || InterrogationShown(); }));
+        ASSERT_TRUE(zrtest::RunFramesUntil([level] { return CurrentLevel() > level || InterrogationRunning(); }));
         if (CurrentLevel() > level) break;
         ASSERT_TRUE(Interrogate(*rammed, level));
         if (CurrentLevel() == level) StartLevel();

@@ -133,7 +133,8 @@ TEST_F(InterrogationMinigameTest, TheStoppedCarIsParkedInTheSetAndItsDriverSeate
     EXPECT_EQ(interrogation->SpawnedCharacter()->Name(), "Bob Stone");
     EXPECT_EQ(CurrentScreen(), "InterrogationGameScreen(Clone)");
     EXPECT_TRUE(m_levels->GetCurrentMiniGame() == interrogation);
-    EXPECT_FALSE(interrogation->transform()->Find("NightLight")->gameObject()->activeSelf()) << "the day needs no light";
+    EXPECT_FALSE(interrogation->transform()->Find("NightLight")->gameObject()->activeSelf())
+        << "the day needs no light";
 }
 
 // At night the theme's set stands in the scene and the night light is on.
@@ -142,9 +143,10 @@ protected:
     static constexpr const char* SET = "Sets/NightSet";
 
     void BeforeFlow() override {
-        m_assets.Write("Themes/City.json", std::string(R"({"clientID": "City", "laneChunks": [{"lanes": 2, "roads": "CityTwoLanes"}],
-            "lightingData": ["Themes/Night"], "interrogationEnvironment": ")") + SET +
-                                               R"(", "interrogationEnvironmentLocalSpawnPos": {"x": 1, "y": 0, "z": 2}})");
+        m_assets.Write("Themes/City.json",
+                       std::string(R"({"clientID": "City", "laneChunks": [{"lanes": 2, "roads": "CityTwoLanes"}],
+            "lightingData": ["Themes/Night"], "interrogationEnvironment": ")") +
+                           SET + R"(", "interrogationEnvironmentLocalSpawnPos": {"x": 1, "y": 0, "z": 2}})");
         m_assets.Write("Themes/Night.json", R"({"lightingType": 2})");
         engine::TemplateRegistry::Register(SET, [](engine::GameObject& /*root*/) {});
     }
@@ -206,7 +208,8 @@ TEST_F(InterrogationMinigameTest, ATicketCountsOnlyOnceItsAnimationHasEnded) {
         const int before = Decisions();
         Decide(test.choice);
         EXPECT_EQ(Decisions() - before, test.countedAtOnce) << static_cast<int>(test.choice);
-        EXPECT_EQ(m_choicesRaised, std::vector<PlayerChoice>{test.choice}) << "the choice goes to the progress bar at once";
+        EXPECT_EQ(m_choicesRaised, std::vector<PlayerChoice>{test.choice})
+            << "the choice goes to the progress bar at once";
         RunFor(ACT + 0.1f);
         EXPECT_EQ(Decisions() - before, 1) << static_cast<int>(test.choice);
         m_levels->LoadMinigame(MinigameType::PATROL);

@@ -1,7 +1,6 @@
 // The play-mode base: its pausables, its completion at most once and its debug pause key, which the
 // interrogation replaces.
 
-
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
