@@ -1,9 +1,12 @@
 #include "game/boot/GameScene.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "game/audio/AudioController.h"
 #include "game/audio/AudioTrackAsset.h"
+#include "game/cameras/CameraManager.h"
 #include "game/config/Layers.h"
 #include "game/cosmetics/ObjectCustomisationContent.h"
 #include "game/drivers/CharacterManager.h"
@@ -17,6 +20,7 @@
 #include "game/modes/ChaseScene.h"
 #include "game/modes/CityMapScene.h"
 #include "game/modes/HelicopterScene.h"
+#include "game/modes/InterrogationScene.h"
 #include "game/modes/LicenseScene.h"
 #include "game/modes/PatrolScene.h"
 #include "game/modes/PoliceStoryScene.h"
@@ -33,6 +37,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/cameras/VirtualCamera.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -77,6 +83,30 @@ void BuildPatrolProgress() {
         ->SetTools(engine::Resources::LoadAll<ToolScriptable>(ToolScriptable::FOLDER));
 }
 
+// The virtual camera of every camera location. The start screen's shows until the game first
+// switches; the pursuit camera's noise is quiet until a ram shakes it.
+void BuildCameras() {
+    using Location = CameraManager::CameraLocation;
+    static constexpr std::array<std::pair<Location, const char*>, 6> LOCATIONS{{
+        {Location::START_SCREEN, "StartScreenCamera"},
+        {Location::CAR_PATROL, "PatrolCamera"},
+        {Location::CAR_PATROL_PURSUIT, "PursuitCamera"},
+        {Location::INTERROGATION, "InterrogationCamera"},
+        {Location::CHASE, "ChaseCamera"},
+        {Location::VIP_SELL, "VIPSellCamera"},
+    }};
+    auto* cameras = GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+    for (const auto& [location, name] : LOCATIONS) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetParent(cameras->transform(), false);
+        auto* camera = object->AddComponent<engine::VirtualCamera>();
+        camera->SetPriority(CameraManager::ACTIVE_PRIORITY);
+        camera->SetEnabled(location == Location::START_SCREEN);
+        if (location == Location::CAR_PATROL_PURSUIT) camera->AddNoise().amplitudeGain = 0.0f;
+        cameras->SetCamera(location, camera);
+    }
+}
+
 void BuildGameScene() {
     Layers::NameProjectLayers();
     engine::ui::Canvas* canvas = BuildGameplayCanvas();
@@ -103,6 +133,7 @@ void BuildGameScene() {
     game->SetSkyLineParent(skyline->transform());
 
     GameObject::Create("AudioController")->AddComponent<AudioController>();
+    BuildCameras();
 
     ObjectCustomisationContent::Build();
 
@@ -115,6 +146,7 @@ void GameScene::Register() {
     LevelData::RegisterRecordTypes();
     engine::SceneRegistry::Register(std::string(NAME), BuildGameScene);
     PatrolScene::Register();
+    InterrogationScene::Register();
     FadeTransitionTemplate::Register();
     AudioTrackAsset::Register();
     ObjectCustomisationContent::Register();

@@ -3,8 +3,9 @@
 #include <string_view>
 
 // The game scene "Game", which the loading manager loads once the boot phase ends: the gameplay
-// canvas, which registers itself with the SDK's core UI, and the game managers, which choose the
-// level, load its play modes and hold the loading screen until the first of them has settled.
+// canvas, which registers itself with the SDK's core UI, the game managers, which choose the
+// level, load its play modes and hold the loading screen until the first of them has settled, and
+// the virtual cameras of the camera locations.
 class GameScene {
 public:
     static constexpr std::string_view NAME = "Game";

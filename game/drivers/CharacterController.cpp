@@ -4,6 +4,7 @@
 
 #include "game/drivers/CharacterData.h"
 #include "sdk/core/UI/AnimatorHelper.h"
+#include "sdk/services/Debugging/Debugger.h"
 
 void CharacterController::Awake() { m_animatorHelper = GetComponent<AnimatorHelper>(); }
 
@@ -20,4 +21,15 @@ void CharacterController::Configure(const CharacterData& data, std::shared_ptr<c
 
 void CharacterController::DisableSeatbelt() {
     if (m_seatbelt) m_seatbelt->SetActive(false);
+}
+
+void CharacterController::Play(std::string_view state, Callback onComplete) {
+    if (AnimatorHelper* helper = m_animatorHelper.Get()) {
+        helper->Play(state, std::move(onComplete));
+        return;
+    }
+    ZRCore::Debugging::Debugger::Error("The character " + name() + " has no animator helper to play " +
+                                       std::string(state) + " with.");
+    // The interrogation waits for this callback: without a helper it must still go on.
+    if (onComplete) onComplete();
 }

@@ -1,6 +1,10 @@
 #include "game/modes/CityMapScene.h"
 
+#include <optional>
+
 #include "game/flow/LevelManager.h"
 #include "game/modes/ShellScene.h"
 
-void CityMapScene::Register() { ShellScene::Register(LevelManager::CITY_MAP, {.type = MinigameType::CITY_MAP}); }
+void CityMapScene::Register() {
+    ShellScene::Register(LevelManager::CITY_MAP, {.type = MinigameType::CITY_MAP, .screen = std::nullopt});
+}

@@ -1,6 +1,10 @@
 #include "game/modes/LicenseScene.h"
 
+#include <optional>
+
 #include "game/flow/LevelManager.h"
 #include "game/modes/ShellScene.h"
 
-void LicenseScene::Register() { ShellScene::Register(LevelManager::LICENSE_SCENE, {.type = MinigameType::LICENSE}); }
+void LicenseScene::Register() {
+    ShellScene::Register(LevelManager::LICENSE_SCENE, {.type = MinigameType::LICENSE, .screen = std::nullopt});
+}

@@ -7,6 +7,7 @@
 #include "game/flow/GameScreenManager.h"
 #include "game/flow/LevelManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 
 void Minigame::StartMinigame() {
     if (m_minigameData) GameScreenManager::ReplaceScreen(m_minigameData->ScreenID);
@@ -38,4 +39,12 @@ void Minigame::RemovePausable(IPausable* pausable) { std::erase(m_pausables, pau
 
 void Minigame::Start() {
     if (LevelManager::Exist()) LevelManager::Instance()->RegisterMinigame(this, gameObject()->scene(), m_isRemovable);
+}
+
+void Minigame::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Minus)) return;
+    if (m_isPaused)
+        Play();
+    else
+        Pause();
 }

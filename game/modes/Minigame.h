@@ -40,6 +40,9 @@ protected:
     // The registration step: registers with the level manager when there is one, otherwise the play
     // mode runs unmanaged. Subclasses call it first.
     void Start() override;
+    // A development aid: the minus key of a hardware keyboard pauses and resumes the registered
+    // objects.
+    void Update() override;
 
 private:
     bool m_completed = false;

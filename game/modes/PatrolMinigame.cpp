@@ -1,11 +1,22 @@
 #include "game/modes/PatrolMinigame.h"
 
+#include "game/audio/AudioPlayer.h"
+#include "game/cameras/CameraManager.h"
 #include "game/patrol/CarManager.h"
 #include "game/road/RoadManager.h"
 #include "platform/engine/GameObject.h"
 
+namespace {
+
+void ShowPatrolCamera() {
+    if (CameraManager::Exist()) CameraManager::Instance()->ChangeCam(CameraManager::CameraLocation::CAR_PATROL);
+}
+
+}  // namespace
+
 void PatrolMinigame::StartMinigame() {
     Minigame::StartMinigame();
+    ShowPatrolCamera();
     if (CarManager* cars = m_carManager.Get()) cars->ClearUsedCars();
 }
 
@@ -13,10 +24,13 @@ void PatrolMinigame::CleanUp() {
     if (CarManager* cars = m_carManager.Get()) cars->ClearUsedCars();
 }
 
+void PatrolMinigame::Awake() { ShowPatrolCamera(); }
+
 void PatrolMinigame::Start() {
     Minigame::Start();
     if (RoadManager* road = m_roadManager.Get()) road->Begin();
     if (CarManager* cars = m_carManager.Get()) cars->Begin();
+    AudioPlayer::Play(AudioPlayer::Sounds::PATROL_NORMAL_DRIVING);
 }
 
 void PatrolMinigame::OnDestroy() {

@@ -6,8 +6,9 @@
 class CarManager;
 class RoadManager;
 
-// The patrol play mode's shell: once registered it lays the road and starts the traffic; the
-// patrol itself starts on the start screen's play tap. Its scene stays loaded between play modes.
+// The patrol play mode's shell: it shows the patrol camera, once registered it lays the road and
+// starts the traffic with its driving sound; the patrol itself starts on the start screen's play
+// tap. Its scene stays loaded between play modes.
 class PatrolMinigame : public Minigame {
 public:
     // Scene settings.
@@ -18,6 +19,7 @@ public:
     void CleanUp() override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -12,9 +12,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "game/cameras/CameraManager.h"
+#include "game/drivers/Driver.h"
 #include "game/events/GameplayEvents.h"
 #include "game/flow/GameManager.h"
-#include "game/drivers/Driver.h"
+#include "game/flow/LevelManager.h"
+#include "game/modes/InterrogationMinigame.h"
 #include "game/patrol/Car.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/NumberPlate.h"
@@ -35,6 +38,7 @@ namespace {
 
 using States = ScannerController::ScannerStates;
 using Cop = PlayerCar::CopCarState;
+using Location = CameraManager::CameraLocation;
 
 constexpr int SEED = 20240501;
 // Long enough for a first boot to wait out its maximum loading time and settle in the game scene.
@@ -43,6 +47,9 @@ constexpr int LEVEL_FRAMES = 600;
 constexpr std::uint64_t WORLD_HASH = 6419726917343065655ull;
 constexpr int FINGER = 1;
 constexpr float DISTANCE_AHEAD = 20.0f;
+// Rams and interrogations enough to fill the bar from the arrest's share of it.
+constexpr int MAX_ROUNDS = 8;
+constexpr int RAM_FRAMES = 600;
 
 // FNV-1a over the text: stable across runs and platforms.
 std::uint64_t HashOf(const std::string& text) {
@@ -59,6 +66,7 @@ protected:
     void SetUp() override {
         ZRCore::Random::InitState(SEED);
         OfflineBootTest::SetUp();
+        m_shown = GameplayEvents::ShowInteroUIEvent().Subscribe([this] { m_decisionsOffered = true; });
     }
 
     // Boots for a fixed number of frames, answering the terms of use as the player would.
@@ -92,11 +100,17 @@ protected:
         car.body()->SetPosition(ahead);
         car.transform()->SetPosition(ahead);
     }
-    // Holds a finger on the screen until the car ahead is scanned.
+    // Holds a finger on the screen until the car ahead is scanned, keeping the scanner on its plate
+    // as the player's drag would until the scan has started.
     static bool Scan(Car& car) {
         PutAhead(car);
+        const auto* plate = car.GetComponentInChildren<NumberPlate>();
         engine::Input::PressFinger(FINGER, {100.0f, 100.0f});
-        for (int frame = 0; frame < 300 && Scanner()->CurrentState() != States::SCANNED; ++frame) RunFrames(1);
+        for (int frame = 0; frame < 300 && Scanner()->CurrentState() != States::SCANNED; ++frame) {
+            if (plate && Scanner()->CurrentState() == States::SEARCHING)
+                Scanner()->transform()->LookAt(plate->transform()->position());
+            RunFrames(1);
+        }
         engine::Input::ReleaseFinger(FINGER);
         return Scanner()->CurrentState() == States::SCANNED && Scanner()->TargetNumberPlate() &&
                Scanner()->TargetNumberPlate()->driver() == car.CarDriver();
@@ -107,11 +121,45 @@ protected:
             if (car->CarDriver() && (car->CarDriver()->NumOfCrimesInCategory(CrimeType::BAD) > 0) == bad) return car;
         return nullptr;
     }
+    // The first traffic car whose driver has done something wrong: a neutral or a bad crime.
+    static Car* Suspect() {
+        for (Car* car : Traffic())
+            if (const Driver* driver = car->CarDriver();
+                driver &&
+                driver->NumOfCrimesInCategory(CrimeType::NEUTRAL) + driver->NumOfCrimesInCategory(CrimeType::BAD) > 0)
+                return car;
+        return nullptr;
+    }
     [[nodiscard]] static int CurrentLevel() {
         const auto* gameCore = ZRCore::Umbrella::GameCore();
         return gameCore && gameCore->ProgressManager() ? gameCore->ProgressManager()->GetCurrentLevel() : 0;
     }
     static void Press(PlayerChoice choice) { GameplayEvents::SendUIButtonPressEvent(choice, MinigameType::PATROL); }
+
+    [[nodiscard]] static engine::VirtualCamera* Camera(Location location) {
+        return CameraManager::Instance()->GetCamera(location);
+    }
+    [[nodiscard]] static engine::VirtualCamera* CurrentCamera() { return CameraManager::Instance()->CurrentCam(); }
+    [[nodiscard]] static bool InterrogationRunning() {
+        return LevelManager::Instance()->GetCurrentStage() == MinigameType::INTERROGATION &&
+               dynamic_cast<InterrogationMinigame*>(LevelManager::Instance()->GetCurrentMiniGame());
+    }
+    // Waits for the interrogation of the stopped car to offer its decisions, arrests the driver as
+    // the interrogation screen would, and waits until the game is back on the patrol's start screen
+    // or the level has completed.
+    bool Interrogate(const Car& stopped, int level) {
+        if (!zrtest::RunFramesUntil([this] { return m_decisionsOffered; })) return false;
+        m_decisionsOffered = false;
+        const auto* interrogation =
+            dynamic_cast<InterrogationMinigame*>(LevelManager::Instance()->GetCurrentMiniGame());
+        EXPECT_TRUE(interrogation && interrogation->SpawnedCar() == &stopped) << "the stopped car is questioned";
+        EXPECT_EQ(CurrentCamera(), Camera(Location::INTERROGATION));
+        GameplayEvents::SendUIButtonPressEvent(PlayerChoice::ARREST, MinigameType::INTERROGATION);
+        return zrtest::RunFramesUntil([level] {
+            return CurrentLevel() > level || (LevelManager::Instance()->GetCurrentStage() == MinigameType::PATROL &&
+                                              !LevelManager::Instance()->IsRegistered(MinigameType::INTERROGATION));
+        });
+    }
 
     // Every car's place, speed and lane, the patrol car's and the scanner's states and the bar.
     [[nodiscard]] static std::string World() {
@@ -129,6 +177,9 @@ protected:
         text += fmt::format("progress {:.4f}\n", ProgressionManager::Instance()->LevelProgressionPercent());
         return text;
     }
+
+    bool m_decisionsOffered = false;  // by the interrogation, since the last decision
+    ZRCore::Subscription m_shown;
 };
 
 TEST_F(EndToEndLevelTest, ASeededLevelAlwaysLeavesTheSameWorld) {
@@ -141,14 +192,15 @@ TEST_F(EndToEndLevelTest, ASeededLevelAlwaysLeavesTheSameWorld) {
                                          << world;
 }
 
-// Disabled until the game has what the level needs after a stop: the interrogation play mode (its
-// scene is not registered yet, so a pulled-over or rammed driver never reaches the decision that
-// fills the bar).
-TEST_F(EndToEndLevelTest, DISABLED_AWholePatrolLevelPlaysToItsEnd) {
+// The level as a player plays it: drivers scanned and let go, pulled over or rammed, the stopped
+// ones questioned in the interrogation until the decisions fill the bar and the level completes.
+TEST_F(EndToEndLevelTest, AWholePatrolLevelPlaysToItsEnd) {
     Boot();
     StartLevel();
     ASSERT_EQ(Scanner()->CurrentState(), States::SEARCHING);
     ASSERT_FALSE(Scanner()->IsFadedOut());
+    EXPECT_EQ(CurrentCamera(), Camera(Location::CAR_PATROL));
+    const int level = CurrentLevel();
 
     // A good driver is scanned and let go: the bar grows.
     Car* good = CarWithBadCrime(false);
@@ -156,7 +208,8 @@ TEST_F(EndToEndLevelTest, DISABLED_AWholePatrolLevelPlaysToItsEnd) {
     ASSERT_TRUE(Scan(*good));
     Press(PlayerChoice::LET_GO);
     RunFor(3.0f);
-    EXPECT_GT(ProgressionManager::Instance()->LevelProgressionPercent(), 0.0f);
+    const float afterLetGo = ProgressionManager::Instance()->LevelProgressionPercent();
+    EXPECT_GT(afterLetGo, 0.0f);
     EXPECT_EQ(Scanner()->CurrentState(), States::SEARCHING);
 
     // A bad driver is scanned and asked to pull over until the patrol car stops it.
@@ -172,20 +225,31 @@ TEST_F(EndToEndLevelTest, DISABLED_AWholePatrolLevelPlaysToItsEnd) {
     EXPECT_GT(compliant, 0);
     EXPECT_EQ(Scanner()->CurrentState(), States::WAITING);
 
-    // Back on patrol, another driver is rammed.
-    ASSERT_TRUE(zrtest::RunFramesUntil([] { return Player()->GetCurrentState() == Cop::PATROL; }));
-    RunFor(2.0f);
-    Car* rammed = CarWithBadCrime(true);
-    ASSERT_NE(rammed, nullptr);
-    ASSERT_TRUE(Scan(*rammed));
-    Press(PlayerChoice::RAM);
-    bool finished = false;
-    auto ram = GameplayEvents::FinishedRam().Subscribe([&finished] { finished = true; });
-    ASSERT_TRUE(zrtest::RunFramesUntil([&finished] { return finished; }));
+    // The stopped driver is questioned and arrested; the game returns to the patrol it left.
+    ASSERT_TRUE(Interrogate(*bad, level));
+    EXPECT_GT(ProgressionManager::Instance()->LevelProgressionPercent(), afterLetGo);
+    StartLevel();
+    EXPECT_EQ(CurrentCamera(), Camera(Location::CAR_PATROL));
 
-    // The decisions fill the bar and the level completes.
-    const int level = CurrentLevel();
-    ASSERT_TRUE(zrtest::RunFramesUntil([level] { return CurrentLevel() > level; }));
+    // Back on patrol, bad drivers are rammed and questioned until the bar is full.
+    for (int round = 0; round < MAX_ROUNDS && CurrentLevel() == level; ++round) {
+        ASSERT_TRUE(zrtest::RunFramesUntil([] { return Player()->GetCurrentState() == Cop::PATROL; }));
+        ASSERT_TRUE(zrtest::RunFramesUntil([] { return Suspect() != nullptr; }));
+        Car* rammed = Suspect();
+        ASSERT_TRUE(Scan(*rammed));
+        bool finished = false;
+        auto ram = GameplayEvents::FinishedRam().Subscribe([&finished] { finished = true; });
+        for (int press = 0; press < 4 && !finished; ++press) {
+            Press(PlayerChoice::RAM);
+            (void)zrtest::RunFramesUntil([&finished] { return finished; }, RAM_FRAMES);
+        }
+        ASSERT_TRUE(finished);
+        ASSERT_TRUE(zrtest::RunFramesUntil([level] { return CurrentLevel() > level || InterrogationRunning(); }));
+        if (CurrentLevel() > level) break;
+        ASSERT_TRUE(Interrogate(*rammed, level));
+        if (CurrentLevel() == level) StartLevel();
+    }
+    EXPECT_GT(CurrentLevel(), level);
 }
 
 }  // namespace

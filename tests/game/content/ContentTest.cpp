@@ -30,12 +30,15 @@
 #include "game/facade/Zarrow.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameScreenManager.h"
+#include "game/flow/HandOverManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levels/HalvornLevelData.h"
 #include "game/levels/LevelData.h"
 #include "game/levels/PoliceStoryLevelData.h"
 #include "game/modes/Minigame.h"
 #include "game/modes/MinigameType.h"
+#include "game/patrol/Car.h"
+#include "game/patrol/CarManager.h"
 #include "game/road/Road.h"
 #include "game/themes/LightingScriptable.h"
 #include "game/themes/ThemeData.h"
@@ -49,12 +52,12 @@
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MediaAssets.h"
-#include "platform/engine/audio/AudioMixer.h"
-#include "platform/engine/render/Material.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/audio/AudioMixer.h"
+#include "platform/engine/render/Material.h"
 #include "platform/engine/ui/Inspector.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "sdk/core/EventsQueue.h"
@@ -89,8 +92,8 @@ std::vector<std::string> PatrolLevelIds() {
     return ids;
 }
 const std::vector<std::string> STORY_LEVEL_IDS = {
-    "ps_level_cemetery", "ps_level_chase",  "ps_level_construction", "ps_level_heist", "ps_level_hostage",
-    "ps_level_paramedic", "ps_level_pickup", "ps_level_pool",        "ps_level_tank",  "ps_level_ufo"};
+    "ps_level_cemetery",  "ps_level_chase",  "ps_level_construction", "ps_level_heist", "ps_level_hostage",
+    "ps_level_paramedic", "ps_level_pickup", "ps_level_pool",         "ps_level_tank",  "ps_level_ufo"};
 
 // The resource paths of the shipped files with that extension, sorted.
 std::vector<std::string> ShippedPaths(std::string_view extension) {
@@ -231,19 +234,19 @@ TEST_F(ContentTest, EveryPathTextOfARecordFileNamesAResource) {
             findings.Add(path + ": does not parse");
             continue;
         }
-        std::function<void(const nlohmann::json&, const std::string&)> follow =
-            [&](const nlohmann::json& value, const std::string& where) {
-                if (value.is_structured()) {
-                    for (const auto& [name, member] : value.items()) follow(member, where + "/" + name);
-                    return;
-                }
-                if (!value.is_string()) return;
-                const auto& text = value.get_ref<const std::string&>();
-                const auto slash = text.find('/');
-                if (slash == std::string::npos || !folders.contains(text.substr(0, slash))) return;
-                if (!ResourceExists(text))
-                    findings.Add(path + ": " + where + " names \"" + text + "\", which does not exist");
-            };
+        std::function<void(const nlohmann::json&, const std::string&)> follow = [&](const nlohmann::json& value,
+                                                                                    const std::string& where) {
+            if (value.is_structured()) {
+                for (const auto& [name, member] : value.items()) follow(member, where + "/" + name);
+                return;
+            }
+            if (!value.is_string()) return;
+            const auto& text = value.get_ref<const std::string&>();
+            const auto slash = text.find('/');
+            if (slash == std::string::npos || !folders.contains(text.substr(0, slash))) return;
+            if (!ResourceExists(text))
+                findings.Add(path + ": " + where + " names \"" + text + "\", which does not exist");
+        };
         follow(file, "");
     }
     EXPECT_TRUE(findings.Empty()) << findings.Report();
@@ -252,7 +255,8 @@ TEST_F(ContentTest, EveryPathTextOfARecordFileNamesAResource) {
 TEST_F(ContentTest, EveryKeyOfTheCatalogueHasAnEnglishText) {
     Findings findings;
     for (const auto key : LocalisationKeys::ALL)
-        if (!m_english.Has(key)) findings.Add("Configs/Localisation/Localisation_en: no text for \"" + std::string(key) + "\"");
+        if (!m_english.Has(key))
+            findings.Add("Configs/Localisation/Localisation_en: no text for \"" + std::string(key) + "\"");
     EXPECT_TRUE(findings.Empty()) << findings.Report();
 }
 
@@ -268,7 +272,8 @@ TEST_F(ContentTest, EveryLevelTheLevelChoiceCanMakeHasItsAssetAndDocument) {
     Findings findings;
     for (const std::string& id : ordered) {
         const std::string path = std::string(LevelData::FOLDER_LOCATION) + id;
-        if (std::ranges::find(patrolIds, id) == patrolIds.end()) findings.Add("FirebaseConfigs/Levels/LevelOrder: \"" + id + "\" is not a level id");
+        if (std::ranges::find(patrolIds, id) == patrolIds.end())
+            findings.Add("FirebaseConfigs/Levels/LevelOrder: \"" + id + "\" is not a level id");
         const auto document = engine::Resources::Load<ZRFirebase::HalvornLevel>(std::string(BACKEND_LEVELS) + id);
         if (!document || document->ClientID() != id)
             findings.Add(std::string(BACKEND_LEVELS) + id + ": missing, or not the document of " + id);
@@ -501,8 +506,7 @@ TEST_F(ContentTest, TheLeaderboardNameListsHaveTheirKindAndSize) {
     EXPECT_EQ(std::ranges::count_if(general, isLatin), 373);
     for (const auto& name : general) {
         if (!isLatin(name)) continue;
-        EXPECT_TRUE(name.size() >= 2 && name.size() <= 9 && std::isupper(static_cast<unsigned char>(name[0])))
-            << name;
+        EXPECT_TRUE(name.size() >= 2 && name.size() <= 9 && std::isupper(static_cast<unsigned char>(name[0]))) << name;
     }
     EXPECT_EQ(restricted.size(), 271U);
     EXPECT_EQ(std::set<std::string>(restricted.begin(), restricted.end()).size(), 270U);
@@ -523,18 +527,23 @@ protected:
     // The play mode that the level manager loads each play-mode scene for; the story levels name
     // theirs.
     static std::map<std::string, MinigameType> PlayModeScenes() {
-        std::map<std::string, MinigameType> scenes = {
-            {LevelManager::PATROL_SCENE, MinigameType::PATROL},
-            {LevelManager::INTERROGATION_SCENE, MinigameType::INTERROGATION},
-            {LevelManager::CHASE_SCENE, MinigameType::CHASE},
-            {LevelManager::LICENSE_SCENE, MinigameType::LICENSE},
-            {LevelManager::VIP_SCENE, MinigameType::VIP},
-            {LevelManager::CITY_MAP, MinigameType::CITY_MAP}};
+        std::map<std::string, MinigameType> scenes = {{LevelManager::PATROL_SCENE, MinigameType::PATROL},
+                                                      {LevelManager::INTERROGATION_SCENE, MinigameType::INTERROGATION},
+                                                      {LevelManager::CHASE_SCENE, MinigameType::CHASE},
+                                                      {LevelManager::LICENSE_SCENE, MinigameType::LICENSE},
+                                                      {LevelManager::VIP_SCENE, MinigameType::VIP},
+                                                      {LevelManager::CITY_MAP, MinigameType::CITY_MAP}};
         for (const std::string& id : STORY_LEVEL_IDS)
             if (const auto level = std::dynamic_pointer_cast<PoliceStoryLevelData>(
                     engine::Resources::Load<LevelData>(std::string(LevelData::FOLDER_LOCATION) + id)))
                 scenes.emplace(level->policeScene.GetName(), MinigameType::POLICE_STORY);
         return scenes;
+    }
+    // A car of the patrol's traffic, or null when the road holds none.
+    [[nodiscard]] static Car* AnyTrafficCar() {
+        const auto* cars = engine::Object::FindObjectOfType<CarManager>();
+        const std::vector<Car*> spawned = cars ? cars->SpawnedCars() : std::vector<Car*>{};
+        return spawned.empty() ? nullptr : spawned.front();
     }
 };
 
@@ -548,12 +557,13 @@ TEST_F(ContentSceneTest, EverySceneOfTheBuildListLoads) {
     const std::map<std::string, MinigameType> playModes = PlayModeScenes();
     const std::vector<std::string>& buildList = engine::SceneRegistry::BuildList();
     Findings findings;
-    // The interrogation's scene comes with its play mode; every other play mode has at least a shell.
     for (const auto& [name, type] : playModes)
-        if (name != LevelManager::INTERROGATION_SCENE && std::ranges::find(buildList, name) == buildList.end())
+        if (std::ranges::find(buildList, name) == buildList.end())
             findings.Add("the play-mode scene " + name + " is not in the build list");
     for (const std::string& name : buildList) {
         if (loaded.contains(name)) continue;
+        // The interrogation questions the driver of the car the patrol handed over.
+        if (name == LevelManager::INTERROGATION_SCENE) HandOverManager::Instance()->StoreCar(AnyTrafficCar());
         m_log.Clear();
         engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
         RunFrames(5);
@@ -591,9 +601,8 @@ TEST_F(ContentSceneTest, ALevelEndThatUnlocksAToolShowsItsPopUpThenGoesOn) {
 
     GameManager::Instance()->StartGame();
     ASSERT_TRUE(GameManager::Instance()->CompleteStage(false));
-    ASSERT_TRUE(zrtest::RunFramesUntil([&dueTools] {
-        return engine::Object::FindObjectsOfType<NewToolUnlockedPopUp>().size() == dueTools.size();
-    }));
+    ASSERT_TRUE(zrtest::RunFramesUntil(
+        [&dueTools] { return engine::Object::FindObjectsOfType<NewToolUnlockedPopUp>().size() == dueTools.size(); }));
     const auto levelComplete = [] {
         const ZRUserInterface::Screen* screen = ZRUserInterface::ScreenManager::Instance()->GetCurrentScreen();
         return screen && screen->gameObject()->name() == "LevelCompleteScreen(Clone)";
@@ -628,4 +637,3 @@ TEST_F(ContentSceneTest, ALevelEndThatUnlocksAToolShowsItsPopUpThenGoesOn) {
 }
 
 }  // namespace
-

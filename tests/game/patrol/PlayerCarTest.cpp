@@ -33,11 +33,14 @@ protected:
     }
     // Records the names of the crash events in the order they are raised.
     void RecordCrashEvents() {
-        m_subscriptions.push_back(GameplayEvents::DriverCompiling().Subscribe([this] { m_events.push_back("DriverCompiling"); }));
         m_subscriptions.push_back(
-            GameplayEvents::StopCarsBehindPlayer().Subscribe([this](Car*) { m_events.push_back("StopCarsBehindPlayer"); }));
-        m_subscriptions.push_back(GameplayEvents::FinishedRam().Subscribe([this] { m_events.push_back("FinishedRam"); }));
-        m_subscriptions.push_back(GameplayEvents::ClearRoadEvent().Subscribe([this] { m_events.push_back("ClearRoadEvent"); }));
+            GameplayEvents::DriverCompiling().Subscribe([this] { m_events.push_back("DriverCompiling"); }));
+        m_subscriptions.push_back(GameplayEvents::StopCarsBehindPlayer().Subscribe(
+            [this](Car*) { m_events.push_back("StopCarsBehindPlayer"); }));
+        m_subscriptions.push_back(
+            GameplayEvents::FinishedRam().Subscribe([this] { m_events.push_back("FinishedRam"); }));
+        m_subscriptions.push_back(
+            GameplayEvents::ClearRoadEvent().Subscribe([this] { m_events.push_back("ClearRoadEvent"); }));
     }
 
     std::vector<std::string> m_events;
@@ -167,7 +170,8 @@ TEST_F(PlayerCarTest, PullingOverOnATieSendsTheTargetToEitherEdge) {
 
 TEST_F(PlayerCarTest, AStoppedTargetCompletesThePullOverOnce) {
     int pulledOver = 0;
-    const ZRCore::Subscription counting = GameplayEvents::TargetCarPulledOver().Subscribe([&pulledOver] { ++pulledOver; });
+    const ZRCore::Subscription counting =
+        GameplayEvents::TargetCarPulledOver().Subscribe([&pulledOver] { ++pulledOver; });
     PlayerCar* player = MakePlayer();
     FollowCarAhead(*player, 10.5f, 0.0f);
     RunFrames(1);
@@ -210,7 +214,9 @@ TEST_P(RamGateTest, OnlyPatrolAndFollowStartARam) {
     player->StartRam();
     RunFrames(1);
     EXPECT_EQ(player->GetCurrentState() == State::RAM, c.starts) << c.name;
-    if (c.starts) EXPECT_FLOAT_EQ(player->GetTargetSpeed(), m_settings->rammingSpeed);
+    if (c.starts) {
+        EXPECT_FLOAT_EQ(player->GetTargetSpeed(), m_settings->rammingSpeed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, RamGateTest,
@@ -229,7 +235,8 @@ TEST_F(PlayerCarTest, ACrashingRamRaisesItsEventsInOrderAndWaits) {
     player->StartRam();
     RunFrames(1);
     player->CompleteRam(true, true);
-    EXPECT_EQ(m_events, (std::vector<std::string>{"DriverCompiling", "StopCarsBehindPlayer", "FinishedRam", "ClearRoadEvent"}));
+    EXPECT_EQ(m_events,
+              (std::vector<std::string>{"DriverCompiling", "StopCarsBehindPlayer", "FinishedRam", "ClearRoadEvent"}));
     RunFrames(1);
     EXPECT_EQ(player->GetCurrentState(), State::WAIT);
     EXPECT_EQ(player->GetCurrentSpeed(), 0.0f);
@@ -304,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, WorldShiftTest,
 // --- Bumps ----------------------------------------------------------------------------------------
 
 TEST_F(PlayerCarTest, BumpingTrafficWhilePatrollingCrashesItButNotAfterARam) {
-    PlayerCar* player = MakePlayer();
+    MakePlayer();
     Car* bumped = MakeCar(1, 3.0f, Driver(3), 0.0f);  // overlapping the player's box
     RunSteps(2);
     EXPECT_TRUE(bumped->Crashed()) << "a patrol bump crashes the car at once";

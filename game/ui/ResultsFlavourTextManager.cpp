@@ -1,0 +1,75 @@
+#include "game/ui/ResultsFlavourTextManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "game/drivers/CrimeType.h"
+#include "game/drivers/Driver.h"
+#include "game/flow/HandOverManager.h"
+#include "game/patrol/Car.h"
+#include "platform/engine/Debug.h"
+
+namespace {
+
+// The crime type a choice is right for: arrest, ram and chase for bad crimes, pull-over and ticket
+// for neutral ones, let go for good drivers; none for the choices that grade nothing.
+std::optional<CrimeType> RightFor(PlayerChoice choice) {
+    switch (choice) {
+        case PlayerChoice::ARREST:
+        case PlayerChoice::RAM:
+        case PlayerChoice::CHASE:
+            return CrimeType::BAD;
+        case PlayerChoice::PA:
+        case PlayerChoice::FINE:
+            return CrimeType::NEUTRAL;
+        case PlayerChoice::LET_GO:
+            return CrimeType::GOOD;
+        default:
+            return std::nullopt;
+    }
+}
+
+int WorstCrimeOfHandedOverDriver() {
+    const Car* car = HandOverManager::Exist() ? HandOverManager::Instance()->StoredCar() : nullptr;
+    const Driver* driver = car ? car->CarDriver() : nullptr;
+    int worst = static_cast<int>(CrimeType::GOOD);
+    if (!driver) return worst;
+    for (const Crime& crime : driver->crimes()) worst = std::max(worst, static_cast<int>(crime.crimeType));
+    return worst;
+}
+
+std::string_view NameOf(PlayerChoice choice) {
+    static constexpr std::array<std::string_view, 9> NAMES{"LET_GO", "FINE",  "ARREST",     "PA",  "RAM",
+                                                           "BRIBE",  "CHASE", "SUSPICIOUS", "NONE"};
+    const auto index = static_cast<std::size_t>(choice);
+    return index < NAMES.size() ? NAMES[index] : "UNKNOWN";
+}
+
+}  // namespace
+
+void ResultsFlavourTextManager::ClearDecisions() noexcept {
+    m_amountOfDecisions = 0;
+    m_currentScore = 0.0f;
+}
+
+void ResultsFlavourTextManager::CompletedPoliceStoryStage() noexcept {
+    ++m_amountOfDecisions;
+    m_currentScore += m_goodDecision;
+}
+
+void ResultsFlavourTextManager::RecordDecision(PlayerChoice choice) {
+    ++m_amountOfDecisions;
+    if (choice == PlayerChoice::BRIBE) {
+        m_currentScore += m_goodDecision;
+    } else if (const std::optional<CrimeType> rightFor = RightFor(choice)) {
+        const int distance = std::abs(WorstCrimeOfHandedOverDriver() - static_cast<int>(*rightFor));
+        m_currentScore += distance == 0 ? m_goodDecision : distance == 1 ? m_neutralDecision : m_badDecision;
+    }
+    engine::Debug::Log(fmt::format("Decision recorded: {}, new score: {}", NameOf(choice), m_currentScore));
+}
