@@ -1,8 +1,12 @@
 // The analytics pipeline's hot paths: validating 10,000 events against the shipped definitions and
 // writing them as one upload batch, and the cost of one event from its creation to the device
-// store (offline: manager, validator, both providers, the bucket).
+// store (offline: manager, validator, both providers, the bucket). Each also reports the heap
+// allocations it makes per event.
 
+#include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <new>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -29,7 +33,29 @@
 
 namespace {
 
+std::atomic<std::size_t> g_allocations{0};
+
+}  // namespace
+
+// Every allocation of the process is counted; the array and aligned forms end here or in malloc.
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
 using namespace ZRAnalytics::Analytics;
+
+// Reports the allocations made since `before` per event of the run.
+void ReportAllocations(benchmark::State& state, std::size_t before, std::size_t eventsPerIteration) {
+    const double events = static_cast<double>(state.iterations()) * static_cast<double>(eventsPerIteration);
+    state.counters["allocations_per_event"] =
+        static_cast<double>(g_allocations.load(std::memory_order_relaxed) - before) / events;
+}
 
 std::string ShippedDefinitions() {
     std::ifstream file(std::string(ZR_DEFAULT_ASSETS_DIR) + "/Resources/Configs/EventValidatorCache.bytes");
@@ -75,12 +101,15 @@ Pipeline& SharedPipeline() {
     return s_pipeline;
 }
 
+constexpr int BATCH_EVENTS = 10'000;
+
 void BM_ValidateAndBatch10000Events(benchmark::State& state) {
     SharedPipeline();
+    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         std::vector<ParameterTable> batch;
-        batch.reserve(10'000);
-        for (int i = 0; i < 10'000; ++i) {
+        batch.reserve(BATCH_EVENTS);
+        for (int i = 0; i < BATCH_EVENTS; ++i) {
             const std::unique_ptr<PlayerInteractionSchema> event = MakeEvent(i);
             // The table as the last provider to read the event keeps it.
             batch.push_back(SentEvent(*event, true).KeepTable());
@@ -88,12 +117,14 @@ void BM_ValidateAndBatch10000Events(benchmark::State& state) {
         std::string body = RedshiftAnalyticsProvider::BatchBody(batch);
         benchmark::DoNotOptimize(body.data());
     }
+    ReportAllocations(state, before, BATCH_EVENTS);
 }
 BENCHMARK(BM_ValidateAndBatch10000Events)->Unit(benchmark::kMillisecond);
 
 void BM_OneEventToTheDeviceStore(benchmark::State& state) {
     Pipeline& pipeline = SharedPipeline();
     int value = 0;
+    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         pipeline.manager.AddInstantEvent(MakeEvent(value++));
         // The store only grows while offline; emptying it now and then keeps its size steady.
@@ -103,6 +134,7 @@ void BM_OneEventToTheDeviceStore(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    ReportAllocations(state, before, 1);
 }
 BENCHMARK(BM_OneEventToTheDeviceStore)->Unit(benchmark::kMicrosecond);
 

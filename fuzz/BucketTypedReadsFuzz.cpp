@@ -30,7 +30,7 @@ void Require(bool condition, const char* what) { zrfuzz::Require(condition, "Buc
 [[nodiscard]] std::vector<std::string> Keys(const BucketBase& bucket) {
     std::vector<std::string> keys;
     const ZRCore::Utils::JsonObject table = ZRCore::SaveData::BucketEnvelope::DecodeTable(bucket.ToJson());
-    for (const auto& member : table) keys.push_back(member.key);
+    for (const auto& member : table) keys.emplace_back(member.key);
     return keys;
 }
 

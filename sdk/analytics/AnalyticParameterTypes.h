@@ -8,12 +8,15 @@
 // are the GenericParameter templates below. GetParameterType<T>() is the one instance of each class.
 
 #include <algorithm>
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "sdk/services/Json/JsonKey.h"
 
 namespace ZRAnalytics::Analytics {
 
@@ -35,9 +38,22 @@ namespace AnalyticParameterTypes {
 
 class BaseParameterType {
 public:
+    BaseParameterType() noexcept : m_ordinal(s_instances.fetch_add(1, std::memory_order_relaxed)) {}
+    BaseParameterType(const BaseParameterType&) = delete;
+    BaseParameterType& operator=(const BaseParameterType&) = delete;
     virtual ~BaseParameterType() = default;
+
     [[nodiscard]] virtual std::string_view Name() const noexcept = 0;
+    // The name as an event's table holds it.
+    [[nodiscard]] virtual ZRCore::Utils::JsonKey Key() const = 0;
     [[nodiscard]] virtual ParameterValueType Type() const noexcept = 0;
+    // A number of this instance's own, counted from 0 in the order instances are made: a position
+    // in tables kept per parameter.
+    [[nodiscard]] std::size_t Ordinal() const noexcept { return m_ordinal; }
+
+private:
+    static inline std::atomic<std::size_t> s_instances{0};
+    std::size_t m_ordinal;
 };
 
 // A key text usable as a template argument.
@@ -56,6 +72,8 @@ public:
     static constexpr std::string_view NAME = KEY.View();
 
     [[nodiscard]] std::string_view Name() const noexcept override { return NAME; }
+    // The constant name itself, not a copy: it lives as long as the program.
+    [[nodiscard]] ZRCore::Utils::JsonKey Key() const override { return ZRCore::Utils::JsonKey::Static(NAME); }
     [[nodiscard]] ParameterValueType Type() const noexcept override { return ValueTypeOf<T>(); }
 };
 
@@ -75,6 +93,8 @@ public:
     }
 
     [[nodiscard]] std::string_view Name() const noexcept override { return m_name; }
+    // A copy: the name is made at run time, and a table may outlive it at exit.
+    [[nodiscard]] ZRCore::Utils::JsonKey Key() const override { return m_name; }
     [[nodiscard]] ParameterValueType Type() const noexcept override { return ValueTypeOf<T>(); }
 
 private:

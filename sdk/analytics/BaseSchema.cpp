@@ -84,11 +84,11 @@ void BaseSchema::SetValue(const P::BaseParameterType& parameter, ParameterValue 
         return;
     }
     // The value it replaces (null: none) is the one sent under the key while the tables are one.
-    ParameterValue& stored = m_dataDictRaw.FindOrAdd(key).first;
+    ParameterValue& stored = m_dataDictRaw.FindOrAdd(parameter.Key()).first;
     ParameterValue replaced = std::exchange(stored, std::move(value));
     const bool valid = !m_validateEvents || IsValid(parameter, stored);
     if (m_dataDict) {
-        if (valid) m_dataDict->Set(std::string(key), *m_dataDictRaw.Find(key));
+        if (valid) m_dataDict->Set(parameter.Key(), *m_dataDictRaw.Find(key));
     } else if (!valid) {
         // The first rejected value: the sent table splits off as it was before this value.
         m_dataDict = m_dataDictRaw;

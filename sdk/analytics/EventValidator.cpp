@@ -25,7 +25,7 @@ void EventValidator::Initialize() {
 }
 
 void EventValidator::LoadParameterDefinitions() {
-    m_parameterDefinitions = m_eventValidatorCache.LoadCache();
+    SetParameterDefinitions(m_eventValidatorCache.LoadCache());
     if (m_parameterDefinitions) {
         LogAnalytics("Using cached parameter definitions");
         m_isInitialized = true;
@@ -53,7 +53,7 @@ void EventValidator::OnEventSuccess(const std::string& reply) {
                             : "Failed to deserialize parameter definitions or data is null.");
         return;
     }
-    m_parameterDefinitions = std::move(definitions);
+    SetParameterDefinitions(std::move(definitions));
     m_isInitialized = true;
 }
 
@@ -62,8 +62,21 @@ void EventValidator::OnEventError(const std::string& message) {
 }
 
 void EventValidator::Cleanup() {
-    m_parameterDefinitions.reset();
+    SetParameterDefinitions(std::nullopt);
     m_isInitialized = false;
+}
+
+void EventValidator::SetParameterDefinitions(std::optional<ParameterDefinitions> definitions) {
+    m_parameterDefinitions = std::move(definitions);
+    m_checks.clear();
+}
+
+ParameterCheck EventValidator::CheckOf(const AnalyticParameterTypes::BaseParameterType& parameterType) {
+    const std::size_t ordinal = parameterType.Ordinal();
+    if (ordinal >= m_checks.size()) m_checks.resize(ordinal + 1);
+    std::optional<ParameterCheck>& check = m_checks[ordinal];
+    if (!check) check = m_parameterDefinitions->TryGetParameterDefinition(parameterType.Name());
+    return *check;
 }
 
 bool EventValidator::IsValidEvent(const AnalyticParameterTypes::BaseParameterType& parameterType,
@@ -72,7 +85,7 @@ bool EventValidator::IsValidEvent(const AnalyticParameterTypes::BaseParameterTyp
         Debugger::Warning("Parameter definitions not yet loaded. Skipping validation.", SharedSystems::ANALYTICS_V2);
         return true;
     }
-    const ParameterCheck check = m_parameterDefinitions->TryGetParameterDefinition(parameterType.Name());
+    const ParameterCheck check = CheckOf(parameterType);
     if (!check.definition || ParameterValueRules::IsValidEventParameter(check, value)) return true;
     if (!event.EventName().empty()) {
         ReportValidationError(*check.definition, value, eventJoinId, event);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sdk/analytics/AnalyticParameterTypes.h"
 #include "sdk/analytics/AnalyticsEventValidatorRequestHandler.h"
@@ -49,10 +50,16 @@ public:
 
 private:
     void LoadParameterDefinitions();
+    void SetParameterDefinitions(std::optional<ParameterDefinitions> definitions);
+    // The parameter's definition in those in use, looked up once per parameter while they stay.
+    [[nodiscard]] ParameterCheck CheckOf(const AnalyticParameterTypes::BaseParameterType& parameterType);
     void ReportValidationError(const ParameterDefinition& definition, const ParameterValue& value,
                                const std::string& eventJoinId, const BaseSchema& event) const;
 
     std::optional<ParameterDefinitions> m_parameterDefinitions;
+    // By parameter ordinal: every value set is checked, and a search of the definitions by name
+    // cost more than the check. Emptied whenever the definitions change, as each entry points into them.
+    std::vector<std::optional<ParameterCheck>> m_checks;
     EventValidatorCache m_eventValidatorCache;
     AnalyticsEventValidatorRequestHandler m_requestHandler;
     bool m_isInitialized = false;

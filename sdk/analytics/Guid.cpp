@@ -52,14 +52,16 @@ std::string Guid::NewGuidText() {
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
     static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(36);
+    // Written into a buffer and copied once: grown a character at a time, the text checked its
+    // room 36 times per event.
+    std::array<char, 36> text{};
+    std::size_t at = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
-        text.push_back(DIGITS[bytes[i] >> 4]);
-        text.push_back(DIGITS[bytes[i] & 0x0F]);
+        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
+        text[at++] = DIGITS[bytes[i] >> 4];
+        text[at++] = DIGITS[bytes[i] & 0x0F];
     }
-    return text;
+    return {text.data(), text.size()};
 }
 
 }  // namespace ZRAnalytics::Analytics

@@ -31,6 +31,14 @@ using Utils::JsonValue;
     return fullKey;
 }
 
+// The key followed by the sub-key, composed in `storage` only when there is a sub-key: a read of a
+// plain key (the terms flag, read for every analytics event) copies nothing.
+[[nodiscard]] std::string_view FullKey(std::string_view key, std::string_view subKey, std::string& storage) {
+    if (subKey.empty()) return key;
+    storage = ComposeFullKey(key, subKey);
+    return storage;
+}
+
 // The stored value as a T when it is a number whose value T holds: a whole number for an int
 // type, any number in range for a float.
 // By value, not stored kind: after a restart the float 2.0 comes back as the int 2.
@@ -63,7 +71,8 @@ template <typename T>
 template <typename T, typename ReadPreference, typename ReportWrongKind>
 [[nodiscard]] T ReadNumber(const JsonObject& table, std::string_view key, std::string_view subKey, T defaultValue,
                            ReadPreference readPreference, ReportWrongKind reportWrongKind) {
-    const std::string fullKey = ComposeFullKey(key, subKey);
+    std::string composed;
+    const std::string_view fullKey = FullKey(key, subKey, composed);
     if (const JsonValue* stored = table.Find(fullKey)) {
         if (const std::optional<T> number = NumberAs<T>(*stored)) return *number;
         reportWrongKind(fullKey, *stored);
@@ -112,21 +121,23 @@ void BucketBase::ProcessDataFromDisk() {}
 std::int32_t BucketBase::GetInt(std::string_view key, std::int32_t defaultValue, std::string_view subKey) const {
     return ReadNumber(
         Table(), key, subKey, defaultValue,
-        [defaultValue](const std::string& fullKey) { return PlayerPrefs::GetInt(fullKey, defaultValue); },
-        WrongKindReporter("an int"));
+        [defaultValue](std::string_view fullKey) { return PlayerPrefs::GetInt(fullKey, defaultValue); },
+        [this](std::string_view fullKey, const JsonValue& stored) { ReportWrongKind(fullKey, stored, "an int"); });
 }
 
 float BucketBase::GetFloat(std::string_view key, float defaultValue, std::string_view subKey) const {
     return ReadNumber(
         Table(), key, subKey, defaultValue,
-        [defaultValue](const std::string& fullKey) { return PlayerPrefs::GetFloat(fullKey, defaultValue); },
-        WrongKindReporter("a float"));
+        [defaultValue](std::string_view fullKey) { return PlayerPrefs::GetFloat(fullKey, defaultValue); },
+        [this](std::string_view fullKey, const JsonValue& stored) { ReportWrongKind(fullKey, stored, "a float"); });
 }
 
 bool BucketBase::GetBool(std::string_view key, bool defaultValue, std::string_view subKey) const {
-    const auto readPreference = [](const std::string& fullKey) { return PlayerPrefs::GetInt(fullKey, 0); };
-    return ReadNumber<std::int32_t>(Table(), key, subKey, defaultValue ? 1 : 0, readPreference,
-                                    WrongKindReporter("a bool")) != 0;
+    const auto readPreference = [](std::string_view fullKey) { return PlayerPrefs::GetInt(fullKey, 0); };
+    const auto reportWrongKind = [this](std::string_view fullKey, const JsonValue& stored) {
+        ReportWrongKind(fullKey, stored, "a bool");
+    };
+    return ReadNumber<std::int32_t>(Table(), key, subKey, defaultValue ? 1 : 0, readPreference, reportWrongKind) != 0;
 }
 
 std::string BucketBase::GetString(std::string_view key, std::string_view defaultValue, std::string_view subKey) const {
@@ -139,11 +150,12 @@ std::optional<std::string> BucketBase::GetString(std::string_view key, std::null
 
 std::optional<std::string> BucketBase::ReadString(std::string_view key, std::optional<std::string_view> defaultValue,
                                                   std::string_view subKey) const {
-    const std::string fullKey = ComposeFullKey(key, subKey);
+    std::string composed;
+    const std::string_view fullKey = FullKey(key, subKey, composed);
     if (const JsonValue* stored = Table().Find(fullKey)) {
         if (const auto* text = stored->As<std::string>()) return *text;
         // Null is how a text key stores "no text".
-        if (!stored->IsNull()) WrongKindReporter("a text")(fullKey, *stored);
+        if (!stored->IsNull()) ReportWrongKind(fullKey, *stored, "a text");
         return std::optional<std::string>(defaultValue);
     }
     if (!PlayerPrefs::HasKey(key)) return std::optional<std::string>(defaultValue);
@@ -153,13 +165,14 @@ std::optional<std::string> BucketBase::ReadString(std::string_view key, std::opt
 }
 
 std::int64_t BucketBase::GetLong(std::string_view key, std::int64_t defaultValue, std::string_view subKey) const {
-    const std::string fullKey = ComposeFullKey(key, subKey);
+    std::string composed;
+    const std::string_view fullKey = FullKey(key, subKey, composed);
     const JsonValue* stored = Table().Find(fullKey);
     if (stored == nullptr) return defaultValue;
     const auto* text = stored->As<std::string>();
     const std::optional<std::int64_t> value = text ? ParseLong(*text) : NumberAs<std::int64_t>(*stored);
     if (value) return *value;
-    WrongKindReporter("a 64-bit int")(fullKey, *stored);
+    ReportWrongKind(fullKey, *stored, "a 64-bit int");
     return defaultValue;
 }
 
@@ -201,7 +214,7 @@ void BucketBase::DeleteKeyAndSubkeys(std::string_view key) {
     DeleteKey(key);
     std::vector<std::string> subkeys;
     for (const auto& member : Table())
-        if (member.key.starts_with(key)) subkeys.push_back(member.key);
+        if (member.key.View().starts_with(key)) subkeys.emplace_back(member.key.View());
     for (const std::string& subkey : subkeys) {
         if (PlayerPrefs::HasKey(subkey)) PlayerPrefs::DeleteKey(subkey);
         Table().Remove(subkey);
@@ -227,9 +240,9 @@ void BucketBase::TransferKeyAndSubkeys(std::string_view oldKey, std::string_view
         return;
     }
     for (const auto& [key, value] : Table()) {
-        if (!key.starts_with(oldKey)) continue;
-        std::string movedKey = ReplaceAll(key, oldKey, newKey);
-        Debugger::Log(Format("Transferred key '{0}' to '{1}' with value '{2}'", key, movedKey, Describe(value)),
+        if (!key.View().starts_with(oldKey)) continue;
+        std::string movedKey = ReplaceAll(std::string(key.View()), oldKey, newKey);
+        Debugger::Log(Format("Transferred key '{0}' to '{1}' with value '{2}'", key.View(), movedKey, Describe(value)),
                       SharedSystems::SAVE_DATA);
         transferBucket.SetValue(std::move(movedKey), value);
     }
@@ -311,13 +324,11 @@ void BucketBase::SetValue(std::string fullKey, JsonValue value) {
 
 std::string BucketBase::SideValueKey(std::string_view prefix) const { return ComposeFullKey(prefix, GetBucketKey()); }
 
-std::function<void(const std::string&, const JsonValue&)> BucketBase::WrongKindReporter(std::string_view expected) const {
-    return [this, expected](const std::string& fullKey, const JsonValue& stored) {
-        // Once per key and run: a value read every frame must not flood the log.
-        if (!m_reportedKeys.insert(fullKey).second) return;
-        Debugger::Error(Format("Bucket '{0}': the value '{1}' under '{2}' is not {3}; the default is read instead",
-                               GetBucketKey(), Describe(stored), fullKey, expected));
-    };
+void BucketBase::ReportWrongKind(std::string_view fullKey, const JsonValue& stored, std::string_view expected) const {
+    // Once per key and run: a value read every frame must not flood the log.
+    if (!m_reportedKeys.emplace(fullKey).second) return;
+    Debugger::Error(Format("Bucket '{0}': the value '{1}' under '{2}' is not {3}; the default is read instead",
+                           GetBucketKey(), Describe(stored), fullKey, expected));
 }
 
 std::string BucketBase::KeepUnreadableCopy(const std::string& stored) const {

@@ -250,8 +250,7 @@ private:
     // The name of a side value: the prefix followed by the bucket key.
     [[nodiscard]] std::string SideValueKey(std::string_view prefix) const;
     // Logs, once per key, a stored value of another kind than a read expects.
-    [[nodiscard]] std::function<void(const std::string&, const Utils::JsonValue&)> WrongKindReporter(
-        std::string_view expected) const;
+    void ReportWrongKind(std::string_view fullKey, const Utils::JsonValue& stored, std::string_view expected) const;
     // Keeps the stored text that did not decode beside the bucket; answers the key it is under.
     [[nodiscard]] std::string KeepUnreadableCopy(const std::string& stored) const;
 

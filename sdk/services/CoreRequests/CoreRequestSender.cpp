@@ -93,7 +93,7 @@ std::string CoreRequestSender::Problem(const CoreRequest& request) {
     if (request.authPayload) {
         for (const auto& [key, value] : *request.authPayload)
             if (value.Is<Utils::JsonArray>() || value.Is<Utils::JsonObject>())
-                return "the payload value '" + key + "' is an array or an object";
+                return "the payload value '" + std::string(key.View()) + "' is an array or an object";
     }
     std::string missing;
     return ToHttpRequest(request, FullAddress(request), &NoSecret, missing).Problem();

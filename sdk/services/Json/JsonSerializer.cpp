@@ -301,6 +301,9 @@ private:
         if (depth > JsonSerializer::MAX_DEPTH) return false;
         NextToken();
         auto& object = *(out = JsonObject()).As<JsonObject>();
+        // One text for every name of the object: its room is kept from name to name, and the member
+        // takes its own copy.
+        std::string name;
         for (;;) {
             switch (LookAhead()) {
                 case TOKEN_COMMA:
@@ -312,10 +315,10 @@ private:
                     NextToken();
                     return true;
                 default: {
-                    std::string name;
+                    name.clear();
                     if (!ParseString(name) || NextToken() != TOKEN_COLON) return false;
                     // Read straight into the member's place; a repeated name overwrites its value.
-                    if (!ParseValue(object.Set(std::move(name), nullptr), depth)) return false;
+                    if (!ParseValue(object.Set(name, nullptr), depth)) return false;
                 }
             }
         }

@@ -65,12 +65,11 @@ JsonValue* JsonObject::Find(std::string_view key) noexcept {
     return const_cast<JsonValue*>(std::as_const(*this).Find(key));
 }
 
-template <typename Key>
-std::pair<JsonValue&, bool> JsonObject::Place(Key&& key) {
+std::pair<JsonValue&, bool> JsonObject::Place(JsonKey&& key) {
     if (m_slots.Empty()) {
         const std::size_t position = IndexOf(key);
         if (position != NOT_FOUND) return {m_members[position].value, false};
-        m_members.push_back({std::string(std::forward<Key>(key)), nullptr});
+        m_members.push_back({std::move(key), nullptr});
         if (m_members.size() > LINEAR_SEARCH_LIMIT) RebuildIndex();
         return {m_members.back().value, true};
     }
@@ -78,7 +77,7 @@ std::pair<JsonValue&, bool> JsonObject::Place(Key&& key) {
     const std::uint32_t hash = HashOf(key);
     const std::size_t slot = SlotOf(key, hash);
     if (m_slots[slot] != 0) return {m_members[PositionIn(m_slots[slot])].value, false};
-    m_members.push_back({std::string(std::forward<Key>(key)), nullptr});
+    m_members.push_back({std::move(key), nullptr});
     // Keep the table at most half full, so that probes stay short.
     if (m_members.size() * 2 > m_slots.Size()) {
         GrowIndex();
@@ -89,9 +88,9 @@ std::pair<JsonValue&, bool> JsonObject::Place(Key&& key) {
     return {m_members.back().value, true};
 }
 
-JsonValue& JsonObject::Set(std::string key, JsonValue value) { return Place(std::move(key)).first = std::move(value); }
+JsonValue& JsonObject::Set(JsonKey key, JsonValue value) { return Place(std::move(key)).first = std::move(value); }
 
-std::pair<JsonValue&, bool> JsonObject::FindOrAdd(std::string_view key) { return Place(key); }
+std::pair<JsonValue&, bool> JsonObject::FindOrAdd(JsonKey key) { return Place(std::move(key)); }
 
 bool JsonObject::Remove(std::string_view key) {
     const std::size_t position = IndexOf(key);

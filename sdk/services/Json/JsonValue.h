@@ -3,11 +3,12 @@
 // 32-bit floats (what the reader produces), doubles (accepted by the writer), UTF-8 text, arrays
 // and objects.
 //
-// JsonObject is a hash table from text key to value: a key occurs once and a later Set replaces
-// the value. Members stay in insertion order, so compact output is stable, though nothing may rely
-// on it. Small objects are searched linearly; larger ones build an index of member positions, each
-// beside part of its key's hash, so that a search reads a member only when that part matches. A
-// copy of a middling object is searched linearly until its first insertion builds its index.
+// JsonObject is a hash table from text key (JsonKey) to value: a key occurs once and a later Set
+// replaces the value. Members stay in insertion order, so compact output is stable, though nothing
+// may rely on it. Small objects are searched linearly; larger ones build an index of member
+// positions, each beside part of its key's hash, so that a search reads a member only when that
+// part matches. A copy of a middling object is searched linearly until its first insertion builds
+// its index.
 //
 // Typed access goes through Is<T>() and As<T>(), T being one of bool, std::int32_t, std::int64_t,
 // float, double, std::string, JsonArray or JsonObject:
@@ -29,6 +30,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "sdk/services/Json/JsonKey.h"
 
 namespace ZRCore::Utils {
 
@@ -64,10 +67,10 @@ public:
     [[nodiscard]] const JsonValue* Find(std::string_view key) const noexcept;
     [[nodiscard]] JsonValue* Find(std::string_view key) noexcept;
     // Inserts or replaces; answers the stored value, valid until the object next changes.
-    JsonValue& Set(std::string key, JsonValue value);
+    JsonValue& Set(JsonKey key, JsonValue value);
     // The stored value of the key, added as null when absent, and whether it was added: one search
     // where a Find and a Set would take two.
-    std::pair<JsonValue&, bool> FindOrAdd(std::string_view key);
+    std::pair<JsonValue&, bool> FindOrAdd(JsonKey key);
     // False when the key is absent.
     bool Remove(std::string_view key);
 
@@ -78,8 +81,10 @@ public:
 
 private:
     static constexpr std::size_t NOT_FOUND = std::numeric_limits<std::size_t>::max();
-    // Up to this many members a linear search beats hashing the key.
-    static constexpr std::size_t LINEAR_SEARCH_LIMIT = 8;
+    // Up to this many members a linear search beats hashing the key: most members differ from it
+    // in length. An analytics event's table (a dozen common parameters and a few of its own) then
+    // builds no index at all.
+    static constexpr std::size_t LINEAR_SEARCH_LIMIT = 16;
     // A copy up to this size leaves its index to its first insertion: most such copies (an
     // analytics event's table) are only written out, and a scan of so few members costs less than
     // building an index that is never read.
@@ -108,8 +113,7 @@ private:
     };
 
     // The member of the key, added with a null value when absent (the flag).
-    template <typename Key>
-    std::pair<JsonValue&, bool> Place(Key&& key);
+    std::pair<JsonValue&, bool> Place(JsonKey&& key);
     [[nodiscard]] static std::uint32_t HashOf(std::string_view key) noexcept;
     [[nodiscard]] std::size_t IndexOf(std::string_view key) const noexcept;
     [[nodiscard]] std::size_t SlotOf(std::string_view key, std::uint32_t hash) const noexcept;
@@ -192,7 +196,7 @@ private:
 };
 
 struct JsonMember {
-    std::string key;
+    JsonKey key;
     JsonValue value;
 };
 

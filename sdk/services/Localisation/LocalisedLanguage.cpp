@@ -65,7 +65,8 @@ std::optional<LocalisedLanguage> LocalisedLanguage::Read(std::string_view json, 
 }
 
 std::optional<std::string> LocalisedLanguage::ReadGroup(const JsonObject& group, const std::string& path) {
-    for (const auto& [name, value] : group) {
+    for (const auto& [member, value] : group) {
+        const std::string name(member.View());
         if (name.find('.') != std::string::npos) return "the member name \"" + name + "\" holds a \".\"";
         // A list's key keeps the "." even directly under "text"; a text's or group's does not.
         std::string dotted = path;

@@ -97,7 +97,8 @@ ScheduledNotificationsText::NotificationsMap ScheduledNotificationsText::Read(st
         if (auto notification = ReadEntry(value))
             notifications.emplace_back(key, std::move(*notification));
         else
-            ZRCore::Debugging::Debugger::Error("ScheduledNotificationsText: unreadable stored notification " + key);
+            ZRCore::Debugging::Debugger::Error("ScheduledNotificationsText: unreadable stored notification " +
+                                               std::string(key.View()));
     }
     return notifications;
 }

@@ -51,11 +51,11 @@ struct ServerFieldCodec<T> {
     static void ParseElement(T& slot, const ZRCore::Utils::JsonValue& value, std::string_view key, bool) {
         if (!value.IsNull()) ParseField(slot, value, key, false);
     }
-    static void ParseMember(std::map<std::string, T>& dictionary, const std::string& name,
+    static void ParseMember(std::map<std::string, T>& dictionary, std::string_view name,
                             const ZRCore::Utils::JsonValue& value, std::string_view key) {
         if (value.IsNull()) return;
         if (auto converted = Convert(value, key))
-            dictionary[name] = std::move(*converted);
+            dictionary[std::string(name)] = std::move(*converted);
         else
             Requests::ServerObjectBase::LogDictionaryMismatch(value, KIND, key);
     }
@@ -94,10 +94,10 @@ struct ServerFieldCodec<std::vector<E>> {
         if (list == nullptr) detail::ThrowWrongElement("a list", value, key);
         if (!list->empty() || initEmptyArrays) slot = Parse(*list, key, initEmptyArrays);
     }
-    static void ParseMember(std::map<std::string, std::vector<E>>& dictionary, const std::string& name,
+    static void ParseMember(std::map<std::string, std::vector<E>>& dictionary, std::string_view name,
                             const ZRCore::Utils::JsonValue& value, std::string_view key) {
         const auto* list = Requests::ServerObjectBase::GetValue<ZRCore::Utils::JsonArray>(value, key);
-        dictionary[name] = list != nullptr ? Parse(*list, key, true) : std::vector<E>{};
+        dictionary[std::string(name)] = list != nullptr ? Parse(*list, key, true) : std::vector<E>{};
     }
     [[nodiscard]] static ZRCore::Utils::JsonValue Write(std::vector<E>& values, bool onlyUploadableFields) {
         ZRCore::Utils::JsonArray list;
@@ -133,9 +133,9 @@ struct ServerFieldCodec<std::map<std::string, V>> {
         ParseField(slot, value, key, false);
     }
     // A dictionary of dictionaries: the inner one is keyed in messages by its name.
-    static void ParseMember(std::map<std::string, Dictionary>& dictionary, const std::string& name,
+    static void ParseMember(std::map<std::string, Dictionary>& dictionary, std::string_view name,
                             const ZRCore::Utils::JsonValue& value, std::string_view) {
-        ParseField(dictionary[name], value, name, false);
+        ParseField(dictionary[std::string(name)], value, name, false);
     }
     [[nodiscard]] static ZRCore::Utils::JsonValue Write(Dictionary& values, bool onlyUploadableFields) {
         ZRCore::Utils::JsonObject table;
@@ -164,9 +164,9 @@ struct ServerFieldCodec<T> {
         if (table == nullptr) detail::ThrowWrongElement("a table", value, key);
         slot.ParseResponse(*table, true);
     }
-    static void ParseMember(std::map<std::string, T>& dictionary, const std::string& name,
+    static void ParseMember(std::map<std::string, T>& dictionary, std::string_view name,
                             const ZRCore::Utils::JsonValue& value, std::string_view key) {
-        ParseField(dictionary[name], value, key, false);
+        ParseField(dictionary[std::string(name)], value, key, false);
     }
     [[nodiscard]] static ZRCore::Utils::JsonValue Write(T& value, bool onlyUploadableFields) {
         return value.GenerateHashTable(onlyUploadableFields);

@@ -36,7 +36,7 @@ using Currency = CurrencyTransactionSchema::CurrencyType;
 
 std::set<std::string> Keys(const ParameterTable& table) {
     std::set<std::string> keys;
-    for (const auto& member : table) keys.insert(member.key);
+    for (const auto& member : table) keys.emplace(member.key);
     return keys;
 }
 

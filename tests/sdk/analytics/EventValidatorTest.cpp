@@ -80,7 +80,7 @@ TEST_F(EventValidatorTest, TheSentTableLeavesOutOnlyTheRejectedValues) {
     m_validator.OnEventSuccess(BODY_OF_5);
     const auto keysInOrder = [](const ParameterTable& table) {
         std::vector<std::string> keys;
-        for (const auto& member : table) keys.push_back(member.key);
+        for (const auto& member : table) keys.emplace_back(member.key);
         return keys;
     };
 
@@ -106,6 +106,27 @@ TEST_F(EventValidatorTest, TheSentTableLeavesOutOnlyTheRejectedValues) {
     EXPECT_EQ(keysInOrder(addingSent), expected);
     EXPECT_EQ(*addingSent.Find("app_action_body"), ParameterValue("ok"));
     EXPECT_EQ(*adding.GetRawDataDictionary().Find("app_action_body"), ParameterValue("ok"));
+}
+
+// Each change of the definitions holds from the next value on, also for a parameter checked before.
+TEST_F(EventValidatorTest, EachValueIsCheckedAgainstTheDefinitionsThenInUse) {
+    RecordingProvider& recorder = StartAnalytics();
+    const std::string bodyOf20 = R"({"parameters": [{"field": "app_action_body", "dataType": "varchar", "length": 20}]})";
+    struct Step {
+        std::string reply;  // empty: the validator is cleaned up instead
+        bool sent;
+    };
+    for (const Step& step : {Step{BODY_OF_5, false}, Step{bodyOf20, true}, Step{BODY_OF_5, false}, Step{"", true}}) {
+        SCOPED_TRACE(step.reply);
+        if (step.reply.empty())
+            m_validator.Cleanup();
+        else
+            m_validator.OnEventSuccess(step.reply);
+        recorder.events.clear();
+        recorder.names.clear();
+        SendWithBody("ten chars!");
+        EXPECT_EQ(BodySent(recorder), step.sent);
+    }
 }
 
 TEST_F(EventValidatorTest, ARepeatedFieldKeepsItsFirstDefinition) {

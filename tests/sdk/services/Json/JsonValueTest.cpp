@@ -69,7 +69,7 @@ TEST(JsonValueTest, FindOrAddAddsAnAbsentKeyOnceAsNull) {
 // Copies of every size around the bounds where a copy leaves its index behind or takes it along:
 // each finds, replaces, adds and removes members on its own, and the original stays as it was.
 TEST(JsonValueTest, CopiesOfIndexedObjectsBehaveAsTheOriginal) {
-    for (const int count : {9, 20, 32, 33, 100}) {
+    for (const int count : {9, 17, 20, 32, 33, 100}) {
         SCOPED_TRACE(count);
         JsonObject original;
         for (int i = 0; i < count; ++i) original.Set("key" + std::to_string(i), i);
