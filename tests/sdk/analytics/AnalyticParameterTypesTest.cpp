@@ -51,8 +51,9 @@ TEST_F(ShippedDefinitionsTest, DefineEveryKeyOnceWithAFittingType) {
     }
     EXPECT_EQ(fields, std::set<std::string>(CATALOGUE_KEYS.begin(), CATALOGUE_KEYS.end()));
     for (const auto& definition : definitions) {
-        if (definition.at("field") == "app_ad_competitors_auction_result_json")
+        if (definition.at("field") == "app_ad_competitors_auction_result_json") {
             EXPECT_GE(definition.at("length").get<int>(), 4000);
+        }
     }
 }
 
