@@ -1,8 +1,5 @@
 #include "game/modes/InterrogationScene.h"
 
-#include <memory>
-#include <string>
-
 #include "game/flow/LevelManager.h"
 #include "game/modes/InterrogationMinigame.h"
 #include "game/patrol/PoliceCameraController.h"
@@ -45,11 +42,9 @@ void BuildInterrogationScene() {
     GameObject* root = GameObject::Create(LevelManager::INTERROGATION_SCENE);
     root->transform()->SetPosition(SET_POSITION);
     auto* interrogation = root->AddComponent<InterrogationMinigame>();
-    auto data = std::make_shared<MinigameData>();
-    data->ScreenID = GameScreenManager::ScreenID::INTERROGATIONMINIGAMESCREEN;
-    interrogation->SetData(std::move(data));
-    interrogation->SetMinigameType(MinigameType::INTERROGATION);
-    interrogation->SetIsRemovable(true);
+    interrogation->Configure({.type = MinigameType::INTERROGATION,
+                              .screen = GameScreenManager::ScreenID::INTERROGATIONMINIGAMESCREEN,
+                              .isRemovable = true});
     interrogation->SetCarSpawn(Child(*root, "CarSpawn", CAR_SPAWN)->transform());
     interrogation->SetCameraPosition(Child(*root, "CameraPosition", CAMERA_POSITION)->transform());
     interrogation->SetCameraAttach(Child(*root, "CameraAttach", CAMERA_POSITION)->transform());

@@ -1,6 +1,7 @@
 #include "game/modes/Minigame.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "game/events/GameplayEvents.h"
 #include "game/flow/GameManager.h"
@@ -8,6 +9,15 @@
 #include "game/flow/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+
+void Minigame::Configure(const SceneSettings& settings) {
+    m_type = settings.type;
+    m_isRemovable = settings.isRemovable;
+    m_minigameData.reset();
+    if (!settings.screen) return;
+    m_minigameData = std::make_shared<MinigameData>();
+    m_minigameData->ScreenID = *settings.screen;
+}
 
 void Minigame::StartMinigame() {
     if (m_minigameData) GameScreenManager::ReplaceScreen(m_minigameData->ScreenID);

@@ -5,6 +5,7 @@
 // offers a clean-up hook that runs before its scene is unloaded or reused. Main thread only.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/modes/IPausable.h"
@@ -14,10 +15,15 @@
 
 class Minigame : public engine::MonoBehaviour {
 public:
-    // Scene settings.
-    void SetData(std::shared_ptr<MinigameData> data) { m_minigameData = std::move(data); }
-    void SetMinigameType(::MinigameType type) noexcept { m_type = type; }
-    void SetIsRemovable(bool isRemovable) noexcept { m_isRemovable = isRemovable; }
+    // What a scene gives its play mode.
+    struct SceneSettings {
+        ::MinigameType type = ::MinigameType::PATROL;
+        // The screen shown on start; none keeps the current screen.
+        std::optional<GameScreenManager::ScreenID> screen;
+        // Whether the level manager may unload the scene when it cleans up without forcing.
+        bool isRemovable = true;
+    };
+    void Configure(const SceneSettings& settings);
 
     [[nodiscard]] const std::shared_ptr<MinigameData>& Data() const noexcept { return m_minigameData; }
     [[nodiscard]] ::MinigameType MinigameType() const noexcept { return m_type; }

@@ -1,8 +1,5 @@
 #include "game/modes/PatrolScene.h"
 
-#include <memory>
-#include <string>
-
 #include "game/flow/LevelManager.h"
 #include "game/modes/PatrolMinigame.h"
 #include "game/patrol/CarManager.h"
@@ -22,11 +19,9 @@ void BuildPatrolScene() {
     carManager->SetRoadManager(roadManager);
     carManager->SetPlayerCarTemplate(engine::TemplateRegistry::Find(TrafficCarTemplates::PLAYER_CAR));
     auto* patrol = engine::GameObject::Create(LevelManager::PATROL_SCENE)->AddComponent<PatrolMinigame>();
-    auto data = std::make_shared<MinigameData>();
-    data->ScreenID = GameScreenManager::ScreenID::PATROLMINIGAMESCREEN;
-    patrol->SetData(std::move(data));
-    patrol->SetMinigameType(MinigameType::PATROL);
-    patrol->SetIsRemovable(false);
+    patrol->Configure({.type = MinigameType::PATROL,
+                       .screen = GameScreenManager::ScreenID::PATROLMINIGAMESCREEN,
+                       .isRemovable = false});
     patrol->SetRoadManager(roadManager);
     patrol->SetCarManager(carManager);
 }

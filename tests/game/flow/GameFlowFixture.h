@@ -171,9 +171,8 @@ protected:
 private:
     static void RegisterMinigameScene(const std::string& name, MinigameType type, bool removable) {
         engine::SceneRegistry::Register(name, [type, removable] {
-            auto* minigame = engine::GameObject::Create("Minigame")->AddComponent<Minigame>();
-            minigame->SetMinigameType(type);
-            minigame->SetIsRemovable(removable);
+            engine::GameObject::Create("Minigame")->AddComponent<Minigame>()->Configure(
+                {.type = type, .screen = std::nullopt, .isRemovable = removable});
         });
     }
 
