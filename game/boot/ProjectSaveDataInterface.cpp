@@ -1,8 +1,8 @@
 #include "game/boot/ProjectSaveDataInterface.h"
 
+#include "game/cosmetics/BucketObjectCustomisation.h"
 #include "game/save/BucketGameplay.h"
 #include "game/save/BucketLeaderboard.h"
-#include "game/save/LegacyObjectCustomisation/BucketObjectCustomisation.h"
 #include "kit/ObjectCustomisation/BucketObjectCustomisation.h"
 #include "kit/PrizeBox/BucketPrizeBox.h"
 #include "kit/SaveData/BucketGameplaySubmodule.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/common/ChoicePanel.h"
 #include "game/config/ConfigAsset.h"
-#include "game/story/ChoicePanel.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/ResourceRef.h"
 #include "platform/engine/Template.h"

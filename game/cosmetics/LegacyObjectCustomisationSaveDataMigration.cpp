@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/cosmetics/BucketObjectCustomisation.h"
 #include "game/facade/Zarrow.h"
 #include "game/save/BucketGameplay.h"
-#include "game/save/LegacyObjectCustomisation/BucketObjectCustomisation.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationManager.h"
 #include "kit/Tweens/Tweens.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "game/cosmetics/BulletTimeController.h"
 #include "game/cosmetics/CustomisationMaterialSwapper.h"
-#include "game/cosmetics/LegacyObjectCustomisation/ObjectCustomisationAnalytics.h"
 #include "game/cosmetics/LegacyObjectCustomisationSaveDataMigration.h"
+#include "game/cosmetics/ObjectCustomisationAnalytics.h"
+#include "game/cosmetics/ObjectCustomisationTemplates.h"
 #include "game/cosmetics/ProjectObjectCustomisationController.h"
 #include "game/cosmetics/ProjectObjectCustomisationItemData.h"
-#include "game/ui/ObjectCustomisation/BulletTimeController.h"
-#include "game/ui/ObjectCustomisation/ObjectCustomisationTemplates.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationController.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationItem.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationManager.h"

@@ -11,11 +11,11 @@
 
 #include <string>
 
+#include "game/common/MinigameType.h"
+#include "game/common/PAInstructionSeverity.h"
+#include "game/common/PlayerChoice.h"
+#include "game/common/Stage.h"
 #include "game/licence/FlavorTextLicense.h"
-#include "game/modes/MinigameType.h"
-#include "game/patrol/PAInstructionSeverity.h"
-#include "game/patrol/PlayerChoice.h"
-#include "game/story/Stage.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MathTypes.h"
 

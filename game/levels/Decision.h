@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/story/ChoicePanel.h"
+#include "game/common/ChoicePanel.h"
 #include "platform/engine/Reflection.h"
 
 // One story stage's choice: its two buttons' texts and keys, the fail text and the taser offer.

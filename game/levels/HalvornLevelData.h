@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/levels/LevelData.h"
-#include "game/themes/ThemeData.h"
+#include "game/themes/data/ThemeData.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/ResourceRef.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/levels/Decision.h"
 #include "game/levels/LevelData.h"
-#include "game/themes/LightingScriptable.h"
+#include "game/themes/data/LightingScriptable.h"
 #include "kit/Levels/SceneReference.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/ResourceRef.h"

@@ -5,8 +5,8 @@
 
 #include "game/events/GameplayEvents.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameScreenManager.h"
-#include "game/flow/LevelManager.h"
+#include "game/levels/LevelManager.h"
+#include "game/screens/GameScreenManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 

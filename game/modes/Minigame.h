@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "game/common/MinigameType.h"
 #include "game/modes/IPausable.h"
 #include "game/modes/MinigameData.h"
-#include "game/modes/MinigameType.h"
 #include "platform/engine/MonoBehaviour.h"
 
 class Minigame : public engine::MonoBehaviour {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/GameScreenManager.h"
+#include "game/screens/GameScreenManager.h"
 #include "platform/engine/Reflection.h"
 
 // A play mode's data: the screen that replaces the current one when the play mode starts.

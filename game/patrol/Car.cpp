@@ -4,22 +4,22 @@
 #include <utility>
 
 #include "game/config/GameplaySettings.h"
-#include "game/drivers/CharacterController.h"
-#include "game/drivers/Driver.h"
 #include "game/events/GameplayEvents.h"
 #include "game/facade/Zarrow.h"
-#include "game/flow/HandOverManager.h"
-#include "game/flow/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/modes/Minigame.h"
 #include "game/patrol/CarBrain.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/DoorController.h"
+#include "game/patrol/HandOverManager.h"
 #include "game/patrol/MoneyTruck.h"
 #include "game/patrol/NumberPlate.h"
 #include "game/patrol/PlayerCar.h"
 #include "game/patrol/PrizeKey.h"
-#include "game/road/RoadManager.h"
-#include "game/tools/ToolManager.h"
+#include "game/patrol/drivers/CharacterController.h"
+#include "game/patrol/drivers/Driver.h"
+#include "game/patrol/road/RoadManager.h"
+#include "game/patrol/tools/ToolManager.h"
 #include "game/tweens/AutoExtensionsCore.h"
 #include "kit/Tweens/Tweens.h"
 #include "platform/engine/GameObject.h"
@@ -33,8 +33,8 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "sdk/core/UI/AnimatorHelper.h"
-#include "sdk/settings/VornaGameSettings.h"
 #include "sdk/services/Debugging/Debugger.h"
+#include "sdk/settings/VornaGameSettings.h"
 
 namespace {
 

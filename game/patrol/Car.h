@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "game/drivers/DriverData.h"
 #include "game/modes/IPausable.h"
+#include "game/patrol/drivers/DriverData.h"
 #include "kit/States/StateMachine.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MathTypes.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/drivers/DriverData.h"
+#include "game/patrol/drivers/DriverData.h"
 
 bool DriverRotation::IsBadDriver(const std::vector<Crime>& crimes) {
     return std::any_of(crimes.begin(), crimes.end(), [](const Crime& crime) {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/drivers/Crime.h"
+#include "game/patrol/drivers/Crime.h"
 
 struct DriverData;
 

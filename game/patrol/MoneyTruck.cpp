@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "game/config/GameplaySettings.h"
-#include "game/drivers/Driver.h"
 #include "game/facade/Zarrow.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/PlayerCar.h"
+#include "game/patrol/drivers/Driver.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "sdk/economy/Events/GameCoreEvents.h"

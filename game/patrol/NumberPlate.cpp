@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "game/drivers/Driver.h"
 #include "game/events/GameplayEvents.h"
 #include "game/extensions/TransformExtensions.h"
 #include "game/patrol/RandomDriverManager.h"
+#include "game/patrol/drivers/Driver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/Collider.h"
 

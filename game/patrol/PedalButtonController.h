@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "game/modes/MinigameType.h"
-#include "game/patrol/PlayerChoice.h"
+#include "game/common/MinigameType.h"
+#include "game/common/PlayerChoice.h"
 #include "kit/Controls/IControllable.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"

@@ -13,9 +13,9 @@
 #include <functional>
 #include <vector>
 
-#include "game/modes/MinigameType.h"
+#include "game/common/MinigameType.h"
+#include "game/common/PlayerChoice.h"
 #include "game/patrol/Car.h"
-#include "game/patrol/PlayerChoice.h"
 #include "kit/States/StateMachine.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"

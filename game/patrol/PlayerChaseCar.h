@@ -6,8 +6,8 @@
 // Getting within OVERTAKE_OFFSET behind the suspect, passing it or touching it catches it; hitting
 // other traffic stops the car dead and counts a collision. Main thread only.
 
-#include "game/modes/MinigameType.h"
-#include "game/patrol/PlayerChoice.h"
+#include "game/common/MinigameType.h"
+#include "game/common/PlayerChoice.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/drivers/DriverData.h"
+#include "game/patrol/drivers/DriverData.h"
 
 // Which spawned car carries the level's prize-box key: on a level that gives one, the
 // KEY_CAR_LENGTH-th car with an ordinary driver; cars with special drivers never do.

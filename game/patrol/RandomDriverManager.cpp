@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/drivers/Driver.h"
-#include "game/drivers/DriverData.h"
 #include "game/extensions/ListExtensions.h"
+#include "game/patrol/drivers/Driver.h"
+#include "game/patrol/drivers/DriverData.h"
 #include "game/save/BucketGameplay.h"
 #include "platform/engine/Format.h"
 #include "sdk/services/Debugging/Debugger.h"

@@ -1,7 +1,7 @@
 #include "game/progression/ProgressUI.h"
 
 #include "game/facade/Zarrow.h"
-#include "game/flow/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/progression/ProgressionManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"

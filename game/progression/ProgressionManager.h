@@ -7,8 +7,8 @@
 
 #include <utility>
 
-#include "game/modes/MinigameType.h"
-#include "game/patrol/PlayerChoice.h"
+#include "game/common/MinigameType.h"
+#include "game/common/PlayerChoice.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/themes/LightingType.h"
+#include "game/themes/data/LightingType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/themes/ThemeData.h"
+#include "game/themes/data/ThemeData.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MonoBehaviour.h"
 

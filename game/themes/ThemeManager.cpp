@@ -5,7 +5,7 @@
 
 #include "game/events/GameplayEvents.h"
 #include "game/facade/Zarrow.h"
-#include "game/flow/LevelManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/levels/PoliceStoryLevelData.h"
 #include "game/levels/ResourceName.h"
 #include "game/save/BucketGameplay.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "game/themes/LightingScriptable.h"
-#include "game/themes/LightingType.h"
-#include "game/themes/ThemeData.h"
-#include "game/themes/ThemeLaneData.h"
+#include "game/themes/data/LightingScriptable.h"
+#include "game/themes/data/LightingType.h"
+#include "game/themes/data/ThemeData.h"
+#include "game/themes/data/ThemeLaneData.h"
 #include "platform/engine/MediaAssets.h"
 #include "sdk/core/Utils/MonoSingleton.h"
 #include "sdk/settings/HalvornGameSettings.h"

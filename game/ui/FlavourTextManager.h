@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/patrol/PAInstructionSeverity.h"
+#include "game/common/PAInstructionSeverity.h"
 #include "platform/engine/Reflection.h"
 #include "sdk/core/Utils/MonoSingleton.h"
 

@@ -9,10 +9,10 @@
 
 #include <fmt/format.h>
 
-#include "game/drivers/CrimeType.h"
-#include "game/drivers/Driver.h"
-#include "game/flow/HandOverManager.h"
 #include "game/patrol/Car.h"
+#include "game/patrol/HandOverManager.h"
+#include "game/patrol/drivers/CrimeType.h"
+#include "game/patrol/drivers/Driver.h"
 #include "platform/engine/Debug.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // its points by how well it fits the worst crime of the driver handed over for it. The result
 // texts that the score chooses come with the results screen. Main thread only.
 
-#include "game/patrol/PlayerChoice.h"
+#include "game/common/PlayerChoice.h"
 #include "sdk/core/Utils/MonoSingleton.h"
 
 class ResultsFlavourTextManager : public ZRCore::Utils::MonoSingleton<ResultsFlavourTextManager> {

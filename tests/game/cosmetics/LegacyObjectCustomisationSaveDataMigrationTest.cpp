@@ -1,10 +1,9 @@
-#include "game/cosmetics/LegacyObjectCustomisationSaveDataMigration.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/cosmetics/BucketObjectCustomisation.h"
+#include "game/cosmetics/LegacyObjectCustomisationSaveDataMigration.h"
 #include "game/save/BucketGameplay.h"
-#include "game/save/LegacyObjectCustomisation/BucketObjectCustomisation.h"
 #include "platform/engine/GameObject.h"
 #include "tests/kit/ObjectCustomisation/CosmeticsFixture.h"
 

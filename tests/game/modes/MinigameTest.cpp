@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
-#include "game/modes/InterrogationMinigame.h"
 #include "game/modes/Minigame.h"
+#include "game/modes/interrogation/InterrogationMinigame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "tests/game/flow/GameFlowFixture.h"

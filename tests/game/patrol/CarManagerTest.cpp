@@ -1,8 +1,6 @@
 // The traffic spawner in the patrol scene of a three-lane level: its player car, the cars it puts
 // on the road's chunks, what it removes, and its answers to the events that act on all traffic.
 
-#include "game/patrol/CarManager.h"
-
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,11 +10,12 @@
 
 #include "game/events/GameplayEvents.h"
 #include "game/facade/Zarrow.h"
-#include "game/flow/HandOverManager.h"
 #include "game/patrol/Car.h"
+#include "game/patrol/CarManager.h"
+#include "game/patrol/HandOverManager.h"
 #include "game/patrol/PlayerCar.h"
-#include "game/road/Road.h"
-#include "game/road/RoadManager.h"
+#include "game/patrol/road/Road.h"
+#include "game/patrol/road/RoadManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"

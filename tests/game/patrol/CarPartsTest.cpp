@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game/drivers/CharacterController.h"
-#include "game/drivers/DriverData.h"
 #include "game/patrol/Car.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/MoneyTruck.h"
 #include "game/patrol/PrizeKey.h"
 #include "game/patrol/TrafficCarTemplates.h"
+#include "game/patrol/drivers/CharacterController.h"
+#include "game/patrol/drivers/DriverData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"

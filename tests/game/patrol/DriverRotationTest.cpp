@@ -1,5 +1,3 @@
-#include "game/patrol/DriverRotation.h"
-
 #include <cctype>
 #include <memory>
 #include <string>
@@ -7,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/drivers/DriverData.h"
+#include "game/patrol/DriverRotation.h"
 #include "game/patrol/PrizeKeyChoice.h"
+#include "game/patrol/drivers/DriverData.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "game/config/GameplaySettings.h"
-#include "game/drivers/Driver.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/MoneyTruck.h"
 #include "game/patrol/PlayerCar.h"
+#include "game/patrol/drivers/Driver.h"
 #include "platform/engine/GameObject.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "tests/game/drivers/DriverFixture.h"
+#include "tests/game/patrol/drivers/DriverFixture.h"
 
 namespace {
 

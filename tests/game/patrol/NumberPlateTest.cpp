@@ -7,16 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "game/config/Layers.h"
-#include "game/drivers/Driver.h"
 #include "game/events/GameplayEvents.h"
 #include "game/patrol/Car.h"
 #include "game/patrol/NumberPlate.h"
 #include "game/patrol/NumberPlateManager.h"
+#include "game/patrol/drivers/Driver.h"
 #include "game/save/BucketGameplay.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/LayerMask.h"
-#include "tests/game/drivers/DriverFixture.h"
+#include "tests/game/patrol/drivers/DriverFixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "tests/game/patrol/scanner/ScannerFixture.h"
 #include "tests/game/progression/PatrolProgressFixture.h"
-#include "tests/game/scanner/ScannerFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
-#include "game/flow/HandOverManager.h"
+#include "game/patrol/HandOverManager.h"
 #include "game/patrol/PlayerChaseCar.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"

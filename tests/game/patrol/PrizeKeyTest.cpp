@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "sdk/core/UI/AnimatorHelper.h"
-#include "tests/game/drivers/DriverFixture.h"
+#include "tests/game/patrol/drivers/DriverFixture.h"
 
 namespace {
 

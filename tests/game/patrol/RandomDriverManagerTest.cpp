@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/drivers/Driver.h"
 #include "game/patrol/RandomDriverManager.h"
+#include "game/patrol/drivers/Driver.h"
 #include "game/save/BucketGameplay.h"
-#include "tests/game/drivers/DriverFixture.h"
+#include "tests/game/patrol/drivers/DriverFixture.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/drivers/Crime.h"
-#include "game/drivers/Driver.h"
-#include "game/drivers/DriverData.h"
-#include "game/flow/HandOverManager.h"
 #include "game/patrol/Car.h"
+#include "game/patrol/HandOverManager.h"
+#include "game/patrol/drivers/Crime.h"
+#include "game/patrol/drivers/Driver.h"
+#include "game/patrol/drivers/DriverData.h"
 #include "game/ui/ResultsFlavourTextManager.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineTest.h"

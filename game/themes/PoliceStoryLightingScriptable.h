@@ -1,7 +1,0 @@
-#pragma once
-
-#include "game/themes/LightingRenderSettings.h"
-
-// The lighting of a story scene: the render settings alone, without the theme's skyline, main
-// light, street lights or road.
-struct PoliceStoryLightingScriptable : LightingRenderSettings {};

@@ -1,5 +1,0 @@
-#include "game/utilities/ProjectStarterData.h"
-
-std::shared_ptr<ServerData> ProjectStarterData::CreateFromJSON(std::string_view json) const {
-    return Parse<ProjectStarterData>(json);
-}
