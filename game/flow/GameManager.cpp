@@ -11,6 +11,7 @@
 #include "game/flow/FadeTransitionTemplate.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/PoliceStoryLevelData.h"
+#include "game/modes/Minigame.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/PlayerCar.h"
 #include "game/patrol/RandomDriverManager.h"
@@ -69,6 +70,12 @@ void GameManager::Init() {
     // The sound switch lives with the SDK's audio, which starts late; until then sound counts as on.
     engine::AudioListener::SetVolume(!audio || audio->SFXEnabled() ? 1.0f : 0.0f);
     engine::Input::SetMultiTouchEnabled(false);
+    m_minigameCompleted = Minigame::Completed().Subscribe([this] { MinigameComplete(); });
+}
+
+void GameManager::OnDestroy() {
+    m_minigameCompleted.Reset();
+    MonoSingleton::OnDestroy();
 }
 
 void GameManager::Start() {

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
@@ -63,6 +64,7 @@ protected:
     void Init() override;
     // Before the first frame: stage 0, the level chosen, its first play mode.
     void Start() override;
+    void OnDestroy() override;
 
 private:
     // Shows the fade pop-up on the gameplay canvas and runs afterFadeIn once it covers the screen;
@@ -78,4 +80,5 @@ private:
     bool m_forceIntoShop = false;
     bool m_robberChase = false;
     bool m_playedVIP = false;
+    ZRCore::Subscription m_minigameCompleted;
 };

@@ -50,12 +50,17 @@ void LevelManager::Init() {
     m_settingsUpdated =
         ZRGameSettings::GameSettingsEvents::GameSettingsUpdated().Subscribe([this] { (void)GetIsVIPLevel(); });
     m_chaseFailed = GameplayEvents::ChaseFailed().Subscribe([this] { CompleteRobbery(); });
+    m_minigameRegistering =
+        Minigame::Registering().Subscribe([this](Minigame* minigame, engine::Scene scene, bool isRemovable) {
+            RegisterMinigame(minigame, scene, isRemovable);
+        });
     if (auto* loading = ZRCore::Umbrella::Loading()) loading->Register(LOADING_KEY, 1.0f, false, true);
 }
 
 void LevelManager::OnDestroy() {
     m_settingsUpdated.Reset();
     m_chaseFailed.Reset();
+    m_minigameRegistering.Reset();
     MonoSingleton::OnDestroy();
 }
 

@@ -76,7 +76,8 @@ public:
     void UnloadAllScenes() { CleanUpAllScenes(true); }
     // Starts the current play mode when there is one.
     void StartStage();
-    // Each play mode registers its scene when it starts; the first type registered keeps its record.
+    // Each play mode registers its scene before its first frame (through Minigame::Registering);
+    // the first type registered keeps its record.
     void RegisterMinigame(Minigame* minigame, engine::Scene parentScene, bool isRemovable);
 
     [[nodiscard]] MinigameType GetCurrentStage() const noexcept { return m_currentStage; }
@@ -123,4 +124,5 @@ private:
     engine::Coroutine m_loadingRelease;
     ZRCore::Subscription m_settingsUpdated;
     ZRCore::Subscription m_chaseFailed;
+    ZRCore::Subscription m_minigameRegistering;
 };

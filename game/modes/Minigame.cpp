@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "game/events/GameplayEvents.h"
-#include "game/flow/GameManager.h"
-#include "game/levels/LevelManager.h"
 #include "game/screens/GameScreenManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -19,6 +17,16 @@ void Minigame::Configure(const SceneSettings& settings) {
     m_minigameData->ScreenID = *settings.screen;
 }
 
+ZRCore::Event<Minigame*, engine::Scene, bool>& Minigame::Registering() {
+    static ZRCore::Event<Minigame*, engine::Scene, bool> event;
+    return event;
+}
+
+ZRCore::Event<>& Minigame::Completed() {
+    static ZRCore::Event<> event;
+    return event;
+}
+
 void Minigame::StartMinigame() {
     if (m_minigameData) GameScreenManager::ReplaceScreen(m_minigameData->ScreenID);
     GameplayEvents::SendMinigameStarted(m_type);
@@ -26,7 +34,7 @@ void Minigame::StartMinigame() {
 
 void Minigame::MinigameComplete() {
     if (m_completed) return;
-    if (GameManager::Exist()) GameManager::Instance()->MinigameComplete();
+    Completed().Invoke();
     m_completed = true;
 }
 
@@ -48,7 +56,7 @@ void Minigame::RegisterPausable(IPausable* pausable) {
 void Minigame::RemovePausable(IPausable* pausable) { std::erase(m_pausables, pausable); }
 
 void Minigame::Start() {
-    if (LevelManager::Exist()) LevelManager::Instance()->RegisterMinigame(this, gameObject()->scene(), m_isRemovable);
+    Registering().Invoke(this, gameObject()->scene(), m_isRemovable);
 }
 
 void Minigame::Update() {

@@ -2,7 +2,9 @@
 // Base of every play mode. Each play-mode scene holds one: before its first frame it registers its
 // scene with the level manager, it shows its screen and announces itself when started, completes
 // at most once through the game manager, pauses and resumes the objects registered with it, and
-// offers a clean-up hook that runs before its scene is unloaded or reused. Main thread only.
+// offers a clean-up hook that runs before its scene is unloaded or reused. The two managers listen
+// to the play modes' own events, so that the play-mode base includes neither of them. Main thread
+// only.
 
 #include <memory>
 #include <optional>
@@ -11,7 +13,9 @@
 #include "game/common/MinigameType.h"
 #include "game/modes/IPausable.h"
 #include "game/modes/MinigameData.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Scene.h"
 
 class Minigame : public engine::MonoBehaviour {
 public:
@@ -24,6 +28,12 @@ public:
         bool isRemovable = true;
     };
     void Configure(const SceneSettings& settings);
+
+    // Raised before a play mode's first frame with the play mode, its scene and whether it is
+    // removable; the level manager registers it. Without a listener the play mode runs unmanaged.
+    [[nodiscard]] static ZRCore::Event<Minigame*, engine::Scene, bool>& Registering();
+    // Raised once per play mode on its completion; the game manager moves the game on.
+    [[nodiscard]] static ZRCore::Event<>& Completed();
 
     [[nodiscard]] const std::shared_ptr<MinigameData>& Data() const noexcept { return m_minigameData; }
     [[nodiscard]] ::MinigameType MinigameType() const noexcept { return m_type; }
@@ -43,8 +53,7 @@ public:
     void RemovePausable(IPausable* pausable);
 
 protected:
-    // The registration step: registers with the level manager when there is one, otherwise the play
-    // mode runs unmanaged. Subclasses call it first.
+    // The registration step: raises Registering. Subclasses call it first.
     void Start() override;
     // A development aid: the minus key of a hardware keyboard pauses and resumes the registered
     // objects.
