@@ -14,7 +14,7 @@
 #include "game/modes/Minigame.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/PlayerCar.h"
-#include "game/patrol/RandomDriverManager.h"
+#include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/patrol/tools/ToolManager.h"
 #include "game/save/BucketGameplay.h"
 #include "game/screens/GameScreenManager.h"

@@ -4,8 +4,8 @@
 
 #include "game/events/GameplayEvents.h"
 #include "game/extensions/TransformExtensions.h"
-#include "game/patrol/RandomDriverManager.h"
 #include "game/patrol/drivers/Driver.h"
+#include "game/patrol/drivers/RandomDriverManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/physics/Collider.h"
 

@@ -1,7 +1,7 @@
 #include "game/patrol/drivers/DriverData.h"
 
-#include "game/patrol/NumberPlateManager.h"
 #include "game/patrol/drivers/CharacterManager.h"
+#include "game/patrol/drivers/NumberPlateManager.h"
 #include "platform/engine/Resources.h"
 
 engine::TemplateRef DriverData::GetCarModel() const {

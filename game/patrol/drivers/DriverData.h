@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/config/PassportCheckData.h"
-#include "game/patrol/RandomDriverManager.h"
 #include "game/patrol/drivers/Crime.h"
+#include "game/patrol/drivers/RandomDriverManager.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/MediaAssets.h"
 #include "platform/engine/Reflection.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/patrol/NumberPlateManager.h"
 #include "game/patrol/drivers/CharacterManager.h"
 #include "game/patrol/drivers/Driver.h"
+#include "game/patrol/drivers/NumberPlateManager.h"
 #include "game/save/BucketGameplay.h"
 #include "tests/game/patrol/drivers/DriverFixture.h"
 

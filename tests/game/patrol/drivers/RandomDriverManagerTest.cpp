@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/patrol/RandomDriverManager.h"
 #include "game/patrol/drivers/Driver.h"
+#include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/save/BucketGameplay.h"
 #include "tests/game/patrol/drivers/DriverFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/patrol/NumberPlateManager.h"
+#include "game/patrol/drivers/NumberPlateManager.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/patrol/RandomDriverManager.h"
+#include "game/patrol/drivers/RandomDriverManager.h"
 
 #include <algorithm>
 #include <utility>
