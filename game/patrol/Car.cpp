@@ -19,7 +19,7 @@
 #include "game/patrol/drivers/CharacterController.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/road/RoadManager.h"
-#include "game/patrol/tools/ToolManager.h"
+#include "game/tools/ToolManager.h"
 #include "game/tweens/AutoExtensionsCore.h"
 #include "kit/Tweens/Tweens.h"
 #include "platform/engine/GameObject.h"

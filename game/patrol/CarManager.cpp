@@ -19,7 +19,7 @@
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/patrol/road/Road.h"
 #include "game/patrol/road/RoadManager.h"
-#include "game/patrol/tools/ToolManager.h"
+#include "game/tools/ToolManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"

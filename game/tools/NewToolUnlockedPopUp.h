@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "game/patrol/tools/ToolScriptable.h"
+#include "game/tools/ToolScriptable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "sdk/core/UI/PopUpBase.h"

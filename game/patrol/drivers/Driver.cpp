@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/facade/Zarrow.h"
-#include "game/patrol/tools/ToolManager.h"
 #include "game/save/BucketGameplay.h"
+#include "game/tools/ToolManager.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/settings/VornaGameSettings.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "game/common/PAInstructionSeverity.h"
-#include "game/patrol/tools/ToolManager.h"
+#include "game/tools/ToolManager.h"
 
 class PullOverRequests {
 public:

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/patrol/tools/ToolScriptable.h"
 #include "game/tools/NewToolUnlockedPopUp.h"
 #include "game/tools/NewToolUnlockedPopUpTemplate.h"
+#include "game/tools/ToolScriptable.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Image.h"

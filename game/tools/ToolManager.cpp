@@ -1,4 +1,4 @@
-#include "game/patrol/tools/ToolManager.h"
+#include "game/tools/ToolManager.h"
 
 #include <algorithm>
 #include <string>

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/patrol/tools/ToolManager.h"
 #include "game/save/BucketGameplay.h"
 #include "game/tools/NewToolUnlockedPopUp.h"
+#include "game/tools/ToolManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"

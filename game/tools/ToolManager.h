@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/patrol/tools/ToolScriptable.h"
+#include "game/tools/ToolScriptable.h"
 #include "platform/engine/Resources.h"
 #include "sdk/core/Utils/MonoSingleton.h"
 
