@@ -12,8 +12,6 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/PoliceStoryLevelData.h"
 #include "game/modes/Minigame.h"
-#include "game/patrol/CarManager.h"
-#include "game/patrol/PlayerCar.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/save/BucketGameplay.h"
 #include "game/screens/GameScreenManager.h"
@@ -217,8 +215,13 @@ void GameManager::LevelCompleteReset() {
     Fade([this] { FadeInComplete(); });
 }
 
+ZRCore::Event<>& GameManager::LevelResetting() {
+    static ZRCore::Event<> event;
+    return event;
+}
+
 void GameManager::FadeInComplete() {
-    if (PlayerCar* car = CarManager::GetCurrentPlayerCar()) car->transform()->SetPosition(engine::Vector3(0.0f));
+    LevelResetting().Invoke();
     Zarrow::StopSFX(static_cast<int>(ProjectAudioChannels::Channels::CHANNEL_EVENT));
     RemoveSkyline();
     ShowSkyline(true);

@@ -55,6 +55,10 @@ public:
     void HandleRollingCarInt();
     // False on robber and VIP levels.
     [[nodiscard]] bool CanUserInteract() const;
+    // Raised under the fade of the reset after a completed level, before the play-mode scenes go;
+    // the patrol puts its car back at the start. The patrol listens, so that the game manager,
+    // which the patrol calls, does not include it.
+    [[nodiscard]] static ZRCore::Event<>& LevelResetting();
 
     [[nodiscard]] bool GameStarted() const noexcept { return m_gameStarted; }
     [[nodiscard]] bool RobberChase() const noexcept { return m_robberChase; }

@@ -8,6 +8,7 @@
 #include "game/config/GameplaySettings.h"
 #include "game/events/GameplayEvents.h"
 #include "game/facade/Zarrow.h"
+#include "game/flow/GameManager.h"
 #include "game/levels/HalvornLevelData.h"
 #include "game/levels/LevelManager.h"
 #include "game/patrol/Car.h"
@@ -79,6 +80,9 @@ void CarManager::Awake() {
         GameplayEvents::StopCarsBehindPlayer().Subscribe([this](Car* target) { OnStopCarsBehindPlayer(target); });
     m_overrideCars = GameplayEvents::OverrideCars().Subscribe([this](Car* car) { OnOverrideCars(car); });
     m_scannedCar = GameplayEvents::ScannedCar().Subscribe([this](Car* car) { OnScannedCar(car); });
+    m_levelResetting = GameManager::LevelResetting().Subscribe([] {
+        if (PlayerCar* car = GetCurrentPlayerCar()) car->transform()->SetPosition(engine::Vector3(0.0f));
+    });
 }
 
 void CarManager::Update() { DespawnFarCars(); }
@@ -88,6 +92,7 @@ void CarManager::OnDestroy() {
     m_gameStartedEvent.Reset();
     m_clearRoad.Reset();
     m_stopCarsBehindPlayer.Reset();
+    m_levelResetting.Reset();
     m_overrideCars.Reset();
     m_scannedCar.Reset();
     for (const auto& car : m_spawnedCars)

@@ -115,4 +115,5 @@ private:
     ZRCore::Subscription m_stopCarsBehindPlayer;
     ZRCore::Subscription m_overrideCars;
     ZRCore::Subscription m_scannedCar;
+    ZRCore::Subscription m_levelResetting;
 };
