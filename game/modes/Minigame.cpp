@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/events/GameplayEvents.h"
+#include "game/modes/IPausable.h"
 #include "game/screens/GameScreenManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "game/common/MinigameType.h"
-#include "game/modes/IPausable.h"
 #include "game/modes/MinigameData.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Scene.h"
+
+class IPausable;
 
 class Minigame : public engine::MonoBehaviour {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/patrol/drivers/Crime.h"
 #include "game/patrol/drivers/DriverData.h"
 
 bool DriverRotation::IsBadDriver(const std::vector<Crime>& crimes) {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/patrol/drivers/Crime.h"
+struct Crime;
 
 struct DriverData;
 

@@ -4,6 +4,7 @@
 
 #include "game/events/GameplayEvents.h"
 #include "game/extensions/TransformExtensions.h"
+#include "game/patrol/Car.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "platform/engine/GameObject.h"

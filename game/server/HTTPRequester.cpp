@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/server/ServerData.h"
 #include "platform/engine/Http.h"
 #include "sdk/services/Debugging/Debugger.h"
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/server/ServerData.h"
 #include "platform/engine/Event.h"
+
+class ServerData;
 
 namespace platform {
 struct HttpResponse;

@@ -2,6 +2,7 @@
 
 #include "game/events/GameplayEvents.h"
 #include "game/themes/ThemeManager.h"
+#include "game/themes/data/ThemeData.h"
 #include "platform/engine/GameObject.h"
 
 void Snow::Awake() {

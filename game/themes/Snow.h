@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "game/themes/data/ThemeData.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MonoBehaviour.h"
+
+struct ThemeData;
 
 // Snow over the road, shown only while its snow theme is the active theme: checked before its
 // first frame and whenever a theme is selected. Main thread only.

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "game/patrol/Car.h"
 #include "game/patrol/drivers/Crime.h"
 #include "game/patrol/drivers/DriverData.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+
+class Car;
 
 // The driver of one configured car, made from a driver asset; the car owns it.
 class Driver {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/events/GameplayEvents.h"
+#include "game/patrol/road/Lane.h"
 #include "game/patrol/road/TooMuchZ.h"
 
 void Road::SetMarkers(engine::Transform* start, engine::Transform* end) noexcept {

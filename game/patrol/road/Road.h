@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "game/patrol/road/Lane.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+
+class Lane;
 
 // One chunk of the endless road, between its start and end markers, with its lane markers
 // (index 0 first). It moves back with the world shift.

@@ -7,6 +7,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/PlayerCar.h"
+#include "game/patrol/road/Lane.h"
 #include "game/patrol/road/Road.h"
 #include "game/themes/ThemeManager.h"
 #include "kit/Extensions/Shuffle.h"

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/patrol/CarManager.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ResourceRef.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/Transform.h"
 #include "sdk/core/Utils/MonoSingleton.h"
 
+class CarManager;
 class Road;
 
 class RoadManager : public ZRCore::Utils::MonoSingleton<RoadManager> {

@@ -7,6 +7,7 @@
 
 #include "game/patrol/DriverRotation.h"
 #include "game/patrol/PrizeKeyChoice.h"
+#include "game/patrol/drivers/Crime.h"
 #include "game/patrol/drivers/DriverData.h"
 
 namespace {

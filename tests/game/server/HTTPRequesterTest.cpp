@@ -8,6 +8,7 @@
 
 #include "game/server/HTTPRequester.h"
 #include "game/server/ProjectStarterData.h"
+#include "game/server/ServerData.h"
 #include "platform/engine/RecordJson.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Debugging/SharedSystems.h"

@@ -18,6 +18,7 @@
 #include "game/themes/Skyline.h"
 #include "game/themes/Snow.h"
 #include "game/themes/ThemeManager.h"
+#include "game/themes/data/ThemeData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
+#include "game/patrol/CarManager.h"
 #include "game/patrol/road/Road.h"
 #include "game/patrol/road/RoadManager.h"
 #include "tests/game/flow/GameFlowFixture.h"
