@@ -9,7 +9,7 @@
 #include "game/patrol/Car.h"
 #include "game/patrol/CarSensor.h"
 #include "game/patrol/PlayerCar.h"
-#include "game/patrol/road/RoadManager.h"
+#include "game/patrol/RoadManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"

@@ -4,7 +4,7 @@
 #include "game/config/GameplaySettings.h"
 #include "game/facade/Zarrow.h"
 #include "game/patrol/PlayerCar.h"
-#include "game/patrol/scanner/ScannerController.h"
+#include "game/patrol/ScannerController.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationEvents.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"

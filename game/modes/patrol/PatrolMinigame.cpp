@@ -3,7 +3,7 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/cameras/CameraManager.h"
 #include "game/patrol/CarManager.h"
-#include "game/patrol/road/RoadManager.h"
+#include "game/patrol/RoadManager.h"
 #include "platform/engine/GameObject.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "game/levels/LevelManager.h"
 #include "game/modes/patrol/PatrolMinigame.h"
 #include "game/patrol/CarManager.h"
+#include "game/patrol/RoadManager.h"
+#include "game/patrol/RoadTemplates.h"
+#include "game/patrol/ScannerTemplates.h"
 #include "game/patrol/TrafficCarTemplates.h"
-#include "game/patrol/road/RoadManager.h"
-#include "game/patrol/road/RoadTemplates.h"
-#include "game/patrol/scanner/ScannerTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneRegistry.h"
 

@@ -6,7 +6,7 @@
 #include "game/boot/BootScene.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
-#include "game/patrol/road/RoadManager.h"
+#include "game/patrol/RoadManager.h"
 #include "platform/engine/SceneManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"

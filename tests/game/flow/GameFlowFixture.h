@@ -23,7 +23,7 @@
 #include "game/modes/patrol/PatrolScene.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/PlayerCar.h"
-#include "game/patrol/road/RoadTemplates.h"
+#include "game/patrol/RoadTemplates.h"
 #include "game/screens/GameScreenManager.h"
 #include "game/themes/SceneLighting.h"
 #include "game/themes/ThemeManager.h"

@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ui/CanvasGroup.h"
-#include "tests/game/patrol/scanner/ScannerFixture.h"
+#include "tests/game/patrol/ScannerFixture.h"
 #include "tests/game/progression/PatrolProgressFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/patrol/scanner/PullOverRequests.h"
+#include "game/patrol/PullOverRequests.h"
 
 void PullOverRequests::Reset() noexcept {
     m_requestCount = REQUEST_ZERO;

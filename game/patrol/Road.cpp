@@ -1,11 +1,11 @@
-#include "game/patrol/road/Road.h"
+#include "game/patrol/Road.h"
 
 #include <cmath>
 #include <utility>
 
 #include "game/events/GameplayEvents.h"
-#include "game/patrol/road/Lane.h"
-#include "game/patrol/road/TooMuchZ.h"
+#include "game/patrol/Lane.h"
+#include "game/patrol/TooMuchZ.h"
 
 void Road::SetMarkers(engine::Transform* start, engine::Transform* end) noexcept {
     m_start = start;

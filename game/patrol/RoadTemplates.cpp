@@ -1,11 +1,11 @@
-#include "game/patrol/road/RoadTemplates.h"
+#include "game/patrol/RoadTemplates.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/patrol/road/Lane.h"
-#include "game/patrol/road/Road.h"
+#include "game/patrol/Lane.h"
+#include "game/patrol/Road.h"
 #include "game/themes/LightController.h"
 #include "game/themes/LightingRoadMaterialSwitcher.h"
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/patrol/scanner/PullOverSpeechBubbleController.h"
+#include "game/patrol/PullOverSpeechBubbleController.h"
 
 #include <optional>
 #include <string>

@@ -6,8 +6,8 @@
 
 #include "game/events/GameplayEvents.h"
 #include "game/patrol/CarManager.h"
-#include "game/patrol/road/Road.h"
-#include "game/patrol/road/RoadManager.h"
+#include "game/patrol/Road.h"
+#include "game/patrol/RoadManager.h"
 #include "tests/game/flow/GameFlowFixture.h"
 
 namespace {

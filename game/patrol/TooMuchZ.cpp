@@ -1,4 +1,4 @@
-#include "game/patrol/road/TooMuchZ.h"
+#include "game/patrol/TooMuchZ.h"
 
 #include "game/events/GameplayEvents.h"
 

@@ -1,4 +1,4 @@
-#include "game/patrol/scanner/ScannerVisuals.h"
+#include "game/patrol/ScannerVisuals.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include "game/patrol/HandOverManager.h"
 #include "game/progression/ProgressionManager.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationEvents.h"
-#include "tests/game/patrol/scanner/ScannerFixture.h"
+#include "tests/game/patrol/ScannerFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/patrol/scanner/ScannerController.h"
+#include "game/patrol/ScannerController.h"
 
 #include <algorithm>
 #include <string>

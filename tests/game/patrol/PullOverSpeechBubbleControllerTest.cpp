@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
-#include "game/patrol/scanner/PullOverSpeechBubbleController.h"
+#include "game/patrol/PullOverSpeechBubbleController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/TextMesh.h"
 #include "tests/support/EngineTest.h"

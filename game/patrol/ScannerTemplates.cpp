@@ -1,4 +1,4 @@
-#include "game/patrol/scanner/ScannerTemplates.h"
+#include "game/patrol/ScannerTemplates.h"
 
 #include <memory>
 #include <string>
@@ -6,9 +6,9 @@
 #include "game/config/Layers.h"
 #include "game/patrol/NumberPlate.h"
 #include "game/patrol/PlayerCar.h"
+#include "game/patrol/PullOverSpeechBubbleController.h"
+#include "game/patrol/ScannerController.h"
 #include "game/patrol/TrafficCarTemplates.h"
-#include "game/patrol/scanner/PullOverSpeechBubbleController.h"
-#include "game/patrol/scanner/ScannerController.h"
 #include "kit/Controls/VirtualJoystick.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"

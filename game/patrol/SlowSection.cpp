@@ -1,4 +1,4 @@
-#include "game/patrol/road/SlowSection.h"
+#include "game/patrol/SlowSection.h"
 
 #include <string>
 

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/patrol/scanner/PullOverRequests.h"
-#include "game/patrol/scanner/ScannerVisuals.h"
+#include "game/patrol/PullOverRequests.h"
+#include "game/patrol/ScannerVisuals.h"
 #include "kit/Controls/IControllable.h"
 #include "kit/States/StateMachine.h"
 #include "platform/engine/AnimationCurve.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/patrol/scanner/PullOverRequests.h"
+#include "game/patrol/PullOverRequests.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/patrol/road/RoadManager.h"
+#include "game/patrol/RoadManager.h"
 
 #include <cmath>
 
@@ -6,9 +6,9 @@
 #include "game/levels/HalvornLevelData.h"
 #include "game/levels/LevelManager.h"
 #include "game/patrol/CarManager.h"
+#include "game/patrol/Lane.h"
 #include "game/patrol/PlayerCar.h"
-#include "game/patrol/road/Lane.h"
-#include "game/patrol/road/Road.h"
+#include "game/patrol/Road.h"
 #include "game/themes/ThemeManager.h"
 #include "kit/Extensions/Shuffle.h"
 #include "platform/engine/GameObject.h"
