@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/patrol/CarManager.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ResourceRef.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/Transform.h"
 #include "sdk/core/Utils/MonoSingleton.h"
 
-class CarManager;
 class Road;
 
 class RoadManager : public ZRCore::Utils::MonoSingleton<RoadManager> {

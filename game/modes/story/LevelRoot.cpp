@@ -6,7 +6,6 @@
 #include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/PoliceStoryLevelData.h"
-#include "game/modes/story/TimelinesController.h"
 #include "game/save/BucketGameplay.h"
 #include "game/ui/ResultsFlavourTextManager.h"
 #include "sdk/economy/Events/GameCoreEvents.h"

@@ -4,11 +4,10 @@
 // and continues stages. Main thread only.
 
 #include "game/common/Stage.h"
+#include "game/modes/story/TimelinesController.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
-
-class TimelinesController;
 
 class LevelRoot : public engine::MonoBehaviour {
 public:

@@ -26,7 +26,7 @@ int BribeEveryXSuspects() {
 
 }  // namespace
 
-Driver::Driver(std::shared_ptr<const DriverData> data, Car* car) : m_carModel(car) {
+Driver::Driver(std::shared_ptr<const DriverData> data, engine::Ref<Car> car) : m_carModel(std::move(car)) {
     data = Present(std::move(data));
     TakeBehaviourFrom(data);
     m_minMaxSpeed = data->minMaxSpeed;

@@ -16,7 +16,7 @@ class Car;
 class Driver {
 public:
     // The car's own driver: the asset's values, its character and plate or the pools' next ones.
-    Driver(std::shared_ptr<const DriverData> data, Car* car);
+    Driver(std::shared_ptr<const DriverData> data, engine::Ref<Car> car);
     // Another driver for the same car: the car, its speed range and plate text stay, the rest comes
     // from driverOverride.
     Driver(const Driver& driver, std::shared_ptr<const DriverData> driverOverride);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
-#include "game/patrol/CarManager.h"
 #include "game/patrol/Road.h"
 #include "game/patrol/RoadManager.h"
 #include "tests/game/flow/GameFlowFixture.h"
