@@ -7,9 +7,9 @@
 #include "game/drivers/Crime.h"
 #include "game/drivers/DriverData.h"
 #include "game/patrol/Car.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/MathTypes.h"
 
 // The driver of one configured car, made from a driver asset; the car owns it.
 class Driver {

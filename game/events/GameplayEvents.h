@@ -17,7 +17,7 @@
 #include "game/patrol/PlayerChoice.h"
 #include "game/story/Stage.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 class Car;
 class CityCrime;

@@ -23,18 +23,18 @@
 #include "game/tweens/AutoExtensionsCore.h"
 #include "kit/Tweens/Tweens.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/QuaternionMath.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/Mathf.h"
+#include "platform/engine/maths/QuaternionMath.h"
+#include "platform/engine/maths/Random.h"
+#include "platform/engine/maths/VectorMath.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/settings/VornaGameSettings.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 namespace {
 

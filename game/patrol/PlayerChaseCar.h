@@ -9,10 +9,10 @@
 #include "game/modes/MinigameType.h"
 #include "game/patrol/PlayerChoice.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "sdk/settings/HalvornGameSettings.h"
 
 class Car;

@@ -4,10 +4,10 @@
 
 #include "game/road/Lane.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/MathTypes.h"
 
 // One chunk of the endless road, between its start and end markers, with its lane markers
 // (index 0 first). It moves back with the world shift.

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Http.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 HTTPRequester::ServerDataDelegate& HTTPRequester::HTTPResponseReceived() {
     static ServerDataDelegate s_event;

@@ -8,9 +8,9 @@
 
 #include "game/utilities/HTTPRequester.h"
 #include "game/utilities/ProjectStarterData.h"
-#include "platform/engine/RecordJson.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "platform/engine/records/RecordJson.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RunUntil.h"
