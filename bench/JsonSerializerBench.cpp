@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/base/Json/JsonSerializer.h"
 
 namespace {
 using ZRCore::Utils::JsonArray;

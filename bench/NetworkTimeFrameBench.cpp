@@ -7,10 +7,10 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/os/UdpSocket.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Time/NTPServerTimeManager.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Time/NTPServerTimeManager.h"
+#include "sdk/base/Utils/ActionsDispatcher.h"
 
 namespace {
 using ZRCore::Utils::NTPServerTimeManager;

@@ -11,9 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/PlayerPrefs.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

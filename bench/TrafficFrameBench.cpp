@@ -15,8 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include "game/facade/Zarrow.h"
-#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/maths/AnimationCurve.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "sdk/settings/VornaGameSettings.h"
 #include "tests/game/patrol/TrafficFixture.h"

@@ -17,10 +17,10 @@
 
 #include "FuzzRequire.h"
 #include "platform/engine/Exceptions.h"
+#include "sdk/base/Encoding/Base64.h"
+#include "sdk/base/Encoding/Compression.h"
+#include "sdk/base/Json/JsonSerializer.h"
 #include "sdk/core/SaveData/BucketEnvelope.h"
-#include "sdk/services/Encoding/Base64.h"
-#include "sdk/services/Encoding/Compression.h"
-#include "sdk/services/Json/JsonSerializer.h"
 
 namespace {
 using ZRCore::SaveData::BucketEnvelope;

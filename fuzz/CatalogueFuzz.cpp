@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/RecordJson.h"
+#include "platform/engine/records/RecordJson.h"
 #include "sdk/economy/Ledger/Mutation.h"
 #include "sdk/economy/Market/CatalogueText.h"
 

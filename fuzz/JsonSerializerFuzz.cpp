@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "FuzzRequire.h"
-#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/base/Json/JsonSerializer.h"
 
 namespace {
 using ZRCore::Utils::JsonSerializer;

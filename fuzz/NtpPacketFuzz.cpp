@@ -6,7 +6,7 @@
 #include <span>
 
 #include "FuzzRequire.h"
-#include "sdk/services/Time/NTPPacket.h"
+#include "sdk/base/Time/NTPPacket.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const ZRCore::Utils::NTPPacket::Answer answer = ZRCore::Utils::NTPPacket::Decode(std::span(data, size));

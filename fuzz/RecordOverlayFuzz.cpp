@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "FuzzRequire.h"
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/RecordJson.h"
+#include "platform/engine/maths/AnimationCurve.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/records/RecordJson.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/engine/Exceptions.h"
-#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/base/Json/JsonSerializer.h"
 #include "sdk/settings/Backend/VornaGameSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -12,9 +12,9 @@
 #include "platform/os/Files.h"
 #include "sdk/analytics/AnalyticsEventValidatorRequestHandler.h"
 #include "sdk/analytics/RedshiftAnalyticsProvider.h"
+#include "sdk/base/Time/NTPServerTimeManager.h"
 #include "sdk/core/Stats/BandwidthTest.h"
 #include "sdk/services/Device/CountryLookup.h"
-#include "sdk/services/Time/NTPServerTimeManager.h"
 
 namespace {
 

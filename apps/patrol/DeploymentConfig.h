@@ -23,7 +23,7 @@
 #include <string_view>
 #include <variant>
 
-#include "sdk/services/Time/NTPTimeRequest.h"
+#include "sdk/base/Time/NTPTimeRequest.h"
 
 struct DeploymentConfig {
     // The shipped default, which names no secret.

@@ -20,9 +20,9 @@
 #include "platform/engine/ui/Inspector.h"
 #include "platform/os/Files.h"
 #include "platform/vendors/remoteconfig/RemoteConfig.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Time/NTPServerTimeManager.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Time/NTPServerTimeManager.h"
+#include "sdk/base/Utils/ActionsDispatcher.h"
 
 namespace {
 constexpr const char* kPreferencesFile = "preferences.db";

@@ -8,12 +8,12 @@
 #include "game/facade/PersistentRoutines.h"
 #include "game/facade/Zarrow.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/maths/Mathf.h"
+#include "platform/engine/maths/Random.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AudioAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/GameCore/ZREase.h"
 
 namespace {

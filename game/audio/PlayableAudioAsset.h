@@ -3,7 +3,7 @@
 // whether it stops when the track has no clip left, and the game channel it plays on.
 
 #include "game/audio/ProjectAudioChannels.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 #include "sdk/services/Audio/AudioClipReference.h"
 
 struct PlayableAudioAsset {

@@ -1,6 +1,6 @@
 #include "game/cameras/CameraManager.h"
 
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 using ZRCore::Debugging::Debugger;
 

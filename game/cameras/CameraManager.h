@@ -8,7 +8,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/cameras/VirtualCamera.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 class CameraManager : public ZRCore::Utils::MonoSingleton<CameraManager> {
 public:

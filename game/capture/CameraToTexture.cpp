@@ -12,7 +12,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/os/Files.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 void CameraToTexture::Awake() {
     m_frameRendered = engine::RenderPipelineManager::endFrameRendering().Subscribe(

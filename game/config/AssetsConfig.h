@@ -5,9 +5,9 @@
 
 #include "game/common/ChoicePanel.h"
 #include "game/config/ConfigAsset.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 // The template of one story choice-button style.
 struct ChoicePanelType {

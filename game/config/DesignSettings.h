@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/config/ConfigAsset.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 // The licence check's design values, from the resource "DesignSettings". Only the values the
 // game reads are kept.

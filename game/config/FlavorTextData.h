@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 // Feedback texts of the licence check: localisation keys, one shown at random.
 struct FlavorTextData {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "kit/Config/GenericConfig.h"
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/maths/AnimationCurve.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/records/Reflection.h"
 
 // The game's local tuning: driving, lane changes, scanner, chase, camera and audio values, read
 // from the shipped asset "GameplaySettings" over these defaults. Times are seconds, angles

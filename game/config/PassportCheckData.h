@@ -6,8 +6,8 @@
 
 #include "game/config/FlavorTextData.h"
 #include "game/modes/MinigameData.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 // The licence check's play-mode data: which licence entries show at which levels, their intro
 // texts and the feedback texts.

@@ -12,7 +12,7 @@
 #include "kit/SaveData/BucketGameplaySubmodule.h"
 #include "kit/Tweens/Tweens.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/maths/Random.h"
 #include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "sdk/services/Haptics/HapticType.h"

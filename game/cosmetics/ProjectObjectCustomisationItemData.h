@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/ObjectCustomisation/ObjectCustomisationItemData.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 // The game's cosmetic item.
 struct ProjectObjectCustomisationItemData : ZRGameplay::ObjectCustomisationItemData {

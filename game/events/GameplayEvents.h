@@ -17,7 +17,7 @@
 #include "game/common/Stage.h"
 #include "game/licence/FlavorTextLicense.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 class Car;
 class CityCrime;

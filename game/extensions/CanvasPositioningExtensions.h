@@ -2,7 +2,7 @@
 // Viewport, world and screen positions turned into positions on a UI canvas, whose origin is its
 // centre.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 class Camera;

@@ -1,7 +1,7 @@
 #include "game/extensions/ColliderExtension.h"
 
-#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/Random.h"
 #include "platform/engine/physics/Bounds.h"
 #include "platform/engine/physics/SphereCollider.h"
 

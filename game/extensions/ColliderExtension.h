@@ -1,7 +1,7 @@
 #pragma once
 // Random points in collider volumes and boxes.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 class SphereCollider;

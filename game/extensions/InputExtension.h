@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 struct InputExtension {
     InputExtension() = delete;

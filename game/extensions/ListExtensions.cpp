@@ -1,6 +1,6 @@
 #include "game/extensions/ListExtensions.h"
 
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 std::vector<int>& ListExtensions::RandomExcludingIndexCache() {
     static std::vector<int> s_randExcludingIndexCache(50);

@@ -15,8 +15,8 @@
 #include "kit/Extensions/Shuffle.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Random.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "platform/engine/maths/Random.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 class ListExtensions {
 public:

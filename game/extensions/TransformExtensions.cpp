@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/LayerMask.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 void TransformExtensions::DestroyAllChildren(engine::Transform& transform) {
     for (int i = transform.childCount() - 1; i >= 0; --i) engine::Object::Destroy(transform.GetChild(i)->gameObject());

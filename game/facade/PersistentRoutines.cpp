@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sdk/services/Routines/CoroutineHelper.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 
 engine::Coroutine PersistentRoutines::Run(engine::Routine routine) {
     ZRCore::Utils::CoroutineHelper* host = ZRCore::Utils::CoroutineHelper::Instance();

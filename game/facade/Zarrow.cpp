@@ -4,8 +4,9 @@
 
 #include "game/facade/PersistentRoutines.h"
 #include "kit/Tweens/Tweens.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/maths/Random.h"
 #include "sdk/analytics/Events/RewardAdOfferedSchema.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AdsAccess.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
@@ -15,7 +16,6 @@
 #include "sdk/core/Umbrella/LocalisationAccess.h"
 #include "sdk/core/Umbrella/RatingAccess.h"
 #include "sdk/core/Umbrella/VornaGameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Localisation/LocalisationManager.h"
 
 using ZRCore::Umbrella;

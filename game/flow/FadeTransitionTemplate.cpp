@@ -3,9 +3,9 @@
 #include <string>
 
 #include "kit/Widgets/PopUpFullScreenFade.h"
-#include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/Color.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/core/UI/TemplateParts.h"
 

@@ -13,7 +13,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Canvas.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 class GameManager : public ZRCore::Utils::MonoSingleton<GameManager> {
 public:

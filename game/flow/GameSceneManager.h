@@ -6,7 +6,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 // Swaps one additive scene for another: the scene it loaded last is unloaded before the next one
 // loads. Main thread only.

@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 class Camera;

@@ -3,9 +3,9 @@
 // fixed offset: on its first frame and then every frame while following. Without a canvas of its
 // own it takes the screen stack's canvas on its first frame.
 
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 class Transform;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/common/ChoicePanel.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 // One story stage's choice: its two buttons' texts and keys, the fail text and the taser offer.
 struct Decision {

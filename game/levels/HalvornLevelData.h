@@ -4,8 +4,8 @@
 
 #include "game/levels/LevelData.h"
 #include "game/themes/data/ThemeData.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 struct DriverData;
 

@@ -2,7 +2,7 @@
 
 #include "game/levels/HalvornLevelData.h"
 #include "game/levels/PoliceStoryLevelData.h"
-#include "platform/engine/RecordTypes.h"
+#include "platform/engine/records/RecordTypes.h"
 
 void LevelData::RegisterRecordTypes() {
     engine::RecordTypes::Register<HalvornLevelData, LevelData>("HalvornLevelData");

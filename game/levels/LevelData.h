@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 // A level asset, loaded by id from "Levels/". Its file names its kind with "$type":
 // "HalvornLevelData" for a patrol level, "PoliceStoryLevelData" for a story level.

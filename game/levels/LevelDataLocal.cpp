@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "kit/Levels/LoopedLevel.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Resources.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/FirebaseAccess.h"
 #include "sdk/core/Umbrella/VornaGameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/settings/FirebaseServerManager.h"
 #include "sdk/settings/LevelOrder.h"
 

@@ -16,10 +16,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/settings/GameSettingsEvents.h"
 #include "sdk/settings/VornaGameSettings.h"
 

@@ -19,7 +19,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 #include "sdk/settings/HalvornGameSettings.h"
 #include "sdk/settings/HalvornLevel.h"
 

@@ -6,9 +6,9 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 using ZRGameplay::LevelOrderManager;
 

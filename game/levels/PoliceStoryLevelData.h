@@ -7,8 +7,8 @@
 #include "game/levels/LevelData.h"
 #include "game/themes/data/LightingScriptable.h"
 #include "kit/Levels/SceneReference.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 // A first-person story level: its scenes, lighting, messages and one decision per stage.
 struct PoliceStoryLevelData : LevelData {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/Mathf.h"
-#include "platform/engine/QuaternionMath.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "platform/engine/maths/Mathf.h"
+#include "platform/engine/maths/QuaternionMath.h"
+#include "platform/engine/maths/Random.h"
+#include "platform/engine/maths/VectorMath.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 using engine::Mathf;
 using engine::QuaternionMath;

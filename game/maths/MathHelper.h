@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 class Transform;

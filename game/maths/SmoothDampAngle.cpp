@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/Mathf.h"
 
 float SmoothDampAngle::SmoothDamp(float target) {
     float difference = target - m_current;

@@ -1,7 +1,7 @@
 #pragma once
 // One smoothed vector, moved as a whole one frame (scaled time) per SmoothDamp call.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 class SmoothDampVector3 {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/screens/GameScreenManager.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 // A play mode's data: the screen that replaces the current one when the play mode starts.
 struct MinigameData {

@@ -20,10 +20,10 @@
 #include "game/patrol/drivers/DriverData.h"
 #include "kit/States/StateMachine.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/physics/LayerMask.h"
 
 namespace engine {

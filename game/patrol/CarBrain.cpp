@@ -11,9 +11,9 @@
 #include "game/patrol/PlayerCar.h"
 #include "game/patrol/RoadManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/Random.h"
+#include "platform/engine/maths/VectorMath.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
 

@@ -22,13 +22,13 @@
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/tools/ToolManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/Random.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/settings/VornaGameSettings.h"
 
 namespace {

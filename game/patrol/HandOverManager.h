@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 class Car;
 

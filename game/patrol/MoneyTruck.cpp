@@ -11,8 +11,8 @@
 #include "game/patrol/drivers/Driver.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
 #include "sdk/settings/GameSettingsEvents.h"
 #include "sdk/settings/VornaGameSettings.h"
 

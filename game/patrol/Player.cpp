@@ -6,8 +6,8 @@
 #include "game/patrol/PlayerCar.h"
 #include "game/patrol/ScannerController.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationEvents.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/Mathf.h"
 #include "sdk/settings/VornaGameSettings.h"
 
 namespace {

@@ -4,10 +4,10 @@
 // outside the chase. Main thread only.
 
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/maths/MathTypes.h"
 
 class Car;
 class PlayerCar;

@@ -9,10 +9,10 @@
 #include "game/common/MinigameType.h"
 #include "game/common/PlayerChoice.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "sdk/settings/HalvornGameSettings.h"
 
 class Car;

@@ -1,8 +1,8 @@
 #include "game/patrol/PlayerWheel.h"
 
 #include "game/events/GameplayEvents.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/Mathf.h"
 
 void PlayerWheel::Awake() {
     m_euler = transform()->localEulerAngles();

@@ -3,8 +3,8 @@
 // by 180 degrees spins the other way.
 
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/maths/MathTypes.h"
 
 class PlayerWheel : public engine::MonoBehaviour {
 public:

@@ -8,9 +8,9 @@
 #include "kit/PrizeBox/PrizeManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/VectorMath.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/UI/AnimatorHelper.h"
-#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/GameCore/ZREase.h"
 
 void PrizeKey::SetKeyObject(engine::GameObject* keyObject, AnimatorHelper* keyAnimatorHelper,

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/maths/AnimationCurve.h"
 
 class AnimatorHelper;
 

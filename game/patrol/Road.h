@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/MathTypes.h"
 
 class Lane;
 

@@ -12,9 +12,9 @@
 #include "game/themes/ThemeManager.h"
 #include "kit/Extensions/Shuffle.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/maths/Random.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 namespace {
 using ZRCore::Debugging::Debugger;

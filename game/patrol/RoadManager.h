@@ -13,11 +13,11 @@
 #include "game/patrol/CarManager.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/ResourceRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "platform/engine/records/ResourceRef.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 class Road;
 

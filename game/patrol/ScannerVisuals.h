@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/Color.h"
 
 namespace engine {
 class LineRenderer;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 // The car templates of the patrol: the traffic cars the spawner draws from (every name of
 // CarManager::CAR_NAMES, in three body sizes), the money truck that its driver names as its own

@@ -9,10 +9,10 @@
 
 #include "game/common/MinigameType.h"
 #include "game/common/PlayerChoice.h"
-#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "platform/engine/maths/AnimationCurve.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 class ProgressionManager : public ZRCore::Utils::MonoSingleton<ProgressionManager> {
 public:

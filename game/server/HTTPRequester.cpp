@@ -4,7 +4,7 @@
 
 #include "game/server/ServerData.h"
 #include "platform/engine/Http.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 HTTPRequester::ServerDataDelegate& HTTPRequester::HTTPResponseReceived() {
     static ServerDataDelegate s_event;

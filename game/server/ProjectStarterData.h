@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/server/ServerData.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 struct ProjectConfigSettings {
     std::vector<std::string> configName;

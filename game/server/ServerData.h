@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/engine/RecordJson.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/RecordJson.h"
+#include "platform/engine/records/Reflection.h"
 
 class ServerData {
 public:

@@ -2,7 +2,7 @@
 
 #include "game/themes/ThemeManager.h"
 #include "platform/engine/GameObject.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 void LightController::Awake() {
     const auto lighting = ThemeManager::Instance()->LightingInUse();

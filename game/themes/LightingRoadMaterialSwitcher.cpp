@@ -5,7 +5,7 @@
 #include "game/themes/ThemeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/Renderer.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 using ZRCore::Debugging::Debugger;
 

@@ -1,8 +1,8 @@
 #include "game/themes/SceneLighting.h"
 
 #include "game/themes/ThemeManager.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "platform/engine/render/RenderSettings.h"
 
 void SceneLighting::SetUpLights() {

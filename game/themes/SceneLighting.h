@@ -2,7 +2,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/render/Light.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 // Applies the theme manager's active lighting to the render settings and the scene's main light.
 // Without an active lighting nothing changes.

@@ -10,10 +10,10 @@
 #include "game/levels/ResourceName.h"
 #include "game/save/BucketGameplay.h"
 #include "platform/engine/Resources.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
 #include "sdk/core/Umbrella/VornaGameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/themes/data/ThemeData.h"
 #include "game/themes/data/ThemeLaneData.h"
 #include "platform/engine/MediaAssets.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 #include "sdk/settings/HalvornGameSettings.h"
 
 class ThemeManager : public ZRCore::Utils::MonoSingleton<ThemeManager> {

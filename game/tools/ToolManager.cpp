@@ -9,7 +9,7 @@
 #include "game/save/BucketGameplay.h"
 #include "game/tools/NewToolUnlockedPopUp.h"
 #include "platform/engine/Ref.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/settings/VornaGameSettings.h"
 
 namespace {

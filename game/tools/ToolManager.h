@@ -13,7 +13,7 @@
 
 #include "game/tools/ToolScriptable.h"
 #include "platform/engine/Resources.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 class ToolManager : public ZRCore::Utils::MonoSingleton<ToolManager> {
 public:

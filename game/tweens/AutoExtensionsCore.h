@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "kit/Tweens/Tweens.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/MathTypes.h"
 
 class AutoExtensionsCore {
 public:

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/common/PAInstructionSeverity.h"
-#include "platform/engine/Reflection.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "platform/engine/records/Reflection.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 // The game's flavour texts. This declares what the patrol's pull-over bubble calls; the reaction,
 // bribe and ram texts come with the interrogation's screens, so for now it holds the pull-over

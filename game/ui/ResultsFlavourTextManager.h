@@ -4,7 +4,7 @@
 // texts that the score chooses come with the results screen. Main thread only.
 
 #include "game/common/PlayerChoice.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 class ResultsFlavourTextManager : public ZRCore::Utils::MonoSingleton<ResultsFlavourTextManager> {
 public:

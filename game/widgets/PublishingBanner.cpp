@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/engine/Application.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 void PublishingBanner::OnClickedPublishingBanner() {
     const auto settings = ZRCore::Umbrella::GameSettingsAccess::PublishedCoreSettings();

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/VectorMath.h"
 
 using engine::Vector2;
 

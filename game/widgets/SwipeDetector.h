@@ -5,8 +5,8 @@
 // events are named for where the content goes: a finger moving left raises onSwipeRight.
 
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/maths/MathTypes.h"
 
 class SwipeDetector : public engine::MonoBehaviour {
 public:

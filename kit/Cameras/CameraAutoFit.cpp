@@ -2,8 +2,8 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Rect.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/maths/Rect.h"
 
 namespace ZRGameplay {
 

@@ -5,7 +5,7 @@
 #include "kit/Cameras/GameCamera.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace ZRGameplay {
 

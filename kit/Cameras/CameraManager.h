@@ -11,7 +11,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/cameras/CameraBrain.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 

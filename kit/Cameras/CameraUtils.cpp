@@ -4,9 +4,9 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace ZRGameplay {
 

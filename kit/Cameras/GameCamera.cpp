@@ -1,7 +1,7 @@
 #include "kit/Cameras/GameCamera.h"
 
 #include "kit/Cameras/CameraManager.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace ZRGameplay {
 

@@ -19,9 +19,9 @@
 #include <typeinfo>
 #include <utility>
 
-#include "platform/engine/Reflection.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TypeName.h"
+#include "platform/engine/records/Reflection.h"
 #include "platform/os/Files.h"
 
 namespace ZRGameplay {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kit/Config/SimplePaletteScriptable.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 

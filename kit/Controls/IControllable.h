@@ -5,7 +5,7 @@
 // no longer called.
 
 #include "platform/engine/InterfaceRef.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

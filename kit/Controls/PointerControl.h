@@ -8,8 +8,8 @@
 #include "kit/Controls/IControllable.h"
 #include "kit/Controls/TouchArea.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

@@ -9,9 +9,9 @@
 #include "kit/Controls/TouchArea.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace ZRGameplay {

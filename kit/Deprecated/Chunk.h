@@ -2,8 +2,8 @@
 // Kept for older levels, no longer used: a piece of level with an end point and an end direction,
 // both in the piece's own axes. Main thread only.
 
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplayDeprecated {
 

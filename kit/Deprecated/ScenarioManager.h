@@ -1,7 +1,7 @@
 #pragma once
 // Kept for older scenes, no longer used: a scene singleton with nothing of its own.
 
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 namespace ZRGameplayDeprecated {
 

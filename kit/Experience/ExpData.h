@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace ZRGameplay {
 

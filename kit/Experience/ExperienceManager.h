@@ -6,7 +6,7 @@
 #include "kit/Experience/Experience.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 

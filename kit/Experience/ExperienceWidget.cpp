@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "kit/Experience/ExperienceManager.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace ZRGameplay {
 

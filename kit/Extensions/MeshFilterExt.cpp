@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/VectorMath.h"
 #include "platform/engine/render/Mesh.h"
 #include "platform/engine/render/MeshFilter.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/QuaternionMath.h"
+#include "platform/engine/maths/QuaternionMath.h"
 
 namespace ZRGameplay {
 

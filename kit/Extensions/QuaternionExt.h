@@ -1,7 +1,7 @@
 #pragma once
 // Whether two rotations turn alike: q and -q are the same orientation.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

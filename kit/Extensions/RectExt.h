@@ -1,8 +1,8 @@
 #pragma once
 // Rectangle helpers; each answers a new rectangle and leaves its argument as it is.
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Rect.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/maths/Rect.h"
 
 namespace ZRGameplay {
 

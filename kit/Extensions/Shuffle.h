@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Random.h"
+#include "platform/engine/maths/Random.h"
 
 namespace ZRGameplay {
 

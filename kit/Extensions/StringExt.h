@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/maths/Color.h"
 
 namespace ZRGameplay {
 

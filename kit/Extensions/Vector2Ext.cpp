@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/Mathf.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/Mathf.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace ZRGameplay {
 namespace {

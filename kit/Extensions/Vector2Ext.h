@@ -1,7 +1,7 @@
 #pragma once
 // Helpers over 2D vectors. Angles are in degrees, positive counter-clockwise (from x towards y).
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

@@ -1,7 +1,7 @@
 #include "kit/Extensions/Vector3Ext.h"
 
-#include "platform/engine/Mathf.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/Mathf.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace ZRGameplay {
 using engine::VectorMath;

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers over 3D vectors. Angles are in degrees.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

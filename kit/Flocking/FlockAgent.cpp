@@ -1,10 +1,10 @@
 #include "kit/Flocking/FlockAgent.h"
 
 #include "kit/Flocking/FlockLead.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/Mathf.h"
+#include "platform/engine/maths/Random.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace ZRGameplay {
 using engine::Vector3;

@@ -5,11 +5,11 @@
 // a push away from nearby agents scaled by the agent's own personal-space factor, drawn when it
 // starts so that neighbours keep slightly different distances. Main thread only.
 
-#include "platform/engine/InterfaceRef.h"
 #include "kit/Flocking/IFlockableAgent.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/InterfaceRef.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

@@ -5,7 +5,7 @@
 
 #include "kit/Flocking/FlockAgent.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace ZRGameplay {
 using engine::Vector3;

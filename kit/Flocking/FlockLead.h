@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/InterfaceRef.h"
 #include "kit/Flocking/IFlockLead.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/InterfaceRef.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What leads a flock: the object the agents follow.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 class Transform;

@@ -1,7 +1,7 @@
 #pragma once
 // What a flock agent moves: it is handed the agent's velocity every frame.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

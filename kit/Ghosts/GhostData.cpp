@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/RecordJson.h"
+#include "platform/engine/records/RecordJson.h"
 
 namespace ZRGameplay {
 namespace {

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace ZRGameplay {
 

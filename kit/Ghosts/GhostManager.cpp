@@ -11,7 +11,7 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
 #include "platform/os/Files.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace ZRGameplay {
 namespace {

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "kit/Ghosts/GhostData.h"
-#include "platform/engine/MathTypes.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 

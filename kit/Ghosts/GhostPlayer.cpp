@@ -7,11 +7,11 @@
 
 #include "kit/Ghosts/GhostManager.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/Mathf.h"
+#include "platform/engine/maths/QuaternionMath.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace ZRGameplay {
 

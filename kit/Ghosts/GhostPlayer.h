@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "kit/Ghosts/GhostData.h"
-#include "platform/engine/InterfaceRef.h"
 #include "kit/Ghosts/IGhostPlayer.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/InterfaceRef.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kit/Ghosts/GhostData.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

@@ -17,10 +17,10 @@
 #include "kit/Levels/LoopedLevel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/maths/Random.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 #include "sdk/core/SaveData/BucketBase.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
-#include "sdk/core/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 

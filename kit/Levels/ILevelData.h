@@ -12,7 +12,7 @@
 #include "kit/Levels/FilterByClientId.h"
 #include "kit/Levels/LevelCustomData.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 #include "sdk/settings/HalvornLevel.h"
 
 namespace ZRGameplay {

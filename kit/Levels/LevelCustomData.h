@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Reflection.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace ZRGameplay {
 

@@ -14,8 +14,8 @@
 #include "kit/Levels/FilterByClientId.h"
 #include "kit/Levels/ILevelData.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/Reflection.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "platform/engine/records/Reflection.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 #include "sdk/settings/HalvornLevel.h"
 
 namespace ZRGameplay {

@@ -12,8 +12,8 @@
 #include "kit/Levels/SceneReference.h"
 #include "kit/Levels/StageDifficultyData.h"
 #include "platform/engine/Exceptions.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 namespace ZRGameplay {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 

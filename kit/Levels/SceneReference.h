@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 struct SceneReference {
     std::string m_name;

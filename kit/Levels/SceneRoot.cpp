@@ -1,9 +1,9 @@
 #include "kit/Levels/SceneRoot.h"
 
 #include "kit/Levels/SceneHandler.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/QuaternionMath.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace ZRGameplay {
 namespace {

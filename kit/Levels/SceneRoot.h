@@ -4,8 +4,8 @@
 // moves so that its start point lies on the previous root's end point, and registers with the
 // handler. Without a handler it stays where it was authored.
 
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

@@ -11,7 +11,7 @@
 #include "kit/Levels/LoopedLevel.h"
 #include "kit/Levels/SceneReference.h"
 #include "platform/engine/Exceptions.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace ZRGameplay {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/engine/MediaAssets.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 // Base of every inventory item record.
 struct InventoryItemData {

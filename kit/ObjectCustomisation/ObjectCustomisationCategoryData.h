@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/MediaAssets.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 namespace ZRGameplay {
 

@@ -9,7 +9,7 @@
 #include "kit/ObjectCustomisation/ShopCosmeticAnalytics.h"
 #include "kit/SaveData/BucketGameplaySubmodule.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/maths/Random.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/VornaGameSettingsAccess.h"

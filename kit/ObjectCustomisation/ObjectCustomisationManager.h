@@ -21,7 +21,7 @@
 #include "kit/ObjectCustomisation/ObjectCustomisationCategoryData.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationItemData.h"
 #include "platform/engine/Event.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 #include "sdk/economy/Interface/IProgressRewardable.h"
 
 namespace ZRGameplay {

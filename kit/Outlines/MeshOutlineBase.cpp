@@ -15,7 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/VectorMath.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/SkinnedMeshRenderer.h"

@@ -17,10 +17,10 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MaterialPropertyBlock.h"
 #include "platform/engine/render/Mesh.h"

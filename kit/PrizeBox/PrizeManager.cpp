@@ -10,10 +10,10 @@
 #include "kit/PrizeBox/PopUpPrizeBox.h"
 #include "kit/PrizeBox/PrizeOrder.h"
 #include "platform/engine/Input.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
 #include "sdk/core/Umbrella/VornaGameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/settings/VornaGameSettings.h"
 
 namespace ZRGameplay {

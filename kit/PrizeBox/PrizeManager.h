@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 #include "sdk/settings/PrizeBoxSettings.h"
 
 struct InventoryItemData;

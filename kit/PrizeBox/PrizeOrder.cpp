@@ -1,6 +1,6 @@
 #include "kit/PrizeBox/PrizeOrder.h"
 
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace ZRGameplay {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/Color.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 

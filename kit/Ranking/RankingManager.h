@@ -8,7 +8,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 

@@ -5,7 +5,7 @@
 #include "kit/Ranking/RankingManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace ZRGameplay {
 

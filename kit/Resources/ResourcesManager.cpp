@@ -1,8 +1,8 @@
 #include "kit/Resources/ResourcesManager.h"
 
 #include "kit/Extensions/PlayerPrefsExtension.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/economy/Events/HubEvent.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRGameplay {
 

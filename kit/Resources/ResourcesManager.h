@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "platform/engine/Event.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 namespace ZRGameplay {
 

@@ -2,7 +2,7 @@
 // One of an object's six axes, named as the spline placer and the pattern movements name the up
 // axis they turn about.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 class Transform;

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/AnimationCurve.h"
 
 namespace engine {
 class LineRenderer;

@@ -8,11 +8,11 @@
 #include "kit/Splines/Spline.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/Mathf.h"
+#include "platform/engine/maths/QuaternionMath.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace ZRGameplay {
 using engine::Vector3;

@@ -16,11 +16,11 @@
 #include <utility>
 
 #include "kit/Splines/DirectionVector.h"
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/AnimationCurve.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 class Transform;

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace ZRGameplay {
 

@@ -4,7 +4,7 @@
 
 #include "kit/Levels/SceneHandler.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/maths/Random.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"

@@ -22,7 +22,7 @@
 #include "platform/engine/MediaAssets.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/settings/GameplaySettings.h"
 
 namespace ZRCore::SaveData {

@@ -6,7 +6,7 @@
 #include "kit/Upgrades/UpgradeBank.h"
 #include "kit/Upgrades/UpgradeManager.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/Mathf.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/economy/Bank/BaseBank.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Format.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/Mathf.h"
 #include "sdk/services/UserInterface/LocalisedText.h"
 #include "sdk/settings/UpgradeSettings.h"
 

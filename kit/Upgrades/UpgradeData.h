@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kit/Upgrades/UpgradeRecords.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace ZRVorna {
 struct UpgradeSettings;

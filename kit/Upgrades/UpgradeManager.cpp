@@ -9,12 +9,12 @@
 #include "kit/Upgrades/OfflineEarningsPopUp.h"
 #include "kit/Upgrades/UpgradeBank.h"
 #include "sdk/analytics/GenericEvent.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/economy/Events/HubEvent.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRGameplay {
 

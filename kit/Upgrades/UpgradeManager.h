@@ -16,7 +16,7 @@
 
 #include "kit/Upgrades/UpgradeData.h"
 #include "platform/engine/Event.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 #include "sdk/settings/HalvornGameSettings.h"
 #include "sdk/settings/UpgradeSettings.h"
 

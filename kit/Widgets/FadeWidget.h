@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "kit/Tweens/Tweens.h"
-#include "platform/engine/Color.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/maths/Color.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 

@@ -1,12 +1,12 @@
 #include "kit/Widgets/FakeSplashScreen.h"
 
 #include "platform/engine/GameObject.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Loading/LoadingScreen.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/LocalisationAccess.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRGameplay {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AudioAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRGameplay {
 

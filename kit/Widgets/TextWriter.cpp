@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/services/Audio/AudioSoundList.h"
-#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/UserInterface/UISound.h"
 
 namespace ZRGameplay {

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace ZRGameplay {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace engine {
 

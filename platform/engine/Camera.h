@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Rect.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/maths/Rect.h"
 #include "platform/engine/physics/Ray.h"
 
 namespace engine {

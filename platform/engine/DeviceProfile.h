@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Rect.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/maths/Rect.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace engine {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/detail/ComponentKinds.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 

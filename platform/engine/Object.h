@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 

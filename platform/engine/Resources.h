@@ -28,12 +28,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AsyncOperation.h"
-#include "platform/engine/RecordJson.h"
-#include "platform/engine/RecordTypes.h"
-#include "platform/engine/Reflection.h"
 #include "platform/engine/ResourcePath.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TextAsset.h"
+#include "platform/engine/records/RecordJson.h"
+#include "platform/engine/records/RecordTypes.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace engine {
 

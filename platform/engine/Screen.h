@@ -2,7 +2,7 @@
 // The phone's screen, in pixels, as the applied DeviceProfile describes it (the default profile
 // until Application::ApplyProfile applies another). Main thread only.
 
-#include "platform/engine/Rect.h"
+#include "platform/engine/maths/Rect.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/detail/World.h"
+#include "platform/engine/maths/QuaternionMath.h"
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "platform/engine/Event.h"
 #include "sdk/ads/AdType.h"
-#include "sdk/ads/CoreMediatorImpressionData.h"
+#include "sdk/ads/impressions/CoreMediatorImpressionData.h"
 
 namespace ZRAds::Ads {
 

@@ -9,13 +9,13 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeName.h"
 #include "sdk/analytics/Events/ActiveMediatorsSchema.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Json/JsonSerializer.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/GDPR/GDPREvents.h"
-#include "sdk/services/Json/JsonSerializer.h"
 
 namespace ZRAds::Ads {
 

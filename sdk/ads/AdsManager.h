@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
-#include "sdk/ads/AdSystemBanners.h"
-#include "sdk/ads/AdSystemInterstitials.h"
-#include "sdk/ads/AdSystemNative.h"
-#include "sdk/ads/AdSystemRewardVideos.h"
-#include "sdk/ads/AdsProviderBase.h"
-#include "sdk/ads/AdsProviderChecker.h"
-#include "sdk/ads/VideoResult.h"
+#include "platform/engine/maths/Color.h"
 #include "sdk/ads/Interface/AdsInterface.h"
+#include "sdk/ads/VideoResult.h"
+#include "sdk/ads/providers/AdsProviderBase.h"
+#include "sdk/ads/providers/AdsProviderChecker.h"
+#include "sdk/ads/systems/AdSystemBanners.h"
+#include "sdk/ads/systems/AdSystemInterstitials.h"
+#include "sdk/ads/systems/AdSystemNative.h"
+#include "sdk/ads/systems/AdSystemRewardVideos.h"
 
 namespace ZRAds::Ads {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "sdk/base/Routines/CoroutineHelper.h"
 #include "sdk/services/GameCore/CoroutineUtils.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
 
 namespace ZRAds::Ads {
 

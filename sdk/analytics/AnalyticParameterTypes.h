@@ -16,7 +16,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "sdk/services/Json/JsonKey.h"
+#include "sdk/base/Json/JsonKey.h"
 
 namespace ZRAnalytics::Analytics {
 

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/analytics/AnalyticsLog.h"
+#include "sdk/base/Json/JsonSerializer.h"
 #include "sdk/core/SaveData/BucketAnalyticsProviderLocalStorage.h"
-#include "sdk/services/Json/JsonSerializer.h"
 
 namespace ZRAnalytics::Analytics {
 

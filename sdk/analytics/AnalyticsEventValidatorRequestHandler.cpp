@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/services/CoreRequests/CoreRequest.h"
 #include "sdk/services/CoreRequests/CoreRequestCredentials.h"
-#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Device/CountryLookup.h"
 
 namespace ZRAnalytics::Analytics {

@@ -11,6 +11,7 @@
 #include "sdk/analytics/EventValidator.h"
 #include "sdk/analytics/Events/AppInstallSchema.h"
 #include "sdk/analytics/Events/SessionSchema.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/SaveData/BucketAnalytics.h"
 #include "sdk/core/ServerInterface.h"
@@ -20,7 +21,6 @@
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
 #include "sdk/services/Crypto/Encryption.h"
 #include "sdk/services/Device/VendorID.h"
-#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRAnalytics::Analytics {
 

@@ -5,14 +5,14 @@
 #include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/analytics/EventValidator.h"
 #include "sdk/analytics/Guid.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Json/JsonSerializer.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/SaveData/BucketCore.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/Device/VendorID.h"
-#include "sdk/services/Json/JsonSerializer.h"
-#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRAnalytics::Analytics {
 

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "sdk/analytics/AnalyticParameterTypes.h"
-#include "sdk/services/Json/JsonValue.h"
+#include "sdk/base/Json/JsonValue.h"
 
 namespace ZRAnalytics::Analytics {
 

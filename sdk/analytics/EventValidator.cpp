@@ -8,9 +8,9 @@
 #include "sdk/analytics/Events/EventInfoErrorSchema.h"
 #include "sdk/analytics/ParameterValueRules.h"
 #include "sdk/analytics/ParameterValueText.h"
+#include "sdk/base/Json/JsonSerializer.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
-#include "sdk/services/Json/JsonSerializer.h"
 
 namespace ZRAnalytics::Analytics {
 

@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "sdk/analytics/ParameterValueText.h"
-
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRAnalytics::Analytics {
 

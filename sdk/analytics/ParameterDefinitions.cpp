@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace ZRAnalytics::Analytics {
 

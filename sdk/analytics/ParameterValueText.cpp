@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/engine/Overloaded.h"
-#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/base/Json/JsonSerializer.h"
 
 namespace ZRAnalytics::Analytics {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace ZRCore {
 

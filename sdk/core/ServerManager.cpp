@@ -1,9 +1,9 @@
 #include "sdk/core/ServerManager.h"
 
 #include "platform/engine/GameObject.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/IServer.h"
 #include "sdk/core/ServerInterface.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRCore {
 

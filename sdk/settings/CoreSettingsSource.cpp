@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "sdk/analytics/Events/GameSettingsReceivedSchema.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/FirebaseAccess.h"
-#include "sdk/services/Time/TimeUtils.h"
 #include "sdk/settings/RemoteConfigManager.h"
 
 namespace ZRFirebase {

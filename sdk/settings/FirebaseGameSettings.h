@@ -2,7 +2,7 @@
 // The core SDK settings object "CoreSettings": the areas of GameSettings, filled from their
 // defaults, the asset and the remote JSON under their field names.
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 #include "sdk/settings/FirebaseScriptableObject.h"
 #include "sdk/settings/GameSettings.h"
 #include "sdk/settings/SettingAccessors.h"

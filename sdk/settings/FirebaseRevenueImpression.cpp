@@ -5,9 +5,9 @@
 #include "platform/engine/Format.h"
 #include "platform/vendors/remoteconfig/EventAnalytics.h"
 #include "sdk/ads/AdEvents.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/SaveData/BucketAds.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRFirebase {
 namespace {

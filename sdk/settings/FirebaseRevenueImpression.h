@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/Event.h"
-#include "sdk/ads/CoreMediatorImpressionData.h"
+#include "sdk/ads/impressions/CoreMediatorImpressionData.h"
 
 namespace ZRFirebase {
 

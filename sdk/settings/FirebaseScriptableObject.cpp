@@ -3,8 +3,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 
 namespace ZRFirebase {
 

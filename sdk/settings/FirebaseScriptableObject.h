@@ -15,8 +15,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "platform/engine/RecordJson.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/records/RecordJson.h"
 
 namespace ZRFirebase {
 

@@ -5,11 +5,11 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/TypeName.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Device/Application.h"
 #include "sdk/settings/Version.h"
 

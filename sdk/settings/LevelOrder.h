@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 #include "sdk/settings/FirebaseScriptableObject.h"
 #include "sdk/settings/SettingAccessors.h"
 

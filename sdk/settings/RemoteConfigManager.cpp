@@ -8,13 +8,13 @@
 #include "platform/engine/Format.h"
 #include "platform/vendors/remoteconfig/EventAnalytics.h"
 #include "platform/vendors/remoteconfig/RemoteConfig.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
+#include "sdk/base/Time/TimeUtils.h"
+#include "sdk/base/Utils/ActionsDispatcher.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
-#include "sdk/services/Time/TimeUtils.h"
 #include "sdk/settings/FirebaseManager.h"
 
 namespace ZRFirebase {

@@ -1,9 +1,9 @@
 #include "sdk/settings/VornaGameSettingsManager.h"
 
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/FirebaseAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/settings/GameSettingsEvents.h"
 
 namespace ZRVorna {

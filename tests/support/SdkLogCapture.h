@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace zrtest {
 

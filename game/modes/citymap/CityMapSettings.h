@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 // The city map's counts of crimes, cop cars and money, held by each city-map element manager.
 // Only the values the city map reads are kept.

@@ -1,7 +1,7 @@
 #include "game/modes/helicopter/VIPSceneSpawner.h"
 
 #include "game/facade/Zarrow.h"
-#include "platform/engine/QuaternionMath.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "platform/engine/render/RenderSettings.h"
 
 void VIPSceneSpawner::Awake() {

@@ -19,11 +19,11 @@
 #include "game/themes/ThemeManager.h"
 #include "game/ui/ResultsFlavourTextManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/cameras/VirtualCamera.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "platform/engine/physics/Rigidbody.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "game/levels/PoliceStoryLevelData.h"
 #include "game/save/BucketGameplay.h"
 #include "game/ui/ResultsFlavourTextManager.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/patrol/drivers/CharacterData.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/UI/AnimatorHelper.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 void CharacterController::Awake() { m_animatorHelper = GetComponent<AnimatorHelper>(); }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/engine/MediaAssets.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 // A driver character as authored under "Characters/": who the person is and who they claim to be
 // when they lie on their licence. Each one becomes the character template of the same path.

@@ -4,7 +4,7 @@
 
 #include "game/extensions/ListExtensions.h"
 #include "platform/engine/Resources.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 void CharacterManager::Init() { ListExtensions::Shuffle(m_characters); }
 

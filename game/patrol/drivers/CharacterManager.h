@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Template.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 // Hands out driver characters in turn over a list of character names, shuffled once.
 class CharacterManager : public ZRCore::Utils::MonoSingleton<CharacterManager> {

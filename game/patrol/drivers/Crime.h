@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/patrol/drivers/CrimeType.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 // One crime of a driver, authored inside the driver's asset.
 struct Crime {

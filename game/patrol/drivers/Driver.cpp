@@ -6,7 +6,7 @@
 #include "game/facade/Zarrow.h"
 #include "game/save/BucketGameplay.h"
 #include "game/tools/ToolManager.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/settings/VornaGameSettings.h"
 
 namespace {

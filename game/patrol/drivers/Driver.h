@@ -6,9 +6,9 @@
 
 #include "game/patrol/drivers/Crime.h"
 #include "game/patrol/drivers/DriverData.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/MathTypes.h"
 
 class Car;
 

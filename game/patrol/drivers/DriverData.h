@@ -8,11 +8,11 @@
 #include "game/config/PassportCheckData.h"
 #include "game/patrol/drivers/Crime.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MediaAssets.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 // A driver as authored: who sits in the car, how the car behaves, what the person has done and how
 // the patrol must stop them. A car configured with it gets its own run-time Driver.

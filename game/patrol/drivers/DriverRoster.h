@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 // The game scene's driver content: the random drivers of each category (asset paths), the
 // character names and the number plate pool, handed to their managers when the scene is built.

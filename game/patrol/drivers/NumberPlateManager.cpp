@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/extensions/ListExtensions.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 void NumberPlateManager::Init() { ListExtensions::Shuffle(m_numPlates); }
 

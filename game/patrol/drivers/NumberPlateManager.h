@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 // The pool of plate texts for drivers without a plate of their own: shuffled once, then handed out
 // in that order, repeating after the last.

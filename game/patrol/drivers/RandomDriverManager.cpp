@@ -8,7 +8,7 @@
 #include "game/patrol/drivers/DriverData.h"
 #include "game/save/BucketGameplay.h"
 #include "platform/engine/Format.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Resources.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 
 class Driver;
 struct DriverData;

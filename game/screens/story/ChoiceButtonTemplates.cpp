@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/Color.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "sdk/core/UI/TemplateParts.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/RenderSettings.h"
 

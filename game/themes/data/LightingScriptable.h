@@ -2,11 +2,11 @@
 
 #include "game/themes/data/LightingRenderSettings.h"
 #include "game/themes/data/LightingType.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 #include "platform/engine/render/Material.h"
 
 // One lighting mood of a theme: the render settings, the scene's main light, the distant skyline,

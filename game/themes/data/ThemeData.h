@@ -6,11 +6,11 @@
 
 #include "game/themes/data/LightingScriptable.h"
 #include "game/themes/data/LightingType.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MediaAssets.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 // One visual theme, loaded by "Themes/" + its id: road chunk sets per lane count, the
 // interrogation scenery, its lighting moods and music.

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 // The road chunk templates of one theme and lane count, laid in turn by the road manager.
 struct ThemeLaneData {

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/audio/AudioSettingCheck.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace engine {
 

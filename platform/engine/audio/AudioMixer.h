@@ -35,10 +35,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/RecordJson.h"
-#include "platform/engine/Reflection.h"
 #include "platform/engine/audio/AudioMixerGroup.h"
 #include "platform/engine/audio/AudioMixerSnapshot.h"
+#include "platform/engine/records/RecordJson.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace engine {
 

@@ -18,10 +18,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MediaAssets.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/audio/AudioMixerGroup.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Overloaded.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/engine/cameras/CameraState.h"
 
-#include "platform/engine/Mathf.h"
-#include "platform/engine/QuaternionMath.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/Mathf.h"
+#include "platform/engine/maths/QuaternionMath.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/Mathf.h"
-#include "platform/engine/QuaternionMath.h"
+#include "platform/engine/maths/Mathf.h"
+#include "platform/engine/maths/QuaternionMath.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 // Camera shake: a smooth, repeatable wobble of the view's aim, scaled by two gains that game code
 // turns up and down (0 amplitude: no shake).
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/QuaternionMath.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/QuaternionMath.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace engine {
 

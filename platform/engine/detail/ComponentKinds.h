@@ -17,7 +17,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace engine::detail {
 

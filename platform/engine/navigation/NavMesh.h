@@ -13,7 +13,7 @@
 // Queries are synchronous and exact: every polygon is looked at, so meshes stay small (a city's
 // roads, not a terrain). A source or target that is not a finite point is logged and answers false.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/navigation/NavMeshData.h"
 #include "platform/engine/navigation/NavMeshHit.h"
 #include "platform/engine/navigation/NavMeshPath.h"

@@ -8,9 +8,9 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "platform/engine/navigation/NavMesh.h"
 #include "platform/engine/navigation/NavMeshHit.h"
 

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/navigation/NavMeshPath.h"
 
 namespace engine {

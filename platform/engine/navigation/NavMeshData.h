@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // The answer of a navigation mesh query. A query that finds nothing leaves it as it starts: no
 // hit, at infinity.
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <queue>
 #include <utility>
 
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/Mathf.h"
 #include "platform/engine/navigation/NavMeshFunnel.h"
 
 namespace engine {

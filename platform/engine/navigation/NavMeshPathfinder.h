@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/navigation/NavMeshSurface.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/maths/Mathf.h"
 #include "platform/engine/navigation/NavMeshData.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <iterator>
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <glm/common.hpp>
 
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/physics/Bounds.h"
 #include "platform/engine/physics/Shape.h"
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 class Collider;

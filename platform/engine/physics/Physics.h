@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/maths/Mathf.h"
 #include "platform/engine/physics/Ray.h"
 #include "platform/engine/physics/RaycastHit.h"
 

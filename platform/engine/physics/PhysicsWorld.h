@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/physics/Bounds.h"
 #include "platform/engine/physics/ColliderTree.h"
 #include "platform/engine/physics/LayerMask.h"

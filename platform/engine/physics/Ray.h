@@ -2,8 +2,8 @@
 // A half-line: an origin and a unit direction. The constructor normalises the direction (a
 // direction shorter than 1e-5 becomes zero, which no query hits).
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a ray or sphere cast hit.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 

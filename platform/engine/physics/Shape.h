@@ -8,8 +8,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/Overloaded.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/physics/Bounds.h"
 
 namespace engine::detail {

@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace engine::detail {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/physics/Shape.h"
 
 namespace engine::detail {

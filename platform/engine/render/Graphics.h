@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MaterialPropertyBlock.h"
 #include "platform/engine/render/Mesh.h"

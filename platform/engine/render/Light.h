@@ -3,7 +3,7 @@
 // read. Its direction is its Transform's rotation.
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/maths/Color.h"
 
 namespace engine {
 

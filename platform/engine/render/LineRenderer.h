@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/AnimationCurve.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/physics/Bounds.h"
 #include "platform/engine/render/Renderer.h"
 

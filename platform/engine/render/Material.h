@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/records/Reflection.h"
 #include "platform/engine/render/MaterialProperties.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace engine {
 namespace {

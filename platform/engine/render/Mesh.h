@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/physics/Bounds.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "platform/engine/render/Plane.h"
 
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/VectorMath.h"
 
 namespace engine {
 

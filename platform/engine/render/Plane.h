@@ -2,7 +2,7 @@
 // A plane: the points p with dot(normal, p) + distance = 0. Points on the normal's side are at a
 // positive distance.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 

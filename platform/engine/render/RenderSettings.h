@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/Color.h"
 #include "platform/engine/render/Light.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/physics/Bounds.h"
 #include "platform/engine/render/Material.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/MediaAssets.h"
+#include "platform/engine/maths/Color.h"
 #include "platform/engine/render/Renderer.h"
 
 namespace engine {

@@ -17,8 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/RecordJson.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/RecordJson.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace engine::timeline {
 

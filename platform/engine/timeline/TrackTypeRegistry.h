@@ -14,8 +14,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/RecordJson.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/RecordJson.h"
+#include "platform/engine/records/Reflection.h"
 #include "platform/engine/timeline/PlayableBehaviour.h"
 #include "platform/engine/timeline/TimelineAsset.h"
 

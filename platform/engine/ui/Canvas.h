@@ -5,7 +5,7 @@
 // scaler); the camera of ScreenSpaceCamera and WorldSpace canvases is not modelled yet.
 
 #include "platform/engine/MonoBehaviour.h"
-#include "platform/engine/Rect.h"
+#include "platform/engine/maths/Rect.h"
 
 namespace engine::ui {
 

@@ -1,8 +1,8 @@
 #include "platform/engine/ui/CanvasGroup.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace engine::ui {
 

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 struct Touch;

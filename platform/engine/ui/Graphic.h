@@ -2,8 +2,8 @@
 // Base of everything a canvas draws. A graphic with raycastTarget on is what a pointer can hit:
 // the event system finds it by its RectTransform's screen rectangle.
 
-#include "platform/engine/Color.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/maths/Color.h"
 
 namespace engine::ui {
 

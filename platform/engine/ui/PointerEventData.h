@@ -3,7 +3,7 @@
 // implement them; an event reaches the enabled handlers on the object under the pointer, or on
 // its nearest ancestor that has a handler for that event.
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine::ui {
 

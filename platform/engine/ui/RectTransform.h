@@ -9,9 +9,9 @@
 #include <array>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/maths/Rect.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace engine::ui {
 

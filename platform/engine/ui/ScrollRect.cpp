@@ -1,6 +1,6 @@
 #include "platform/engine/ui/ScrollRect.h"
 
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace engine::ui {
 

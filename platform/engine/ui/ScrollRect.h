@@ -4,9 +4,9 @@
 // so the content is not moved and dragging is not simulated; the flags are kept for the game.
 
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace engine::ui {

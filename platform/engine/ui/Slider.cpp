@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace engine::ui {
 

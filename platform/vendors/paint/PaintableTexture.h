@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace vendors::paint {
 

@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/BoundedJson.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/records/BoundedJson.h"
 #include "platform/os/Files.h"
 #include "platform/vendors/FrameDelay.h"
 

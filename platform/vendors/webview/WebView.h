@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/Rect.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/Rect.h"
 
 namespace vendors::webview {
 

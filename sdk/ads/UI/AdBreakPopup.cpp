@@ -4,18 +4,18 @@
 #include <memory>
 #include <utility>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/Mathf.h"
 #include "platform/engine/ui/Button.h"
 #include "sdk/ads/AdEvents.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AdsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/UserInterface/LocalisedText.h"
 #include "sdk/settings/GameSettings.h"
 

@@ -6,10 +6,10 @@
 
 #include "platform/engine/Time.h"
 #include "sdk/ads/UI/IRewardAdBlockerDelegate.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/settings/GameSettings.h"
 
 namespace ZRAds::UI {

@@ -7,10 +7,10 @@
 
 #include "platform/engine/Input.h"
 #include "sdk/ads/AdEvents.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Interface/CoreInputInterface.h"
 #include "sdk/core/UI/PopUpBase.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRCore::Input {
 

@@ -1,8 +1,8 @@
 #include "sdk/core/Interface/CoreUIInterface.h"
 
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Events/CoreEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRCore::Interface {
 

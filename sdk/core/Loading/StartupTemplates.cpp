@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/AnimationCurve.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "sdk/core/Loading/LoadingScreen.h"

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "platform/engine/PlayerPrefs.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Json/JsonSerializer.h"
 
 namespace ZRCore::SaveData {
 namespace {

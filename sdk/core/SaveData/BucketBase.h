@@ -29,13 +29,13 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/RecordJson.h"
+#include "platform/engine/records/RecordJson.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Json/JsonValue.h"
 #include "sdk/core/SaveData/BucketEnvelope.h"
 #include "sdk/core/SaveData/KeyMarkers.h"
 #include "sdk/core/SaveData/ListSaveHolder.h"
 #include "sdk/core/SaveData/TemplateDictionary.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Json/JsonValue.h"
 
 namespace ZRCore::SaveData {
 

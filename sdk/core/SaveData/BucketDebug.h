@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sdk/base/Debugging/DebuggerSetting.h"
 #include "sdk/core/SaveData/BucketBase.h"
-#include "sdk/services/Debugging/DebuggerSetting.h"
 
 namespace ZRCore::SaveData {
 

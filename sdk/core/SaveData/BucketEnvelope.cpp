@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "platform/engine/Exceptions.h"
+#include "sdk/base/Encoding/Compression.h"
+#include "sdk/base/Json/JsonSerializer.h"
 #include "sdk/services/Device/Application.h"
-#include "sdk/services/Encoding/Compression.h"
-#include "sdk/services/Json/JsonSerializer.h"
 
 namespace ZRCore::SaveData {
 

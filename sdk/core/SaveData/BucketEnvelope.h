@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/services/Json/JsonValue.h"
+#include "sdk/base/Json/JsonValue.h"
 
 namespace ZRCore::SaveData {
 

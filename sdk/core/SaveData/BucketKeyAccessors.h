@@ -19,9 +19,9 @@
 #include <string_view>
 
 #include "platform/engine/Format.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/SaveData/BucketBase.h"
 #include "sdk/core/SaveData/KeyMarkers.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRCore::SaveData::KeyAccess {
 

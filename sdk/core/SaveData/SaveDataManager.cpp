@@ -8,6 +8,9 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/SaveData/BucketAds.h"
 #include "sdk/core/SaveData/BucketAnalytics.h"
@@ -24,9 +27,6 @@
 #include "sdk/core/SaveData/BucketUseStats.h"
 #include "sdk/core/SaveData/RegisteredBucket.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
 
 namespace ZRCore::SaveData {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace ZRCore::SaveData {
 

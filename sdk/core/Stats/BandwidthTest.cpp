@@ -5,8 +5,8 @@
 
 #include "platform/engine/Format.h"
 #include "platform/engine/Http.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 
 namespace ZRCore::LowEndDeviceTests {
 

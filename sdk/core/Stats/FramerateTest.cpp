@@ -5,10 +5,10 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
 
 namespace ZRCore::LowEndDeviceTests {
 

@@ -1,8 +1,8 @@
 #include "sdk/core/Stats/MemoryInfoTest.h"
 
 #include "platform/engine/Format.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/services/Device/MemoryInfoUtils.h"
 
 namespace ZRCore::LowEndDeviceTests {

@@ -7,16 +7,16 @@
 
 #include "platform/engine/Format.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/maths/Random.h"
 #include "sdk/ads/AdEvents.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Device/Application.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
 #include "sdk/services/Crypto/Crypto.h"
+#include "sdk/services/Device/Application.h"
 
 namespace ZRCore::Stats {
 namespace {

@@ -18,11 +18,11 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/Stats/BandwidthTest.h"
 #include "sdk/core/Stats/FramerateTest.h"
 #include "sdk/core/Stats/MemoryInfoTest.h"
 #include "sdk/core/Stats/TimeEvent.h"
-#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRCore::Stats {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 using ZRCore::Debugging::Debugger;
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "sdk/core/Utils/BaseBehaviour.h"
+#include "sdk/base/Utils/BaseBehaviour.h"
 
 namespace ZRCore::UI {
 

@@ -9,14 +9,14 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "sdk/analytics/Events/PlayerPopupSchema.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Events/UIEvents.h"
 #include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/core/UI/UIAnimator.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/UserInterface/UISound.h"
 
 namespace ZRCore::UI {

@@ -20,7 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
-#include "sdk/core/Utils/BaseBehaviour.h"
+#include "sdk/base/Utils/BaseBehaviour.h"
 
 class AnimatorHelper;
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Rect.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/maths/Rect.h"
 
 namespace engine::ui {
 class RectTransform;

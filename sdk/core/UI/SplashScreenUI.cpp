@@ -1,7 +1,7 @@
 #include "sdk/core/UI/SplashScreenUI.h"
 
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/maths/Mathf.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/maths/AnimationCurve.h"
 #include "platform/engine/ui/Image.h"
 #include "sdk/core/UI/PopUpBase.h"
 

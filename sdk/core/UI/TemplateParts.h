@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/MathTypes.h"
 
 namespace engine {
 class GameObject;

@@ -15,7 +15,7 @@
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/Ref.h"
-#include "sdk/core/Utils/BaseBehaviour.h"
+#include "sdk/base/Utils/BaseBehaviour.h"
 
 namespace ZRCore::UI {
 

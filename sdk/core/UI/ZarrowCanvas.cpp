@@ -4,10 +4,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "sdk/ads/AdEvents.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRCore::UI {
 

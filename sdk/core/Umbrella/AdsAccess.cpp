@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sdk/ads/AdSystemBase.h"
+#include "sdk/ads/systems/AdSystemBase.h"
 
 namespace ZRCore {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/Color.h"
 #include "sdk/ads/AdsManager.h"
+#include "sdk/base/Json/JsonValue.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/services/Json/JsonValue.h"
 
 namespace ZRCore {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "sdk/core/EventsQueue.h"
 #include "sdk/core/IDFA/ZRIDFAManager.h"
 #include "sdk/core/Input/ZRInputController.h"

@@ -1,11 +1,11 @@
 #include "sdk/economy/Bank/LocalBank.h"
 
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/economy/Bank/MoneyNarrowing.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRGameCore::Bank {
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/engine/Format.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 
 namespace ZRGameCore::Bank {
 

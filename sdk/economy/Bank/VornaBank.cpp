@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/VornaMarketAccess.h"
 #include "sdk/economy/Bank/MoneyNarrowing.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "sdk/economy/Market/MarketEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
 
 namespace ZRVorna {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/RecordJson.h"
+#include "platform/engine/records/RecordJson.h"
 
 namespace ZRVorna {
 

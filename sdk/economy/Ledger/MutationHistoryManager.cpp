@@ -5,9 +5,9 @@
 
 #include "platform/engine/Format.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/economy/Market/MarketEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRVorna {
 

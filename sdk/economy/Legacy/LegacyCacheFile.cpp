@@ -8,7 +8,7 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/os/Files.h"
-#include "sdk/services/Encoding/Gzip.h"
+#include "sdk/base/Encoding/Gzip.h"
 
 namespace ZRVorna {
 namespace {

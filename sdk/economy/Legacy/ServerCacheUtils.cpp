@@ -6,10 +6,10 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/os/Files.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/economy/Legacy/ObjectGraphBinder.h"
 #include "sdk/economy/Legacy/ObjectStreamReader.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRVorna {
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/engine/Format.h"
-#include "platform/engine/RecordJson.h"
+#include "platform/engine/records/RecordJson.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/economy/Market/CatalogueText.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRVorna {
 

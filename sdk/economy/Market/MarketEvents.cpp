@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/economy/Events/HubEvent.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRVorna {
 

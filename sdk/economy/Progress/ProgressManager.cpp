@@ -5,6 +5,9 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Format.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/SaveData/BucketBase.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/Stats/UseStatsManager.h"
@@ -12,9 +15,6 @@
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRGameCore::Progress {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 #include "sdk/economy/Requests/Level.h"
 #include "sdk/settings/Requests/ServerObject.h"
 #include "sdk/settings/Server/MappingBuilder.h"

@@ -3,22 +3,22 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Rect.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/TextAsset.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/Rect.h"
 #include "sdk/analytics/Events/SurveyShowedSchema.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/settings/GameSettingsEvents.h"
 
 namespace ZRGameCore::Survey {

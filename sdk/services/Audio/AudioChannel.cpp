@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace ZRAudio {
 

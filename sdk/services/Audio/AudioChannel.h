@@ -7,7 +7,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/audio/AudioMixerGroup.h"
 #include "platform/engine/audio/AudioSource.h"
-#include "sdk/core/Utils/BaseBehaviour.h"
+#include "sdk/base/Utils/BaseBehaviour.h"
 #include "sdk/services/Audio/AudioClipReference.h"
 
 namespace ZRAudio {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/MediaAssets.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 
 namespace ZRAudio {
 

@@ -5,17 +5,17 @@
 
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/maths/Mathf.h"
 #include "sdk/ads/AdEvents.h"
 #include "sdk/analytics/Events/PlayerInteractionReport.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/SaveData/BucketAudio.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
 #include "sdk/settings/GameSettingsEvents.h"
 
 namespace ZRAudio {

@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/MediaAssets.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioMixerSnapshot.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "sdk/services/Audio/AudioChannel.h"
 #include "sdk/services/Audio/AudioClipReference.h"
 #include "sdk/services/Audio/AudioSoundList.h"

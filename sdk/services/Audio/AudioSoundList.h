@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
 #include "platform/engine/audio/AudioMixer.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 #include "sdk/services/Audio/AudioClipReference.h"
 
 namespace ZRAudio {

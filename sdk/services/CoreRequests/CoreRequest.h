@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "sdk/services/Json/JsonValue.h"
+#include "sdk/base/Json/JsonValue.h"
 
 namespace ZRCore::CoreRequests {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace ZRCore::CoreRequests {
 namespace {

@@ -9,11 +9,11 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/Http.h"
 #include "platform/engine/Overloaded.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Encoding/UrlEncoding.h"
+#include "sdk/base/Json/JsonSerializer.h"
 #include "sdk/services/CoreRequests/CoreRequestCredentials.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Json/JsonSerializer.h"
-#include "sdk/services/Encoding/UrlEncoding.h"
 
 namespace ZRCore::CoreRequests {
 namespace {

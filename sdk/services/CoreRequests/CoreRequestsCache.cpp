@@ -5,10 +5,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/os/Files.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/services/CoreRequests/CoreRequestsEncoding.h"
 #include "sdk/services/CoreRequests/CoreRequestsFile.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 
 namespace ZRCore::CoreRequests {
 

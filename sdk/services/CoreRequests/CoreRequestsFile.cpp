@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/engine/Exceptions.h"
+#include "sdk/base/Encoding/Gzip.h"
 #include "sdk/services/CoreRequests/LittleEndian.h"
-#include "sdk/services/Encoding/Gzip.h"
 
 namespace ZRCore::CoreRequests {
 namespace {

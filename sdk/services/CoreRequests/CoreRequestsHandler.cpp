@@ -6,10 +6,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Http.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
-#include "sdk/services/Encoding/TextReplace.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Encoding/TextReplace.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 
 namespace ZRCore::CoreRequests {
 namespace {

@@ -5,8 +5,8 @@
 #include <openssl/evp.h>
 
 #include "platform/engine/Exceptions.h"
-#include "sdk/services/Encoding/AsciiText.h"
-#include "sdk/services/Encoding/Base64.h"
+#include "sdk/base/Encoding/AsciiText.h"
+#include "sdk/base/Encoding/Base64.h"
 
 namespace ZRCore::Utils {
 

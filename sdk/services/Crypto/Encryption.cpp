@@ -6,7 +6,7 @@
 #include <openssl/evp.h>
 
 #include "platform/engine/Exceptions.h"
-#include "sdk/services/Encoding/AsciiText.h"
+#include "sdk/base/Encoding/AsciiText.h"
 
 namespace ZRCore::Utils {
 

@@ -7,8 +7,8 @@
 #include "platform/android/AdvertisingIdClientInfo.h"
 #include "platform/android/DeviceLocation.h"
 #include "platform/android/LocaleData.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 
 namespace ZRCore::Utils {
 

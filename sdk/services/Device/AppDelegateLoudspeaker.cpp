@@ -6,8 +6,8 @@
 
 #include "platform/android/Broadcast.h"
 #include "platform/engine/Overloaded.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 
 namespace ZRCore::Utils {
 namespace {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Encoding/Base64.h"
 #include "sdk/services/CoreRequests/CoreRequestCredentials.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Encoding/Base64.h"
 
 namespace ZRCore::Utils {
 namespace {

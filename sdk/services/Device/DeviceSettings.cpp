@@ -4,14 +4,14 @@
 #include <cctype>
 #include <utility>
 
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Json/JsonSerializer.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/SaveData/BucketCore.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Device/CountryLookup.h"
-#include "sdk/services/Json/JsonSerializer.h"
 
 namespace ZRCore::Utils {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/os/Files.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/services/Device/MemInfo.h"
 
 namespace ZRCore::Utils {

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "platform/engine/Format.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/SystemInfo.h"
+#include "platform/engine/maths/Random.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/SaveData/BucketDevice.h"
 #include "sdk/services/Crypto/Encryption.h"
-#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRCore::Utils {
 namespace {

@@ -6,16 +6,16 @@
 
 #include "platform/engine/Format.h"
 #include "sdk/ads/AdEvents.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Encoding/TextReplace.h"
 #include "sdk/core/SaveData/BucketCore.h"
 #include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Facebook/CustomEvents.h"
 #include "sdk/services/Facebook/FacebookEvents.h"
-#include "sdk/services/Encoding/TextReplace.h"
 
 namespace ZRCore::Facebook {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "platform/engine/Event.h"
 #include "platform/vendors/social/SocialSdk.h"
-#include "sdk/ads/CoreMediatorImpressionData.h"
+#include "sdk/ads/impressions/CoreMediatorImpressionData.h"
 
 namespace ZRCore::Facebook {
 

@@ -1,8 +1,8 @@
 #include "sdk/services/Facebook/FacebookManager.h"
 
 #include "platform/vendors/social/SocialSdk.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 
 namespace ZRCore::Facebook {
 

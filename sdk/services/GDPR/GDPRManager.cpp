@@ -6,18 +6,18 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Format.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/SaveData/BucketGDPR.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/services/Crypto/Encryption.h"
 #include "sdk/services/GDPR/GDPREvents.h"
 #include "sdk/services/UserInterface/LocalisedText.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
-#include "sdk/services/Crypto/Encryption.h"
-#include "sdk/services/Time/TimeUtils.h"
 #include "sdk/settings/GameSettingsEvents.h"
 
 namespace ZRGDPR::GDPR {

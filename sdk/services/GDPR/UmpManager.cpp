@@ -6,13 +6,13 @@
 #include "platform/vendors/consent/ConsentInformation.h"
 #include "platform/vendors/consent/DefaultSharedPreferences.h"
 #include "sdk/analytics/Events/PlayerPopupReport.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Time/TimeUtils.h"
+#include "sdk/base/Utils/ActionsDispatcher.h"
 #include "sdk/core/SaveData/BucketGDPR.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRGDPR::GDPR {
 namespace {

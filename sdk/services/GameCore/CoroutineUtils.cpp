@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "platform/engine/Exceptions.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/Mathf.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/SpriteRenderer.h"

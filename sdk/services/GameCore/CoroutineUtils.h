@@ -21,10 +21,10 @@
 #include <memory>
 #include <variant>
 
-#include "sdk/services/GameCore/ZREase.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "sdk/services/GameCore/ZREase.h"
 
 namespace engine {
 class AnimationCurve;

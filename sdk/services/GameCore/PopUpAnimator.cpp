@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace ZRGameCore {
 namespace {

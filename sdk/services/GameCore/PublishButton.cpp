@@ -7,10 +7,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MediaAssets.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/WebImage/WebImage.h"
 
 namespace ZRGameCore {

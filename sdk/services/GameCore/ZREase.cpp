@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/AnimationCurve.h"
+#include "platform/engine/maths/Mathf.h"
 
 namespace ZRGameCore {
 namespace {

@@ -4,8 +4,8 @@
 #include "platform/android/HapticFeedbackConstants.h"
 #include "platform/android/View.h"
 #include "platform/engine/SystemInfo.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 
 namespace ZRHaptics::Haptics {
 

@@ -6,15 +6,15 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/maths/Mathf.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Selectable.h"
 #include "sdk/analytics/Events/PlayerInteractionReport.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/SaveData/BucketHaptic.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/HapticsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Haptics/HapticsAndroid.h"
 
 namespace ZRHaptics::Haptics {

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "platform/engine/Format.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "platform/engine/maths/Random.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace ZRLocalisation::Localisation {
 

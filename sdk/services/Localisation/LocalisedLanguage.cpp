@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
-#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/base/Json/JsonSerializer.h"
 
 namespace ZRLocalisation::Localisation {
 namespace {

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "sdk/services/Json/JsonValue.h"
+#include "sdk/base/Json/JsonValue.h"
 
 namespace ZRLocalisation::Localisation {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/maths/Color.h"
 
 namespace ZRLocalisation::Localisation {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace ZRLocalisation::Localisation {
 

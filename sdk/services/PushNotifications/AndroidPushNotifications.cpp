@@ -14,16 +14,16 @@
 #include "platform/engine/Format.h"
 #include "platform/vendors/notifications/LocalNotifications.h"
 #include "platform/vendors/notifications/PermissionRequest.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/SaveData/PushNotificationsBucket.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
 #include "sdk/core/Umbrella/LocalisationAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/PushNotifications/ScheduledNotificationsText.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
-#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRPushNotifications {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/EventsQueue.h"
 #include "sdk/services/PushNotifications/PushNotificationsAnalytics.h"
-#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRPushNotifications {
 

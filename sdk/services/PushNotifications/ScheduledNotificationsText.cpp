@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Json/JsonSerializer.h"
 
 namespace ZRPushNotifications {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/services/PushNotifications/LocalPushNotificationsBase.h"
-#include "sdk/services/Time/TimeUtils.h"
 
 namespace ZRPushNotifications {
 

@@ -5,11 +5,11 @@
 
 #include "platform/engine/Application.h"
 #include "sdk/analytics/Events/PlayerPopupSchema.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/UserInterface/FeedbackEmail.h"
 #include "sdk/services/UserInterface/LocalisedText.h"
 #include "sdk/services/UserInterface/UISound.h"

@@ -5,14 +5,14 @@
 
 #include "platform/engine/Format.h"
 #include "platform/vendors/storereview/ReviewManager.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 #include "sdk/core/SaveData/BucketRating.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Rating/RatePopUp.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
 
 namespace ZRRating::Rating {
 namespace {

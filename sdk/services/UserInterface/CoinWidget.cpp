@@ -7,10 +7,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/render/TextMesh.h"
 #include "platform/engine/ui/Text.h"
+#include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/HapticsAccess.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
 #include "sdk/services/UserInterface/LocalisedText.h"
 #include "sdk/services/UserInterface/UISound.h"
 

@@ -1,7 +1,7 @@
 #include "sdk/services/UserInterface/FeedbackEmail.h"
 
 #include "platform/engine/Application.h"
-#include "sdk/services/Encoding/UrlEncoding.h"
+#include "sdk/base/Encoding/UrlEncoding.h"
 
 namespace ZRUserInterface {
 

@@ -10,7 +10,7 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Format.h"
-#include "sdk/services/Debugging/Debugger.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace ZRUserInterface {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/GameObject.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 #include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/services/GameCore/CoroutineUtils.h"
-#include "platform/engine/GameObject.h"
 #include "sdk/services/UserInterface/ScreenManager.h"
 #include "sdk/services/UserInterface/ScreenTransitions.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
 
 namespace ZRUserInterface {
 

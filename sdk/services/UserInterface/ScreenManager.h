@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/ui/Canvas.h"
-#include "sdk/core/Utils/MonoSingleton.h"
+#include "sdk/base/Utils/MonoSingleton.h"
 #include "sdk/services/UserInterface/Screen.h"
 
 namespace ZRUserInterface {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 
 namespace ZRUserInterface {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MathTypes.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/ui/Image.h"
 #include "sdk/core/UI/TemplateParts.h"
 #include "sdk/core/UI/UIAnimator.h"

@@ -15,9 +15,9 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 #include "platform/os/Files.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 #include "sdk/services/WebImage/ImageDecoder.h"
 
 namespace ZRCore::Utils {

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/engine/MediaAssets.h"
-#include "sdk/services/Time/TimeUtils.h"
+#include "sdk/base/Time/TimeUtils.h"
 
 namespace ZRCore::Utils {
 

@@ -1,7 +1,7 @@
 #include "sdk/settings/Requests/InventoryExtensions.h"
 
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 
 namespace ZRServer::Requests {
 

@@ -20,7 +20,7 @@
 #include <concepts>
 #include <typeinfo>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 #include "sdk/settings/Requests/ServerObjectBase.h"
 #include "sdk/settings/Requests/ServerObjectDocument.h"
 #include "sdk/settings/Server/MappingBuilder.h"

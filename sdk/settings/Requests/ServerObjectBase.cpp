@@ -11,8 +11,8 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Overloaded.h"
 #include "platform/engine/TypeName.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 
 namespace ZRServer::Requests {
 

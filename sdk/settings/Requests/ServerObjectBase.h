@@ -24,7 +24,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "sdk/services/Json/JsonValue.h"
+#include "sdk/base/Json/JsonValue.h"
 #include "sdk/settings/Server/MapObject.h"
 #include "sdk/settings/Server/ServerCache.h"
 #include "sdk/settings/Server/ServerObjectMappings.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/records/Reflection.h"
 #include "sdk/settings/Requests/ServerObjectBase.h"
 #include "sdk/settings/Server/MappingBuilder.h"
 

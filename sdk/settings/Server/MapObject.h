@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "sdk/services/Json/JsonValue.h"
+#include "sdk/base/Json/JsonValue.h"
 
 namespace ZRServer::Requests {
 class ServerObjectBase;

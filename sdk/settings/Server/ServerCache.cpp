@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Overloaded.h"
-#include "sdk/services/Time/TimeUtils.h"
+#include "sdk/base/Time/TimeUtils.h"
 
 namespace ZRServer::Server {
 

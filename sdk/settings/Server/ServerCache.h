@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/engine/Routine.h"
-#include "sdk/services/Json/JsonValue.h"
+#include "sdk/base/Json/JsonValue.h"
 
 namespace ZRServer::Requests {
 class ServerObjectBase;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/engine/Exceptions.h"
-#include "sdk/services/Json/JsonValue.h"
+#include "sdk/base/Json/JsonValue.h"
 #include "sdk/settings/Requests/ServerObjectBase.h"
 
 namespace ZRServer::Server {

@@ -22,7 +22,7 @@
 #include "platform/os/Files.h"
 #include "sdk/analytics/AnalyticsEventValidatorRequestHandler.h"
 #include "sdk/analytics/RedshiftAnalyticsProvider.h"
-#include "sdk/services/Encoding/Base64.h"
+#include "sdk/base/Encoding/Base64.h"
 #include "tests/apps/patrol/PatrolProcess.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempFolder.h"

@@ -6,7 +6,7 @@
 
 #include "game/audio/AudioTrackAsset.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RecordJson.h"
+#include "platform/engine/records/RecordJson.h"
 #include "platform/engine/timeline/PlayableDirector.h"
 #include "platform/engine/timeline/TimelineAsset.h"
 #include "tests/game/audio/GameAudioFixture.h"

@@ -20,10 +20,10 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "sdk/base/Utils/ActionsDispatcher.h"
 #include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
 #include "tests/game/boot/OfflineBoot.h"
 #include "tests/support/TempFolder.h"
 

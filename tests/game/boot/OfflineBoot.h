@@ -10,10 +10,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/ui/Inspector.h"
+#include "sdk/base/Time/NTPServerTimeManager.h"
+#include "sdk/base/Utils/ActionsDispatcher.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
-#include "sdk/services/Time/NTPServerTimeManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempFolder.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <fstream>
 
-#include "platform/engine/RecordTypes.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/records/RecordTypes.h"
 
 namespace zrtest::content {
 

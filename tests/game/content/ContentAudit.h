@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/RecordJson.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/ResourceRef.h"
+#include "platform/engine/records/RecordJson.h"
+#include "platform/engine/records/Reflection.h"
+#include "platform/engine/records/ResourceRef.h"
 #include "sdk/services/Localisation/LocalisationManager.h"
 
 namespace zrtest::content {

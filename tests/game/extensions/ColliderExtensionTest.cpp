@@ -2,9 +2,9 @@
 
 #include "game/extensions/ColliderExtension.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/Random.h"
+#include "platform/engine/maths/VectorMath.h"
 #include "platform/engine/physics/Bounds.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "tests/support/EngineTest.h"

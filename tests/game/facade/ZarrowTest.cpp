@@ -19,6 +19,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Inspector.h"
 #include "platform/vendors/mediation/MediationSdk.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/UI/CorePopUpTemplates.h"
 #include "sdk/core/UI/PopUpBase.h"
@@ -26,14 +27,13 @@
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/LocalisationAccess.h"
 #include "sdk/services/Localisation/TextManager.h"
-#include "sdk/services/Routines/CoroutineHelper.h"
 #include "tests/sdk/ads/AdsStack.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 #include "tests/sdk/core/UI/CoreUITestBase.h"
 #include "tests/support/AnalyticsEventLog.h"
 #include "tests/support/PublishedCoreSettings.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/TempAssetsFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "game/indicators/OnScreenIndicators.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "tests/game/indicators/CanvasViewTest.h"
 #include "tests/support/SdkLogCapture.h"
 #include "tests/support/VectorNear.h"

@@ -11,9 +11,9 @@
 #include "game/maths/StringUtils.h"
 #include "game/maths/TimeStopper.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/maths/Random.h"
 #include "tests/game/patrol/TrafficFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/maths/AnimationCurve.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/game/patrol/TrafficFixture.h"
 

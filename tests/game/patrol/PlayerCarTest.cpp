@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/maths/Random.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/game/patrol/TrafficFixture.h"
 

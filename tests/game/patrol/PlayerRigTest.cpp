@@ -13,8 +13,8 @@
 #include "game/patrol/Roof.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationEvents.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "game/widgets/PublishingBanner.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PublishedCoreSettings.h"
 

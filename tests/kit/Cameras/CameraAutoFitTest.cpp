@@ -7,8 +7,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Rect.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/maths/Rect.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "kit/Extensions/CameraExt.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "tests/support/EngineTest.h"
 
 namespace ZRGameplay {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/Extensions/QuaternionExt.h"
-#include "platform/engine/QuaternionMath.h"
+#include "platform/engine/maths/QuaternionMath.h"
 
 namespace ZRGameplay {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/Extensions/Vector3Ext.h"
-#include "platform/engine/QuaternionMath.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "tests/support/VectorNear.h"
 
 namespace ZRGameplay {

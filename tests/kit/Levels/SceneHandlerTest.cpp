@@ -10,10 +10,10 @@
 #include "kit/Levels/SceneRoot.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

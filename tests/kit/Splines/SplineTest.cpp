@@ -9,9 +9,9 @@
 
 #include "kit/Splines/Spline.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/QuaternionMath.h"
+#include "platform/engine/maths/VectorMath.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/VectorNear.h"
 

@@ -12,7 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Object.h"
 #include "sdk/analytics/Events/PlayerInteractionSchema.h"
-#include "sdk/services/Time/TimeUtils.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "tests/kit/KitSaveDataFixture.h"
 
 namespace ZRGameplay {

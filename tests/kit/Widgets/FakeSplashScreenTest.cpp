@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/Widgets/FakeSplashScreen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Text.h"
-#include "kit/Widgets/FakeSplashScreen.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Localisation/TextManager.h"
 #include "tests/support/EngineTest.h"
 

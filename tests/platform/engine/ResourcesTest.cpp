@@ -1,7 +1,3 @@
-#include "platform/engine/Resources.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/MediaAssets.h"
-#include "platform/engine/RecordTypes.h"
-#include "platform/engine/ResourceRef.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/records/RecordTypes.h"
+#include "platform/engine/records/ResourceRef.h"
 #include "tests/support/TempAssetsFolder.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,14 +1,12 @@
-#include "sdk/ads/AdsManager.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/GameObject.h"
-#include "sdk/ads/AdsProviderRegistry.h"
+#include "sdk/ads/AdsManager.h"
+#include "sdk/ads/providers/AdsProviderRegistry.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/services/GDPR/GDPREvents.h"
 #include "tests/sdk/ads/RecordingAdsProvider.h"

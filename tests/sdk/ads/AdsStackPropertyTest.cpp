@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/vendors/mediation/MediationSdk.h"
-#include "sdk/ads/AdSystemBase.h"
-#include "sdk/ads/ISRewardVideosProvider.h"
 #include "sdk/ads/UI/ClearAdPopUp.h"
 #include "sdk/ads/VideoResult.h"
+#include "sdk/ads/providers/ISRewardVideosProvider.h"
+#include "sdk/ads/systems/AdSystemBase.h"
 #include "tests/sdk/ads/AdsStackFixture.h"
 #include "tests/sdk/ads/RandomMediationScripts.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "sdk/ads/AdsProviderBase.h"
+#include "sdk/ads/providers/AdsProviderBase.h"
 
 namespace zrtest {
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/UdpSocket.h"
-#include "sdk/services/Time/NTPServerTimeManager.h"
-#include "tests/sdk/services/Time/NTPAnswers.h"
+#include "sdk/base/Time/NTPServerTimeManager.h"
+#include "tests/sdk/base/Time/NTPAnswers.h"
 #include "tests/support/RunUntil.h"
 
 namespace zrtest {

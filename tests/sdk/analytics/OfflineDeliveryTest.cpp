@@ -2,14 +2,12 @@
 // process of its own, so that what survives is only what reached the preferences file and the
 // request file.
 
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <numeric>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -19,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -29,13 +28,13 @@
 #include "sdk/analytics/EventValidator.h"
 #include "sdk/analytics/Events/PlayerInteractionSchema.h"
 #include "sdk/analytics/RedshiftAnalyticsProvider.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/base/Time/TimeUtils.h"
+#include "sdk/base/Utils/ActionsDispatcher.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/services/CoreRequests/CoreRequestsHandler.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
-#include "sdk/services/Time/TimeUtils.h"
 #include "tests/sdk/analytics/CollectingServer.h"
 #include "tests/sdk/analytics/NetworkTimeForTest.h"
 #include "tests/support/EngineTest.h"

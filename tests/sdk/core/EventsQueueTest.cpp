@@ -10,10 +10,10 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Resources.h"
 #include "platform/vendors/remoteconfig/CrashReporter.h"
+#include "sdk/base/Utils/ActionsDispatcher.h"
 #include "sdk/core/EventsQueue.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SdkLogCapture.h"
 

@@ -9,12 +9,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Canvas.h"
+#include "sdk/base/Utils/ActionsDispatcher.h"
 #include "sdk/core/Interface/CoreUIInterface.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/UI/CoreUI.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 
 namespace zrtest {

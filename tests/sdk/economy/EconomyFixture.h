@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/services/Time/TimeUtils.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 #include "tests/sdk/economy/RecordingAnalytics.h"
 

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/RecordJson.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/records/RecordJson.h"
 #include "sdk/settings/FirebaseGameSettings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SdkLogCapture.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/RecordJson.h"
+#include "platform/engine/records/RecordJson.h"
 #include "sdk/settings/HalvornGameSettings.h"
 #include "sdk/settings/Server/ServerObjectMappings.h"
 #include "tests/sdk/settings/ServerKeyExpectations.h"

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/services/Json/JsonSerializer.h"
-#include "sdk/services/Json/JsonValue.h"
+#include "sdk/base/Json/JsonSerializer.h"
+#include "sdk/base/Json/JsonValue.h"
 #include "sdk/settings/Server/ServerObjectMappings.h"
 
 namespace zrtest {

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/RecordJson.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/audio/AudioMixer.h"
+#include "platform/engine/records/RecordJson.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/VectorMath.h"
+#include "platform/engine/maths/VectorMath.h"
 #include "platform/engine/navigation/NavMesh.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "tests/platform/engine/navigation/NavMeshFixtures.h"

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/navigation/NavMeshData.h"
 
 namespace zrtest {

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/Mathf.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"

@@ -4,9 +4,9 @@
 // it, enough for the broad phase to have several levels.
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/MathTypes.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "tests/support/EngineTest.h"

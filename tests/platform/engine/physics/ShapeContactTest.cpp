@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Physics.h"

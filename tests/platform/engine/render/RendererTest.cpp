@@ -8,8 +8,8 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "platform/engine/render/MeshFilter.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/SkinnedMeshRenderer.h"

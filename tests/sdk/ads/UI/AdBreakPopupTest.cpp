@@ -1,20 +1,19 @@
-#include "sdk/ads/UI/AdBreakPopup.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Color.h"
+#include <gtest/gtest.h>
+
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/Color.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Inspector.h"
 #include "platform/vendors/mediation/MediationSdk.h"
 #include "sdk/ads/AdEvents.h"
-#include "sdk/ads/AdSystemBase.h"
+#include "sdk/ads/UI/AdBreakPopup.h"
+#include "sdk/ads/systems/AdSystemBase.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "tests/sdk/ads/AdsStackFixture.h"
 

@@ -1,14 +1,13 @@
-#include "sdk/ads/UI/ClearAdPopUp.h"
+#include <vector>
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Template.h"
 #include "platform/vendors/mediation/MediationSdk.h"
-#include "sdk/ads/AdSystemBase.h"
+#include "sdk/ads/UI/ClearAdPopUp.h"
 #include "sdk/ads/VideoResult.h"
+#include "sdk/ads/systems/AdSystemBase.h"
 #include "tests/sdk/ads/AdsStackFixture.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "sdk/base/Utils/ActionsDispatcher.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/Loading/LoadingInterface.h"
 #include "sdk/core/Loading/LoadingManager.h"
@@ -23,13 +24,12 @@
 #include "sdk/core/SaveData/BucketUseStats.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/settings/GameSettingsEvents.h"
 #include "tests/sdk/core/StartupFixture.h"
+#include "tests/support/AnalyticsEventLog.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/PublishedCoreSettings.h"
 #include "tests/support/SdkLogCapture.h"
-#include "tests/support/AnalyticsEventLog.h"
 
 namespace ZRCore::Loading {
 namespace {

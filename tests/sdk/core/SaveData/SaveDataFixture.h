@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/engine/PlayerPrefs.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SdkLogCapture.h"
 #include "tests/support/TempFolder.h"

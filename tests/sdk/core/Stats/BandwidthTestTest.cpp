@@ -9,9 +9,9 @@
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Http.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Stats/BandwidthTest.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "tests/sdk/core/Stats/LowEndSwitch.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalHttpServer.h"

@@ -7,10 +7,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Event.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Stats/FramerateTest.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "tests/sdk/core/Stats/LowEndSwitch.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SdkLogCapture.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Event.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Stats/MemoryInfoTest.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
 #include "sdk/services/Device/MemoryInfoUtils.h"
 #include "tests/sdk/core/Stats/LowEndSwitch.h"
 #include "tests/support/EngineTest.h"

@@ -11,6 +11,7 @@
 
 #include "platform/engine/PlayerPrefs.h"
 #include "sdk/ads/AdEvents.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/Events/CoreEvents.h"
 #include "sdk/core/SaveData/BucketGameCore.h"
 #include "sdk/core/SaveData/BucketUseStats.h"
@@ -19,7 +20,6 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/services/Device/Application.h"
-#include "sdk/services/Time/TimeUtils.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 
 namespace ZRCore::Stats {

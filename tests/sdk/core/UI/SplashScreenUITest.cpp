@@ -4,11 +4,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Image.h"
+#include "sdk/base/Utils/ActionsDispatcher.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/core/UI/SplashScreenUI.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/core/Utils/ActionsDispatcher.h"
 #include "tests/sdk/core/UI/CoreUITestBase.h"
 
 namespace ZRCore::UI {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "sdk/base/Json/JsonSerializer.h"
 #include "sdk/economy/Requests/HalvornLevel.h"
 #include "sdk/economy/Requests/LevelOrder.h"
-#include "sdk/services/Json/JsonSerializer.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 
 namespace GameRequests {

@@ -6,8 +6,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/DeviceProfile.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/services/Device/AndroidDeviceSettings.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SdkLogCapture.h"

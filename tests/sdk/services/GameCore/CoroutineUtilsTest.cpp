@@ -9,16 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/services/GameCore/CoroutineUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
-#include "platform/engine/QuaternionMath.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
+#include "sdk/services/GameCore/CoroutineUtils.h"
 #include "tests/kit/FixedFrameEngineTest.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/maths/AnimationCurve.h"
 #include "sdk/services/GameCore/ZREase.h"
-#include "platform/engine/AnimationCurve.h"
 
 namespace {
 using ZRGameCore::ZREase;

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/services/Localisation/LocalisationManager.h"
 #include "tests/sdk/services/Localisation/LocalisationTables.h"
 #include "tests/support/EngineTest.h"

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/maths/Color.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/services/Localisation/TextExtensions.h"
 #include "sdk/services/Localisation/UITextWrapper.h"
 #include "tests/support/EngineTest.h"

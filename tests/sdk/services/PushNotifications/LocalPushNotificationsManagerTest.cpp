@@ -17,18 +17,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/vendors/notifications/LocalNotifications.h"
 #include "platform/vendors/notifications/PermissionRequest.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/SaveData/PushNotificationsBucket.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/PushNotificationsAccess.h"
+#include "sdk/services/Localisation/TextManager.h"
 #include "sdk/services/PushNotifications/AndroidPushNotifications.h"
 #include "sdk/services/PushNotifications/LocalPushNotificationsManager.h"
-#include "sdk/services/Localisation/TextManager.h"
 #include "sdk/services/PushNotifications/ScheduledNotificationsText.h"
-#include "sdk/services/Time/TimeUtils.h"
 #include "tests/sdk/services/ServicesFixture.h"
-#include "tests/support/TempAssetsFolder.h"
 #include "tests/support/AnalyticsEventLog.h"
+#include "tests/support/TempAssetsFolder.h"
 
 namespace ZRPushNotifications {
 namespace {

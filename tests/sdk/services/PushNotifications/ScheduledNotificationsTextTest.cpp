@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sdk/base/Time/TimeUtils.h"
 #include "sdk/services/PushNotifications/ScheduledNotificationsText.h"
-#include "sdk/services/Time/TimeUtils.h"
 #include "tests/support/SdkLogCapture.h"
 
 namespace ZRPushNotifications {

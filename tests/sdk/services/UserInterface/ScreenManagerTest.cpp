@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/core/UI/AnimatorHelper.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/GameObject.h"
@@ -15,8 +14,9 @@
 #include "platform/engine/TypeName.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "sdk/services/Debugging/Debugger.h"
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Debugging/SharedSystems.h"
+#include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/services/UserInterface/Screen.h"
 #include "sdk/services/UserInterface/ScreenManager.h"
 #include "sdk/services/UserInterface/ScreenTransitions.h"

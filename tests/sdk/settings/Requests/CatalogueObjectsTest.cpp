@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/RecordJson.h"
+#include "platform/engine/records/RecordJson.h"
 #include "sdk/settings/Requests/Bank.h"
 #include "sdk/settings/Requests/Currency.h"
 #include "sdk/settings/Requests/Inventory.h"

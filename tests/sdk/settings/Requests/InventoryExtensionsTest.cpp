@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/services/Debugging/SharedSystems.h"
+#include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/settings/Requests/InventoryExtensions.h"
 #include "tests/support/SdkLogCapture.h"
 

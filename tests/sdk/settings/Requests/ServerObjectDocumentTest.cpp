@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/RecordJson.h"
-#include "sdk/services/Json/JsonValue.h"
+#include "platform/engine/records/RecordJson.h"
+#include "sdk/base/Json/JsonValue.h"
 #include "sdk/settings/Requests/ServerObject.h"
 #include "sdk/settings/Requests/ServerObjectDocument.h"
 #include "sdk/settings/Server/ServerObjectFactory.h"

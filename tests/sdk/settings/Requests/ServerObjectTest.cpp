@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Exceptions.h"
-#include "sdk/services/Json/JsonSerializer.h"
+#include "sdk/base/Json/JsonSerializer.h"
 #include "sdk/settings/Requests/ServerObject.h"
 #include "sdk/settings/Server/ServerObjectMappings.h"
 #include "tests/support/SdkLogCapture.h"

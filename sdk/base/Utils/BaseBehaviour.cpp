@@ -1,0 +1,9 @@
+#include "sdk/base/Utils/BaseBehaviour.h"
+
+namespace ZRCore::Utils {
+
+void BaseBehaviour::CancelRequests() {}
+
+void BaseBehaviour::OnDestroy() {}
+
+}  // namespace ZRCore::Utils

@@ -1,9 +1,0 @@
-#include "sdk/core/Utils/BaseBehaviour.h"
-
-namespace ZRCore::Utils {
-
-void BaseBehaviour::CancelRequests() {}
-
-void BaseBehaviour::OnDestroy() {}
-
-}  // namespace ZRCore::Utils
