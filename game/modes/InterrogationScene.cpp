@@ -1,6 +1,7 @@
 #include "game/modes/InterrogationScene.h"
 
 #include "game/flow/LevelManager.h"
+#include "game/modes/InterrogationEnvironmentTemplates.h"
 #include "game/modes/InterrogationMinigame.h"
 #include "game/patrol/PoliceCameraController.h"
 #include "platform/engine/Animator.h"
@@ -58,5 +59,6 @@ void BuildInterrogationScene() {
 }  // namespace
 
 void InterrogationScene::Register() {
+    InterrogationEnvironmentTemplates::Register();
     engine::SceneRegistry::Register(LevelManager::INTERROGATION_SCENE, BuildInterrogationScene);
 }
