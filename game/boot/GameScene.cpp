@@ -3,11 +3,14 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/audio/AudioController.h"
 #include "game/audio/AudioTrackAsset.h"
 #include "game/cameras/CameraManager.h"
+#include "game/cameras/CameraTooMuchZ.h"
 #include "game/config/Layers.h"
+#include "game/config/Tags.h"
 #include "game/cosmetics/ObjectCustomisationContent.h"
 #include "game/flow/FadeTransitionTemplate.h"
 #include "game/flow/GameManager.h"
@@ -34,10 +37,12 @@
 #include "game/tools/NewToolUnlockedPopUpTemplate.h"
 #include "game/tools/ToolManager.h"
 #include "game/tools/ToolScriptable.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/cameras/CameraBrain.h"
 #include "platform/engine/cameras/VirtualCamera.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/ui/Canvas.h"
@@ -83,9 +88,10 @@ void BuildPatrolProgress() {
         ->SetTools(engine::Resources::LoadAll<ToolScriptable>(ToolScriptable::FOLDER));
 }
 
-// The virtual camera of every camera location. The start screen's shows until the game first
-// switches; the pursuit camera's noise is quiet until a ram shakes it.
-void BuildCameras() {
+// The main camera with its brain, and the virtual camera of every camera location. The start
+// screen's shows until the game first switches; the pursuit camera's noise is quiet until a ram
+// shakes it. The cameras on the patrol car move with the world shift.
+engine::Transform* BuildCameras() {
     using Location = CameraManager::CameraLocation;
     static constexpr std::array<std::pair<Location, const char*>, 6> LOCATIONS{{
         {Location::START_SCREEN, "StartScreenCamera"},
@@ -95,16 +101,28 @@ void BuildCameras() {
         {Location::CHASE, "ChaseCamera"},
         {Location::VIP_SELL, "VIPSellCamera"},
     }};
+    GameObject* mainCamera = GameObject::Create(std::string(GameScene::MAIN_CAMERA));
+    mainCamera->SetTag(std::string(Tags::MAIN_CAMERA));
+    mainCamera->AddComponent<engine::Camera>();
+    auto* brain = mainCamera->AddComponent<engine::CameraBrain>();
+    brain->SetDefaultBlend({engine::CameraBlendDefinition::Style::EaseInOut, GameScene::CAMERA_BLEND_TIME});
+
     auto* cameras = GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+    cameras->SetBrain(brain);
+    std::vector<CameraManager::CameraConfig> configs;
     for (const auto& [location, name] : LOCATIONS) {
         GameObject* object = GameObject::Create(name);
         object->transform()->SetParent(cameras->transform(), false);
         auto* camera = object->AddComponent<engine::VirtualCamera>();
-        camera->SetPriority(CameraManager::ACTIVE_PRIORITY);
-        camera->SetEnabled(location == Location::START_SCREEN);
+        camera->SetPriority(location == Location::START_SCREEN ? CameraManager::ENABLED : CameraManager::DISABLED);
         if (location == Location::CAR_PATROL_PURSUIT) camera->AddNoise().amplitudeGain = 0.0f;
-        cameras->SetCamera(location, camera);
+        if (location == Location::START_SCREEN || location == Location::CAR_PATROL ||
+            location == Location::CAR_PATROL_PURSUIT)
+            object->AddComponent<CameraTooMuchZ>();
+        configs.push_back({camera, location});
     }
+    cameras->SetCameras(std::move(configs));
+    return mainCamera->transform();
 }
 
 void BuildGameScene() {
@@ -126,14 +144,12 @@ void BuildGameScene() {
 
     auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
     game->SetCanvas(canvas);
+    engine::Transform* mainCamera = BuildCameras();
     GameObject* skyline = GameObject::Create("SkyLine");
-    // The game scene has no camera for the skyline to keep to, so it keeps its place; it still
-    // steps aside for the VIP mode.
-    skyline->AddComponent<Skyline>();
+    skyline->AddComponent<Skyline>()->SetTarget(mainCamera);
     game->SetSkyLineParent(skyline->transform());
 
     GameObject::Create("AudioController")->AddComponent<AudioController>();
-    BuildCameras();
 
     ObjectCustomisationContent::Build();
 

@@ -21,6 +21,7 @@
 #include "game/patrol/drivers/Driver.h"
 #include "game/tools/ToolManager.h"
 #include "game/tweens/AutoExtensionsCore.h"
+#include "kit/Outlines/MeshOutlineBase.h"
 #include "kit/Tweens/Tweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -92,6 +93,8 @@ void Car::SetMarkers(engine::GameObject* skidMark, engine::GameObject* target, e
     m_chaseSpotlight = chaseSpotlight;
     m_flipSpotlight = flipSpotlight;
 }
+
+void Car::SetOutline(ZRGameplay::MeshOutlineBase* outline) noexcept { m_outline = outline; }
 
 void Car::SetAnimations(std::string idle, std::string drive) {
     m_animIdle = std::move(idle);
@@ -584,6 +587,10 @@ void Car::SetAsRobber(bool enabled) { Show(m_moneyVFX, enabled); }
 void Car::EnableTarget(bool enabled) { Show(m_target, enabled); }
 void Car::SetChaseSpotlight(bool value) { Show(m_chaseSpotlight, value); }
 void Car::SetFlipSpotlight(bool value) { Show(m_flipSpotlight, value); }
+
+void Car::ToggleOutline(bool show) {
+    if (ZRGameplay::MeshOutlineBase* outline = m_outline.Get()) outline->SetOutlineWidth(show ? OUTLINE_VALUE : 0.0f);
+}
 
 void Car::DriveOffWheelRot() {
     if (m_wheels.empty() || !m_wheels.front()) return;

@@ -33,6 +33,10 @@ class Rigidbody;
 class Transform;
 }  // namespace engine
 
+namespace ZRGameplay {
+class MeshOutlineBase;
+}
+
 class AnimatorHelper;
 class CarBrain;
 class CharacterController;
@@ -85,6 +89,8 @@ public:
     void SetMarkers(engine::GameObject* skidMark, engine::GameObject* target, engine::GameObject* moneyVFX,
                     engine::GameObject* chaseSpotlight, engine::GameObject* flipSpotlight) noexcept;
     void SetAnimations(std::string idle, std::string drive);
+    // The outline that highlights the car; the template builds it hidden.
+    void SetOutline(ZRGameplay::MeshOutlineBase* outline) noexcept;
     // The driver's seat for the interrogation, the stand-in shown until the character sits there,
     // and whether the body is a tank (its seated character wears no seatbelt).
     void SetCharacterSeat(engine::Transform* spawnPoint, engine::GameObject* tempCharacter, bool isTank) noexcept;
@@ -145,6 +151,8 @@ public:
     void EnableTarget(bool enabled);
     void SetChaseSpotlight(bool value);
     void SetFlipSpotlight(bool value);
+    // The outline at OUTLINE_VALUE wide, or hidden at 0.
+    void ToggleOutline(bool show);
 
     // Lane moves: one lane toward targetLane; the brain's choice of lane.
     void Move(int targetLane);
@@ -242,6 +250,7 @@ private:
     engine::Ref<engine::GameObject> m_moneyVFX;
     engine::Ref<engine::GameObject> m_chaseSpotlight;
     engine::Ref<engine::GameObject> m_flipSpotlight;
+    engine::Ref<ZRGameplay::MeshOutlineBase> m_outline;
     std::string m_animIdle = ANIM_IDLE;
     std::string m_animDrive = ANIM_DRIVE;
 

@@ -208,7 +208,7 @@ void PlayerCar::PursuitCamera() {
     if (!CameraManager::Exist()) return;
     CameraManager* cameras = CameraManager::Instance();
     cameras->ChangeCam(CameraLocation::CAR_PATROL_PURSUIT);
-    engine::VirtualCamera* current = cameras->CurrentCam();
+    engine::VirtualCamera* current = cameras->GetCurrentCamera();
     if (const Car* target = m_targetCar.Get(); current && target) current->SetLookAt(target->CarHolder());
 }
 
@@ -353,7 +353,7 @@ engine::Routine PlayerCar::EndOfRam(float seconds) {
         m_copCarStateMachine.SetState(Cop::WAIT);
     }
     if (CameraManager::Exist())
-        if (engine::VirtualCamera* current = CameraManager::Instance()->CurrentCam()) current->SetLookAt(nullptr);
+        if (engine::VirtualCamera* current = CameraManager::Instance()->GetCurrentCamera()) current->SetLookAt(nullptr);
 }
 
 void PlayerCar::ShakeScreen() {

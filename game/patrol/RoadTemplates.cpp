@@ -27,13 +27,6 @@ Transform* Marker(GameObject& root, const std::string& name, const engine::Vecto
     return marker->transform();
 }
 
-void AddRoadSurface(GameObject& root, std::string_view material) {
-    GameObject* surface = Marker(root, "Surface", engine::Vector3(0.0f))->gameObject();
-    surface->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
-        engine::Resources::Load<engine::Material>(material));
-    surface->AddComponent<LightingRoadMaterialSwitcher>();
-}
-
 // One road chunk template: its path, lane count, the surface's material until a lighting gives its
 // own, and the roadside scenery that sets its theme apart (none for the city's).
 struct ChunkShape {
@@ -72,7 +65,7 @@ engine::Template::Builder Chunk(const ChunkShape& shape) {
                                   ->AddComponent<Lane>());
         }
         road->SetLanes(std::move(markers));
-        AddRoadSurface(root, shape.material);
+        RoadTemplates::AddRoadSurface(root, shape.material);
         Marker(root, "StreetLights", engine::Vector3(0.0f))->gameObject()->AddComponent<LightController>();
         // The scenery stands beside the outer lanes, clear of the traffic.
         const float verge = -first + RoadTemplates::LANE_WIDTH;
@@ -82,6 +75,13 @@ engine::Template::Builder Chunk(const ChunkShape& shape) {
 }
 
 }  // namespace
+
+void RoadTemplates::AddRoadSurface(GameObject& root, std::string_view material) {
+    GameObject* surface = Marker(root, "Surface", engine::Vector3(0.0f))->gameObject();
+    surface->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        engine::Resources::Load<engine::Material>(material));
+    surface->AddComponent<LightingRoadMaterialSwitcher>();
+}
 
 void RoadTemplates::Register() {
     for (const ChunkShape& shape : ChunkShapes())

@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 // The road chunk templates the themes' lane sets name, each theme with its own: straight stretches
 // whose start and end markers are CHUNK_SPAN apart, with their lane markers LANE_WIDTH apart around
 // the centre. Each has street lights that the lighting switches on or off, a road surface that
@@ -20,4 +24,7 @@ public:
 
     // Registering again replaces the earlier builders.
     static void Register();
+    // A road surface under root with the material, which takes the lighting's road material
+    // before its first frame.
+    static void AddRoadSurface(engine::GameObject& root, std::string_view material);
 };

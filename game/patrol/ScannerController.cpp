@@ -394,6 +394,7 @@ void ScannerController::HandOverScannedCar(Car& car, Driver& driver) {
         m_playerCar->ForceToDefaultSpeed();
     }
     m_pullOver.Reset();
+    car.ToggleOutline(true);
     m_followPlate = true;
     const bool farAway = VectorMath::Distance(m_targetNumberPlate->transform()->position(),
                                               transform()->position()) > DISTANCE_TO_MOVE_TO_CAR;
@@ -591,6 +592,7 @@ void ScannerController::HandleLettingGo() {
     progression->DelayedCheckMiniGameComplete(Settings().sceneTransitionTime);
     if (Driver* driver = TargetDriver(); driver && driver->carModel()) {
         driver->carModel()->ScanComplete();
+        driver->carModel()->ToggleOutline(false);
     } else {
         // No plate held, as on a robber level: the stored car stands for the target.
         LevelManager::Instance()->CompleteRobbery();

@@ -18,6 +18,7 @@
 #include "game/patrol/PoliceLightController.h"
 #include "game/patrol/PrizeKey.h"
 #include "game/patrol/Roof.h"
+#include "kit/Outlines/MeshOutline.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
@@ -107,7 +108,8 @@ void MakePrizeKey(GameObject& root, const Body& body) {
     root.AddComponent<PrizeKey>()->SetKeyObject(key, nullptr, rise, fall);
 }
 
-// A traffic car: body, brain, plate, window, prize key, the driver's seat and its stand-in.
+// A traffic car: body, brain, plate, window, prize key, the driver's seat and its stand-in, and its
+// outline, hidden until a scan highlights the car.
 Car& BuildTrafficCar(GameObject& root, const Body& body) {
     engine::Rigidbody* rigidbody = MakeBody(root, body.size, true);
     auto* car = root.AddComponent<Car>();
@@ -121,6 +123,9 @@ Car& BuildTrafficCar(GameObject& root, const Body& body) {
     car->SetCharacterSeat(Child(root, "CharacterSpawnPoint", {-0.4f, 0.2f, 0.3f})->transform(),
                           Child(root, "TempCharacter", {-0.4f, 0.2f, 0.3f}), body.type == Car::CarTypes::TRUCK);
     MakePrizeKey(root, body);
+    auto* outline = root.AddComponent<ZRGameplay::MeshOutline>();
+    outline->SetOutlineWidth(0.0f);
+    car->SetOutline(outline);
     return *car;
 }
 

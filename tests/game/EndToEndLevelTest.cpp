@@ -139,7 +139,9 @@ protected:
     [[nodiscard]] static engine::VirtualCamera* Camera(Location location) {
         return CameraManager::Instance()->GetCamera(location);
     }
-    [[nodiscard]] static engine::VirtualCamera* CurrentCamera() { return CameraManager::Instance()->CurrentCam(); }
+    [[nodiscard]] static engine::VirtualCamera* CurrentCamera() {
+        return CameraManager::Instance()->GetCurrentCamera();
+    }
     [[nodiscard]] static bool InterrogationRunning() {
         return LevelManager::Instance()->GetCurrentStage() == MinigameType::INTERROGATION &&
                dynamic_cast<InterrogationMinigame*>(LevelManager::Instance()->GetCurrentMiniGame());

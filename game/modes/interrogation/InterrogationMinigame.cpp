@@ -109,6 +109,7 @@ void InterrogationMinigame::Config(Car* car) {
         }
         car->LockMovement();
         car->TurnOffSkidMarks();
+        car->ToggleOutline(false);
         m_spawnedCharacter = car->SetIdleAndSpawnCharacter();
         if (CharacterController* character = m_spawnedCharacter.Get()) character->gameObject()->SetActive(true);
     } else {

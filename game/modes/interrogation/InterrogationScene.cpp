@@ -1,6 +1,7 @@
 #include "game/modes/interrogation/InterrogationScene.h"
 
 #include "game/levels/LevelManager.h"
+#include "game/modes/interrogation/InterrogationEnvironmentTemplates.h"
 #include "game/modes/interrogation/InterrogationMinigame.h"
 #include "game/modes/interrogation/PoliceCameraController.h"
 #include "platform/engine/Animator.h"
@@ -58,5 +59,6 @@ void BuildInterrogationScene() {
 }  // namespace
 
 void InterrogationScene::Register() {
+    InterrogationEnvironmentTemplates::Register();
     engine::SceneRegistry::Register(LevelManager::INTERROGATION_SCENE, BuildInterrogationScene);
 }

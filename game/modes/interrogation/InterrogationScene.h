@@ -13,6 +13,6 @@ public:
 
     InterrogationScene() = delete;
 
-    // Registering again replaces the earlier builder.
+    // Also registers the themes' sets. Registering again replaces the earlier builders.
     static void Register();
 };

@@ -342,7 +342,7 @@ TEST_F(ContentTest, EveryStoryLevelHasOneDecisionPerStageOfItsKeys) {
 
 // Every theme the backend lists dresses every patrol level: its three lightings, and for each
 // level's lane count a lane set whose road chunks have a start, an end and that many lanes.
-TEST_F(ContentTest, EveryThemeHasItsLightingsAndRoadsForEveryLevel) {
+TEST_F(ContentTest, EveryThemeHasItsLightingsItsInterrogationSetAndRoadsForEveryLevel) {
     const auto settings = BackendSettings();
     ASSERT_NE(settings, nullptr);
     const auto& themes = settings->halvornGameSettings.themeSettings.themeData;
@@ -369,6 +369,7 @@ TEST_F(ContentTest, EveryThemeHasItsLightingsAndRoadsForEveryLevel) {
                     return loaded && loaded->lightingType == type;
                 }))
                 findings.Add(path + ": no lighting of type " + std::to_string(static_cast<int>(type)));
+        if (!theme->interrogationEnvironment.Get()) findings.Add(path + ": no interrogation set");
         for (const ThemeData::Lanes lanes : laneCounts) {
             const auto chunk = std::ranges::find(theme->laneChunks, lanes, &ThemeData::LaneChunks::lanes);
             const int count = static_cast<int>(lanes);

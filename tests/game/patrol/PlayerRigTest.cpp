@@ -98,7 +98,7 @@ TEST_F(PlayerRigTest, AShakeWithTimeLeftStillAppliesInItsLastFrameAndSilencesThe
 TEST_F(PlayerRigTest, EquippingACosmeticItemRepointsTheChaseCameraOneFrameLater) {
     auto* cameras = engine::GameObject::Create("Cameras")->AddComponent<CameraManager>();
     auto* chase = engine::GameObject::Create("ChaseCamera")->AddComponent<engine::VirtualCamera>();
-    cameras->SetCamera(CameraLocation::CHASE, chase);
+    cameras->SetCameras({{chase, CameraLocation::CHASE}});
     engine::GameObject* carObject = engine::GameObject::Create("PlayerCar");
     auto* car = carObject->AddComponent<PlayerCar>();
     engine::GameObject* sedan = engine::GameObject::Create("SedanAnchor");

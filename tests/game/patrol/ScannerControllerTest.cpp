@@ -162,6 +162,7 @@ TEST_F(ScannerControllerTest, TheScannedSideEffectsComeInOrder) {
     EXPECT_EQ(m_scanner->GreensScannedInARow(), 1);
     EXPECT_EQ(m_scanner->PullOver().RequestCount(), 0);
     EXPECT_FLOAT_EQ(m_scanner->ScanProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(m_car.outline->OutlineWidth(), Car::OUTLINE_VALUE) << "the scanned car is highlighted";
 }
 
 // Every second good scan in a row replaces a driver, raised before the driver's details show; a
@@ -289,7 +290,8 @@ TEST_F(ScannerControllerTest, TheRamPressParksOnlyAVisibleScanner) {
 }
 
 // A let-go while the bar would be filled by it gives no progress; otherwise it gives its value. Either
-// way the scanner waits for the interstitial and then stops and searches again.
+// way the car loses its highlight and the scanner waits for the interstitial and then stops and
+// searches again.
 class ScannerLetGoTest : public ScannerControllerTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(ScannerLetGoTest, ALetGoThatWouldFillTheBarGivesNoProgress) {
@@ -305,8 +307,10 @@ TEST_P(ScannerLetGoTest, ALetGoThatWouldFillTheBarGivesNoProgress) {
         [&](PlayerChoice, bool give, MinigameType) { giveProgression = give; });
     events.clear();
 
+    ASSERT_FLOAT_EQ(m_car.outline->OutlineWidth(), Car::OUTLINE_VALUE);
     GameplayEvents::SendUIButtonPressEvent(PlayerChoice::LET_GO, MinigameType::PATROL);
     EXPECT_EQ(events, (Strings{"ReleaseSpeed", "PlayerChoice"}));
+    EXPECT_EQ(m_car.outline->OutlineWidth(), 0.0f) << "the car let go is no longer highlighted";
     ASSERT_TRUE(giveProgression);
     EXPECT_EQ(*giveProgression, !wouldFill);
     EXPECT_EQ(progression->LevelProgressionPercent() > progressBefore, !wouldFill);

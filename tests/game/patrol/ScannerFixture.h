@@ -13,6 +13,7 @@
 #include "game/patrol/NumberPlate.h"
 #include "game/patrol/ScannerController.h"
 #include "game/patrol/drivers/Driver.h"
+#include "kit/Outlines/MeshOutline.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
 #include "platform/engine/GameObject.h"
@@ -94,9 +95,10 @@ protected:
         Car* car = nullptr;
         NumberPlate* plate = nullptr;
         std::shared_ptr<Driver> driver;
+        ZRGameplay::MeshOutline* outline = nullptr;
     };
 
-    // A car straight ahead whose plate sits on its rear, facing the scanner.
+    // A car straight ahead whose plate sits on its rear, facing the scanner, its outline hidden.
     TestCar MakeCar(const std::string& driverPath, float distance) {
         TestCar made;
         engine::GameObject* carObject = engine::GameObject::Create("Car " + driverPath);
@@ -104,6 +106,9 @@ protected:
         carObject->SetLayer(engine::LayerMask::NameToLayer(std::string(Layers::CAR)));
         carObject->AddComponent<engine::BoxCollider>()->SetSize({2.0f, 1.0f, 4.0f});
         made.car = carObject->AddComponent<Car>();
+        made.outline = carObject->AddComponent<ZRGameplay::MeshOutline>();
+        made.outline->SetOutlineWidth(0.0f);
+        made.car->SetOutline(made.outline);
         engine::GameObject* plateObject = engine::GameObject::Create("Plate");
         plateObject->transform()->SetParent(carObject->transform(), false);
         plateObject->transform()->SetLocalPosition({0.0f, 0.0f, -2.1f});
@@ -152,8 +157,7 @@ private:
         m_scanner->SetScannerBox(box->transform());
         m_scanner->SetScannerImage(m_fillBar);
         m_scanner->SetNumberPlateDisplay(m_display);
-        m_scanner->SetLayers(engine::LayerMask::GetMask(Layers::NUMBER_PLATE),
-                             engine::LayerMask::GetMask(Layers::CAR));
+        m_scanner->SetLayers(engine::LayerMask::GetMask(Layers::NUMBER_PLATE), engine::LayerMask::GetMask(Layers::CAR));
         m_scanner->SetColours(HITTING, NOT_HITTING);
         m_scanner->SetFadeTime(FADE_TIME);
         m_scanner->SetVisuals(ScannerVisuals({}, {m_sprite}));

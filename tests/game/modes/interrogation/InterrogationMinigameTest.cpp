@@ -23,6 +23,7 @@
 #include "game/patrol/drivers/DriverData.h"
 #include "game/progression/ProgressionManager.h"
 #include "game/ui/ResultsFlavourTextManager.h"
+#include "kit/Outlines/MeshOutline.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/game/flow/GameFlowFixture.h"
@@ -74,8 +75,8 @@ protected:
     // Runs before the game managers start, with the test's content written.
     virtual void BeforeFlow() {}
 
-    // Hands over a traffic car whose driver has a crime of that type and reacts to it, and starts
-    // the interrogation; without doors the car has no window to lower.
+    // Hands over a highlighted traffic car whose driver has a crime of that type and reacts to it,
+    // and starts the interrogation; without doors the car has no window to lower.
     InterrogationMinigame* Interrogate(CrimeType crime, bool withDoors = true) {
         const auto carTemplate =
             engine::TemplateRegistry::Find(std::string(CarManager::CARS_PATH) + std::string(CarManager::CAR_NAMES[0]));
@@ -85,6 +86,7 @@ protected:
         driver->crimes = {Crime{crime, "Crime"}};
         driver->driverReaction = Crime{crime, "Crime"};
         car->ConfigCar(driver, 0, false);
+        car->ToggleOutline(true);  // as its scan left it
         if (!withDoors) car->SetDoorController(nullptr);
         HandOverManager::Instance()->StoreCar(car);
         m_levels->LoadMinigame(MinigameType::INTERROGATION);
@@ -129,6 +131,8 @@ TEST_F(InterrogationMinigameTest, TheStoppedCarIsParkedInTheSetAndItsDriverSeate
     EXPECT_EQ(car->gameObject()->scene().name(), LevelManager::INTERROGATION_SCENE);
     EXPECT_EQ(car->transform()->parent()->gameObject()->name(), "CarSpawn");
     EXPECT_EQ(car->body()->position(), car->transform()->parent()->position());
+    EXPECT_EQ(car->GetComponent<ZRGameplay::MeshOutline>()->OutlineWidth(), 0.0f)
+        << "the parked car is not highlighted";
     ASSERT_NE(interrogation->SpawnedCharacter(), nullptr);
     EXPECT_EQ(interrogation->SpawnedCharacter()->Name(), "Bob Stone");
     EXPECT_EQ(CurrentScreen(), "InterrogationGameScreen(Clone)");
