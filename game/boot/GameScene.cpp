@@ -12,7 +12,6 @@
 #include "game/drivers/CharacterManager.h"
 #include "game/drivers/CharacterTemplates.h"
 #include "game/drivers/DriverRoster.h"
-#include "game/flow/FadeTransitionTemplate.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levels/GameLevelOrderManager.h"
@@ -27,6 +26,10 @@
 #include "game/patrol/NumberPlateManager.h"
 #include "game/patrol/RandomDriverManager.h"
 #include "game/progression/ProgressionManager.h"
+#include "game/screens/popups/PopUpFadeTransitionTemplates.h"
+#include "game/screens/start/ShellScreenTemplates.h"
+#include "game/screens/start/StartScreenTemplate.h"
+#include "game/screens/start/StartScreenVariantTemplate.h"
 #include "game/story/ChoiceButtonTemplates.h"
 #include "game/themes/SceneLighting.h"
 #include "game/themes/Skyline.h"
@@ -147,7 +150,7 @@ void GameScene::Register() {
     engine::SceneRegistry::Register(std::string(NAME), BuildGameScene);
     PatrolScene::Register();
     InterrogationScene::Register();
-    FadeTransitionTemplate::Register();
+    PopUpFadeTransitionTemplates::Register();
     AudioTrackAsset::Register();
     ObjectCustomisationContent::Register();
     ChaseScene::Register();
@@ -157,4 +160,7 @@ void GameScene::Register() {
     PoliceStoryScene::Register();
     ChoiceButtonTemplates::Register();
     NewToolUnlockedPopUpTemplate::Register();
+    StartScreenTemplate::Register();
+    StartScreenVariantTemplate::Register();
+    ShellScreenTemplates::Register();
 }

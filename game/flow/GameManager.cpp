@@ -8,7 +8,6 @@
 #include "game/events/GameplayEvents.h"
 #include "game/facade/AdLocations.h"
 #include "game/facade/Zarrow.h"
-#include "game/flow/FadeTransitionTemplate.h"
 #include "game/flow/GameScreenManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levels/PoliceStoryLevelData.h"
@@ -16,11 +15,11 @@
 #include "game/patrol/PlayerCar.h"
 #include "game/patrol/RandomDriverManager.h"
 #include "game/save/BucketGameplay.h"
+#include "game/screens/popups/PopUpFadeTransition.h"
 #include "game/themes/SceneLighting.h"
 #include "game/themes/ThemeManager.h"
 #include "game/tools/ToolManager.h"
 #include "game/ui/ResultsFlavourTextManager.h"
-#include "kit/Widgets/PopUpFullScreenFade.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
@@ -106,8 +105,8 @@ bool GameManager::ShouldStartWithCityMap() const {
     const auto settings = Zarrow::GetGameSettings();
     if (!settings) return false;
     const auto& cityMap = settings->halvornGameSettings.cityMapSettings;
-    return cityMap.cityMetagameIntegration &&
-           level - BucketGameplay::GetLastLevelStartedWithCityMap(0) >= cityMap.cityMetagameIntegrationAppearsEveryXLevel;
+    return cityMap.cityMetagameIntegration && level - BucketGameplay::GetLastLevelStartedWithCityMap(0) >=
+                                                  cityMap.cityMetagameIntegrationAppearsEveryXLevel;
 }
 
 void GameManager::PushStartScreen(bool cityMap) {
@@ -115,8 +114,7 @@ void GameManager::PushStartScreen(bool cityMap) {
     if (ZRUserInterface::ScreenManager::Instance()->GetScreenStackCount() == 0) {
         GameScreenManager::PushScreen(screen);
     } else if (!Levels().isPoliceStoryLevel() && m_forceIntoShop) {
-        // The cosmetics screen's way back to the start screen comes with the cosmetics screen itself.
-        StartCoroutine(NextFrameThen([] { GameScreenManager::ReplaceScreen(ScreenID::OBJECT_CUSTOMISATION_SCREEN); }));
+        StartCoroutine(NextFrameThen([screen] { GameScreenManager::ReplaceWithShop(screen); }));
     } else {
         GameScreenManager::ReplaceScreen(screen);
     }
@@ -159,13 +157,14 @@ void GameManager::MinigameComplete() {
         case MinigameType::CHASE:
         case MinigameType::LICENSE:
         case MinigameType::CITY_MAP:
-            Fade([this] {
+            PopUpFadeTransition::FadeThrough(PopUpFadeTransition::PATH, [this] {
                 ShowSkyline(true);
                 Levels().LoadMinigame(MinigameType::PATROL);
             });
             break;
         case MinigameType::PATROL:
-            Fade([] { Levels().LoadMinigame(MinigameType::INTERROGATION); });
+            PopUpFadeTransition::FadeThrough(PopUpFadeTransition::PATH,
+                                             [] { Levels().LoadMinigame(MinigameType::INTERROGATION); });
             break;
         case MinigameType::POLICE_STORY:
         case MinigameType::VIP:
@@ -177,8 +176,8 @@ bool GameManager::CompleteStage(bool forceComplete) {
     GameCoreEvents::SendGameplayStageCompleteEvent();
     ProgressAccess* progress = Progress();
     if (const auto* story = dynamic_cast<const PoliceStoryLevelData*>(Levels().GetLevelData().get())) {
-        const int levelSize = forceComplete && progress ? progress->GetCurrentStage() + 1
-                                                        : static_cast<int>(story->decisionsList.size());
+        const int levelSize =
+            forceComplete && progress ? progress->GetCurrentStage() + 1 : static_cast<int>(story->decisionsList.size());
         return progress && progress->CompleteStage(levelSize, CURRENT, CURRENT, std::nullopt);
     }
     m_playedVIP = false;
@@ -198,7 +197,8 @@ void GameManager::OnLevelProgressCompleted() {
     m_forceIntoShop = false;
     const int level = CurrentLevel();
     Zarrow::ShowInterstitialAd(std::string(AdLocations::INTERSTITIAL_BEFORE_END), [level] {
-        ToolManager::Instance()->TryUnlockTool(level, [] { GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE); });
+        ToolManager::Instance()->TryUnlockTool(level,
+                                               [] { GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE); });
     });
 }
 
@@ -207,7 +207,7 @@ void GameManager::IncDay() {
 }
 
 void GameManager::LevelCompleteReset() {
-    Fade([this] { FadeInComplete(); });
+    PopUpFadeTransition::FadeThrough(PopUpFadeTransition::PATH, [this] { FadeInComplete(); });
 }
 
 void GameManager::FadeInComplete() {
@@ -266,16 +266,6 @@ void GameManager::HandleRollingCarInt() { StartCoroutine(RollingCarRoutine()); }
 
 bool GameManager::CanUserInteract() const {
     return !(LevelManager::Exist() && (Levels().isRobberLevel() || Levels().IsVIPLevel()));
-}
-
-void GameManager::Fade(Callback afterFadeIn) {
-    auto* fade =
-        ZRCore::UI::PopUpBase::ShowPopup<ZRGameplay::PopUpFullScreenFade>(FadeTransitionTemplate::PATH, {}, false);
-    if (!fade) {
-        afterFadeIn();
-        return;
-    }
-    fade->DoFade(std::move(afterFadeIn));
 }
 
 engine::Routine GameManager::RollingCarRoutine() {

@@ -80,9 +80,10 @@ protected:
         ASSERT_NE(Player(), nullptr);
         ASSERT_NE(Scanner(), nullptr);
     }
-    // The start screen's play: the patrol plays and its scanner fades in.
-    void StartLevel() {
-        GameManager::Instance()->StartGame();
+    // The player's play tap on the start screen: the patrol plays and its scanner fades in.
+    static void StartLevel() {
+        ASSERT_TRUE(zrtest::TapTheStartScreen());
+        ASSERT_TRUE(GameManager::Instance()->GameStarted());
         RunFor(1.0f);
     }
 
