@@ -15,7 +15,6 @@
 #include "game/cameras/CameraManager.h"
 #include "game/drivers/Driver.h"
 #include "game/events/GameplayEvents.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/modes/InterrogationMinigame.h"
 #include "game/patrol/Car.h"
@@ -66,6 +65,7 @@ protected:
     void SetUp() override {
         ZRCore::Random::InitState(SEED);
         OfflineBootTest::SetUp();
+        zrtest::StandInForMissingScreens();
         m_shown = GameplayEvents::ShowInteroUIEvent().Subscribe([this] { m_decisionsOffered = true; });
     }
 
@@ -83,7 +83,7 @@ protected:
     // The player's play tap on the start screen: the patrol plays and its scanner fades in.
     static void StartLevel() {
         ASSERT_TRUE(zrtest::TapTheStartScreen());
-        ASSERT_TRUE(GameManager::Instance()->GameStarted());
+        ASSERT_FALSE(zrtest::OnStartScreen()) << "the play mode's screen took over";
         RunFor(1.0f);
     }
 

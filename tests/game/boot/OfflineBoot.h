@@ -6,17 +6,21 @@
 
 #include "game/boot/BootScene.h"
 #include "game/boot/GameScene.h"
+#include "game/flow/GameScreenManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/ui/Inspector.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "sdk/core/Loading/LoadingManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Utils/ActionsDispatcher.h"
 #include "sdk/services/Time/NTPServerTimeManager.h"
+#include "sdk/services/UserInterface/Screen.h"
 #include "sdk/services/UserInterface/ScreenManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RunUntil.h"
@@ -45,6 +49,20 @@ inline bool AcceptTermsOfUse() {
         if (button.interactable && button.path.ends_with("/AcceptButton"))
             return engine::ui::Inspector::Click(button.path);
     return false;
+}
+
+// A plain screen for each screen of the table the game has no template for yet, so that the start
+// screen gives way when a play mode shows its screen, as it does once every screen is content.
+inline void StandInForMissingScreens() {
+    for (const std::string_view path : GameScreenManager::ScreenDir) {
+        if (path == GameScreenManager::GetScreenDir(GameScreenManager::ScreenID::NONE) ||
+            engine::TemplateRegistry::Find(path))
+            continue;
+        engine::TemplateRegistry::Register(std::string(path), [](engine::GameObject& root) {
+            root.AddComponent<engine::ui::RectTransform>();
+            root.AddComponent<ZRUserInterface::Screen>();
+        });
+    }
 }
 
 [[nodiscard]] inline bool OnStartScreen() {

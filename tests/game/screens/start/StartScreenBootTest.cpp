@@ -20,6 +20,10 @@ using engine::ui::Inspector;
 
 class StartScreenBootTest : public zrtest::OfflineBootTest {
 protected:
+    void SetUp() override {
+        OfflineBootTest::SetUp();
+        zrtest::StandInForMissingScreens();
+    }
     void BootToStartScreen() {
         engine::SceneManager::LoadScene(BootScene::NAME);
         ASSERT_TRUE(zrtest::RunFramesUntil([] {
