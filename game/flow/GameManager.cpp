@@ -105,8 +105,8 @@ bool GameManager::ShouldStartWithCityMap() const {
     const auto settings = Zarrow::GetGameSettings();
     if (!settings) return false;
     const auto& cityMap = settings->halvornGameSettings.cityMapSettings;
-    return cityMap.cityMetagameIntegration && level - BucketGameplay::GetLastLevelStartedWithCityMap(0) >=
-                                                  cityMap.cityMetagameIntegrationAppearsEveryXLevel;
+    return cityMap.cityMetagameIntegration &&
+           level - BucketGameplay::GetLastLevelStartedWithCityMap(0) >= cityMap.cityMetagameIntegrationAppearsEveryXLevel;
 }
 
 void GameManager::PushStartScreen(bool cityMap) {
@@ -176,8 +176,8 @@ bool GameManager::CompleteStage(bool forceComplete) {
     GameCoreEvents::SendGameplayStageCompleteEvent();
     ProgressAccess* progress = Progress();
     if (const auto* story = dynamic_cast<const PoliceStoryLevelData*>(Levels().GetLevelData().get())) {
-        const int levelSize =
-            forceComplete && progress ? progress->GetCurrentStage() + 1 : static_cast<int>(story->decisionsList.size());
+        const int levelSize = forceComplete && progress ? progress->GetCurrentStage() + 1
+                                                        : static_cast<int>(story->decisionsList.size());
         return progress && progress->CompleteStage(levelSize, CURRENT, CURRENT, std::nullopt);
     }
     m_playedVIP = false;
@@ -197,8 +197,7 @@ void GameManager::OnLevelProgressCompleted() {
     m_forceIntoShop = false;
     const int level = CurrentLevel();
     Zarrow::ShowInterstitialAd(std::string(AdLocations::INTERSTITIAL_BEFORE_END), [level] {
-        ToolManager::Instance()->TryUnlockTool(level,
-                                               [] { GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE); });
+        ToolManager::Instance()->TryUnlockTool(level, [] { GameScreenManager::ReplaceScreen(ScreenID::LEVEL_COMPLETE); });
     });
 }
 

@@ -120,9 +120,9 @@ class CityMapRuleTest : public GameManagerTest, public testing::WithParamInterfa
 
 TEST_P(CityMapRuleTest, OpensEveryIntervalButNeverAtTheFirstLevel) {
     const CityMapCase& c = GetParam();
-    Settings(R"({"policeStoryEveryXLevels": 0})", std::string(R"({"cityMetagameIntegration": )") +
-                                                      (c.integration ? "true" : "false") +
-                                                      R"(, "cityMetagameIntegrationAppearsEveryXLevel": 2})");
+    Settings(R"({"policeStoryEveryXLevels": 0})",
+             std::string(R"({"cityMetagameIntegration": )") + (c.integration ? "true" : "false") +
+                 R"(, "cityMetagameIntegrationAppearsEveryXLevel": 2})");
     LaunchIntoPatrol();
     BucketGameplay::SetLastLevelStartedWithCityMap(c.lastMapLevel);
     Progress().OverrideLevel(c.level);

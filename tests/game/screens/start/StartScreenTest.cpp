@@ -1,5 +1,6 @@
 // The start screen from its template in the game flow: which of its parts a level shows.
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "game/screens/start/StartScreenTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ui/Inspector.h"
 #include "sdk/services/UserInterface/ScreenManager.h"
 #include "tests/game/flow/GameFlowFixture.h"
 #include "tests/support/RunUntil.h"
@@ -52,6 +54,17 @@ INSTANTIATE_TEST_SUITE_P(Levels, UpgradeButtonTest,
                          testing::Values(LevelCase{"FirstLevel", 0, false}, LevelCase{"SecondLevel", 1, true},
                                          LevelCase{"ThirdLevel", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartScreenTest, TheUpgradeButtonOpensTheShop) {
+    Progress().OverrideLevel(1);
+    LaunchUntilStartScreen(MinigameType::PATROL);
+    const auto buttons = engine::ui::Inspector::Buttons();
+    const auto upgrade =
+        std::ranges::find_if(buttons, [](const auto& button) { return button.path.ends_with("/UpgradeButton"); });
+    ASSERT_NE(upgrade, buttons.end()) << engine::ui::Inspector::Describe();
+    ASSERT_TRUE(engine::ui::Inspector::Click(upgrade->path));
+    EXPECT_EQ(CurrentScreen(), "ObjectCustomisationScreen(Clone)");
+}
 
 TEST_F(StartScreenTest, APatrolLevelShowsThePatrolDecorationOnly) {
     LaunchUntilStartScreen(MinigameType::PATROL);
