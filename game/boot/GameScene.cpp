@@ -12,7 +12,6 @@
 #include "game/config/Layers.h"
 #include "game/config/Tags.h"
 #include "game/cosmetics/ObjectCustomisationContent.h"
-#include "game/flow/FadeTransitionTemplate.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/GameLevelOrderManager.h"
 #include "game/levels/LevelData.h"
@@ -30,6 +29,10 @@
 #include "game/patrol/drivers/NumberPlateManager.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/progression/ProgressionManager.h"
+#include "game/screens/popups/PopUpFadeTransitionTemplates.h"
+#include "game/screens/start/ShellScreenTemplates.h"
+#include "game/screens/start/StartScreenTemplate.h"
+#include "game/screens/start/StartScreenVariantTemplate.h"
 #include "game/screens/story/ChoiceButtonTemplates.h"
 #include "game/themes/SceneLighting.h"
 #include "game/themes/Skyline.h"
@@ -163,7 +166,7 @@ void GameScene::Register() {
     engine::SceneRegistry::Register(std::string(NAME), BuildGameScene);
     PatrolScene::Register();
     InterrogationScene::Register();
-    FadeTransitionTemplate::Register();
+    PopUpFadeTransitionTemplates::Register();
     AudioTrackAsset::Register();
     ObjectCustomisationContent::Register();
     ChaseScene::Register();
@@ -173,4 +176,7 @@ void GameScene::Register() {
     PoliceStoryScene::Register();
     ChoiceButtonTemplates::Register();
     NewToolUnlockedPopUpTemplate::Register();
+    StartScreenTemplate::Register();
+    StartScreenVariantTemplate::Register();
+    ShellScreenTemplates::Register();
 }

@@ -8,18 +8,17 @@
 #include "game/events/GameplayEvents.h"
 #include "game/facade/AdLocations.h"
 #include "game/facade/Zarrow.h"
-#include "game/flow/FadeTransitionTemplate.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/PoliceStoryLevelData.h"
 #include "game/modes/Minigame.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/save/BucketGameplay.h"
 #include "game/screens/GameScreenManager.h"
+#include "game/screens/popups/PopUpFadeTransition.h"
 #include "game/themes/SceneLighting.h"
 #include "game/themes/ThemeManager.h"
 #include "game/tools/ToolManager.h"
 #include "game/ui/ResultsFlavourTextManager.h"
-#include "kit/Widgets/PopUpFullScreenFade.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
@@ -120,8 +119,7 @@ void GameManager::PushStartScreen(bool cityMap) {
     if (ZRUserInterface::ScreenManager::Instance()->GetScreenStackCount() == 0) {
         GameScreenManager::PushScreen(screen);
     } else if (!Levels().isPoliceStoryLevel() && m_forceIntoShop) {
-        // The cosmetics screen's way back to the start screen comes with the cosmetics screen itself.
-        StartCoroutine(NextFrameThen([] { GameScreenManager::ReplaceScreen(ScreenID::OBJECT_CUSTOMISATION_SCREEN); }));
+        StartCoroutine(NextFrameThen([screen] { GameScreenManager::ReplaceWithShop(screen); }));
     } else {
         GameScreenManager::ReplaceScreen(screen);
     }
@@ -164,13 +162,14 @@ void GameManager::MinigameComplete() {
         case MinigameType::CHASE:
         case MinigameType::LICENSE:
         case MinigameType::CITY_MAP:
-            Fade([this] {
+            PopUpFadeTransition::FadeThrough(PopUpFadeTransition::PATH, [this] {
                 ShowSkyline(true);
                 Levels().LoadMinigame(MinigameType::PATROL);
             });
             break;
         case MinigameType::PATROL:
-            Fade([] { Levels().LoadMinigame(MinigameType::INTERROGATION); });
+            PopUpFadeTransition::FadeThrough(PopUpFadeTransition::PATH,
+                                             [] { Levels().LoadMinigame(MinigameType::INTERROGATION); });
             break;
         case MinigameType::POLICE_STORY:
         case MinigameType::VIP:
@@ -212,7 +211,7 @@ void GameManager::IncDay() {
 }
 
 void GameManager::LevelCompleteReset() {
-    Fade([this] { FadeInComplete(); });
+    PopUpFadeTransition::FadeThrough(PopUpFadeTransition::PATH, [this] { FadeInComplete(); });
 }
 
 ZRCore::Event<>& GameManager::LevelResetting() {
@@ -276,16 +275,6 @@ void GameManager::HandleRollingCarInt() { StartCoroutine(RollingCarRoutine()); }
 
 bool GameManager::CanUserInteract() const {
     return !(LevelManager::Exist() && (Levels().isRobberLevel() || Levels().IsVIPLevel()));
-}
-
-void GameManager::Fade(Callback afterFadeIn) {
-    auto* fade =
-        ZRCore::UI::PopUpBase::ShowPopup<ZRGameplay::PopUpFullScreenFade>(FadeTransitionTemplate::PATH, {}, false);
-    if (!fade) {
-        afterFadeIn();
-        return;
-    }
-    fade->DoFade(std::move(afterFadeIn));
 }
 
 engine::Routine GameManager::RollingCarRoutine() {

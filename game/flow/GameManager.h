@@ -71,10 +71,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Shows the fade pop-up on the gameplay canvas and runs afterFadeIn once it covers the screen;
-    // without the pop-up's template or the canvas afterFadeIn runs at once, so the flow never
-    // stalls on a missing screen.
-    void Fade(Callback afterFadeIn);
     engine::Routine RollingCarRoutine();
     engine::Routine NextFrameThen(Callback action);
 

@@ -60,4 +60,6 @@ public:
     // The new screen, or null when refused, as PushScreen.
     static ZRUserInterface::Screen* ReplaceScreen(ScreenID screen, bool pushBehind = false);
     static void PopScreen();
+    // Replaces the top screen with the cosmetics shop, whose completion replaces it with backTo.
+    static void ReplaceWithShop(ScreenID backTo);
 };

@@ -44,7 +44,7 @@ constexpr int SEED = 20240501;
 // Long enough for a first boot to wait out its maximum loading time and settle in the game scene.
 constexpr int BOOT_FRAMES = 900;
 constexpr int LEVEL_FRAMES = 600;
-constexpr std::uint64_t WORLD_HASH = 6419726917343065655ull;
+constexpr std::uint64_t WORLD_HASH = 1339434365881615079ull;
 constexpr int FINGER = 1;
 constexpr float DISTANCE_AHEAD = 20.0f;
 // Rams and interrogations enough to fill the bar from the arrest's share of it.
@@ -66,6 +66,7 @@ protected:
     void SetUp() override {
         ZRCore::Random::InitState(SEED);
         OfflineBootTest::SetUp();
+        zrtest::StandInForMissingScreens();
         m_shown = GameplayEvents::ShowInteroUIEvent().Subscribe([this] { m_decisionsOffered = true; });
     }
 
@@ -80,9 +81,10 @@ protected:
         ASSERT_NE(Player(), nullptr);
         ASSERT_NE(Scanner(), nullptr);
     }
-    // The start screen's play: the patrol plays and its scanner fades in.
-    void StartLevel() {
-        GameManager::Instance()->StartGame();
+    // The player's play tap on the start screen: the patrol plays and its scanner fades in.
+    static void StartLevel() {
+        ASSERT_TRUE(zrtest::TapTheStartScreen());
+        ASSERT_FALSE(zrtest::OnStartScreen()) << "the play mode's screen took over";
         RunFor(1.0f);
     }
 

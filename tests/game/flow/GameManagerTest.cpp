@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
-#include "game/flow/FadeTransitionTemplate.h"
 #include "game/save/BucketGameplay.h"
+#include "game/screens/popups/PopUpFadeTransitionTemplates.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "tests/game/flow/GameFlowFixture.h"
@@ -79,7 +79,7 @@ TEST_F(GameManagerTest, TheResetWaitsUntilTheFadeCoversTheScreenAndThePopUpThenG
     m_assets.Write("Animators/PopUpFadeTransition.json", R"({"name": "Fade", "defaultState": "Idle", "states": [
         {"name": "Intro", "length": 0.25}, {"name": "Outro", "length": 0.25}, {"name": "Idle", "length": 0},
         {"name": "FadeIn", "length": 0.5}, {"name": "FadeOut", "length": 0.5}]})");
-    FadeTransitionTemplate::Register();
+    PopUpFadeTransitionTemplates::Register();
     LaunchIntoPatrol();
     m_game->StartGame();
     ASSERT_TRUE(m_game->CompleteStage(false));

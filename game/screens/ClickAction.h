@@ -1,0 +1,21 @@
+#pragma once
+// What a template binds to a button: the action runs on every click for as long as the button's
+// object lives, so screens need not keep their buttons' subscriptions themselves. Main thread only.
+
+#include <functional>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/MonoBehaviour.h"
+
+namespace engine::ui {
+class Button;
+}
+
+class ClickAction : public engine::MonoBehaviour {
+public:
+    // Adds a click action beside the button; its earlier bindings stay.
+    static void Bind(engine::ui::Button& button, std::function<void()> action);
+
+private:
+    ZRCore::Subscription m_click;
+};

@@ -1,0 +1,70 @@
+#include "game/screens/start/StartScreenTemplate.h"
+
+#include <string>
+
+#include "game/facade/Zarrow.h"
+#include "game/screens/ClickAction.h"
+#include "game/screens/GameScreenManager.h"
+#include "game/screens/start/StartScreen.h"
+#include "generated/LocalisationKeys.h"
+#include "kit/Controls/OffsetControl.h"
+#include "kit/Controls/TouchArea.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/maths/Color.h"
+#include "platform/engine/ui/Image.h"
+#include "sdk/core/UI/TemplateParts.h"
+#include "sdk/services/Localisation/UITextWrapper.h"
+
+namespace {
+
+using engine::GameObject;
+using Parts = ZRCore::UI::TemplateParts;
+
+std::string Text(std::string_view key) { return Zarrow::GetLocalisedText(std::string(key)); }
+
+GameObject& AddDecoration(GameObject& root, std::string name) {
+    GameObject& decoration = Parts::AddChild(root, std::move(name), {0.0f, 0.75f}, {1.0f, 0.95f});
+    decoration.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
+    return decoration;
+}
+
+void BuildStartScreen(GameObject& root) {
+    Parts::AddRect(root, {0.0f, 0.0f}, {1.0f, 1.0f});
+    // A press anywhere but on a button hits this clear area: a sibling drawn behind the buttons, so
+    // a press on a button never reaches it.
+    GameObject& touchArea = Parts::AddChild(root, "TouchArea", {0.0f, 0.0f}, {1.0f, 1.0f});
+    touchArea.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    touchArea.AddComponent<ZRGameplay::TouchArea>()->SetSupportMultiTouch(false);
+    root.AddComponent<ZRGameplay::OffsetControl>();
+    auto* screen = root.AddComponent<StartScreen>();
+    const engine::Ref<StartScreen> pressed(screen);
+
+    GameObject& patrol = AddDecoration(root, "PatrolElements");
+    GameObject& story = AddDecoration(root, "PoliceStoryElements");
+    // Under the touch area, so that a press on the hint is a play tap too.
+    Parts::AddLabel(Parts::AddChild(touchArea, "TapToStart", {0.1f, 0.3f}, {0.9f, 0.4f}))
+        .SetText(Text(LocalisationKeys::StartScreen_TapToStart));
+
+    const auto upgrade = Parts::AddButton(root, "UpgradeButton", {0.05f, 0.05f}, {0.45f, 0.15f});
+    upgrade.label.SetText(Text(LocalisationKeys::Upgrades_UpgradesButton));
+    ClickAction::Bind(upgrade.button, [pressed] {
+        if (pressed) pressed->UpgradeButtonPressed();
+    });
+    const auto cityMap = Parts::AddButton(root, "CityMapButton", {0.55f, 0.05f}, {0.95f, 0.15f});
+    cityMap.label.SetText(Text(LocalisationKeys::CityMap_City));
+    ClickAction::Bind(cityMap.button, [pressed] {
+        if (pressed) pressed->OnCityMapPressed();
+    });
+    cityMap.object.SetActive(false);
+
+    screen->SetParts({.upgradeButton = &upgrade.object, .halvornElements = &patrol, .policeStoryElements = &story});
+}
+
+}  // namespace
+
+void StartScreenTemplate::Register() {
+    engine::TemplateRegistry::Register(
+        std::string(GameScreenManager::GetScreenDir(GameScreenManager::ScreenID::START_SCREEN)), BuildStartScreen);
+}
