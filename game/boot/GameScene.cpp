@@ -27,6 +27,7 @@
 #include "game/patrol/NumberPlateManager.h"
 #include "game/patrol/RandomDriverManager.h"
 #include "game/progression/ProgressionManager.h"
+#include "game/screens/patrol/PatrolGameScreenTemplate.h"
 #include "game/screens/popups/NewToolUnlockedPopUpTemplate.h"
 #include "game/story/ChoiceButtonTemplates.h"
 #include "game/themes/SceneLighting.h"
@@ -157,4 +158,5 @@ void GameScene::Register() {
     PoliceStoryScene::Register();
     ChoiceButtonTemplates::Register();
     NewToolUnlockedPopUpTemplate::Register();
+    PatrolGameScreenTemplate::Register();
 }
