@@ -63,7 +63,6 @@ void DriverInfoController::ForceShowDriverInfo(Driver* driver) {
 void DriverInfoController::ShowDriverInfo(Driver* driver) {
     if (!driver) return;
     gameObject()->SetActive(true);
-    m_driver = driver;
     if (auto* image = m_charactersImage.Get()) image->SetSprite(MugShotOf(*driver));
     if (auto* helper = m_animatorHelper.Get()) helper->Play(ANIM_INTRO);
     const auto& crimes = driver->crimes();

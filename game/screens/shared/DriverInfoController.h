@@ -72,7 +72,6 @@ private:
     engine::Ref<engine::ui::Image> m_charactersImage;
     engine::Ref<AnimatorHelper> m_animatorHelper;
     Colours m_colours;
-    Driver* m_driver = nullptr;  // the scanned driver; its car outlives the panel's use of it
     bool m_isOpen = false;
     bool m_hasMovedRight = false;
     ZRCore::Subscription m_showDriverInfo;
