@@ -36,7 +36,6 @@
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/ui/Inspector.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "sdk/core/UI/PopUpBase.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
 #include "sdk/services/UserInterface/Screen.h"
@@ -94,7 +93,8 @@ protected:
         }
         return nullptr;
     }
-    // Puts the car ahead and keeps the scanner on its plate until it is scanned.
+    // Puts the car ahead and keeps the scanner on its plate until it is scanned; then the buttons
+    // pop up.
     static bool Scan(Car& car) {
         engine::Vector3 ahead = Player()->body()->position();
         ahead.z += DISTANCE_AHEAD;
@@ -107,9 +107,11 @@ protected:
                 Scanner()->transform()->LookAt(plate->transform()->position());
             RunFrames(1);
         }
+        // A robber's scan puts the scanner away at once.
+        const bool scanned = Scanner()->CurrentState() == States::SCANNED;
         engine::Input::ReleaseFinger(FINGER);
-        RunFor(0.5f);  // the buttons pop up
-        return Scanner()->CurrentState() == States::SCANNED;
+        RunFor(0.5f);
+        return scanned;
     }
     static void Unlock(std::string_view tool) {
         ASSERT_TRUE(ToolManager::Instance()->Unlock(ToolManager::Instance()->GetToolDataFromClientID(tool), false));
@@ -135,6 +137,9 @@ protected:
     [[nodiscard]] static bool Shows(std::string_view text) {
         const auto texts = Inspector::VisibleTexts();
         return std::ranges::any_of(texts, [text](const auto& shown) { return shown.text == text; });
+    }
+    [[nodiscard]] static std::size_t OpenToolPopUps() {
+        return engine::Object::FindObjectsOfType<NewToolUnlockedPopUp>().size();
     }
     [[nodiscard]] static bool Lists(std::string_view label) { return Pressable(label).has_value(); }
     [[nodiscard]] static bool PanelOpen() {
@@ -267,7 +272,7 @@ TEST_F(PatrolGameScreenTest, TwoToolsAtALevelsEndEachShowOncePopUpAndTheLevelCom
 
     engine::Time::SetTimeScale(0.5f);
     ASSERT_TRUE(GameManager::Instance()->CompleteStage(false));
-    ASSERT_TRUE(zrtest::RunFramesUntil([] { return ZRCore::UI::PopUpBase::NumPopupsActive() == 2; }));
+    ASSERT_TRUE(zrtest::RunFramesUntil([] { return OpenToolPopUps() == 2U; }));
     EXPECT_TRUE(ToolManager::HasToolUnlocked(ToolManager::PA));
     EXPECT_TRUE(ToolManager::HasToolUnlocked(ToolManager::RAM));
     RunFor(3.5f);  // 1.75 s of game time
@@ -282,7 +287,7 @@ TEST_F(PatrolGameScreenTest, TwoToolsAtALevelsEndEachShowOncePopUpAndTheLevelCom
     ASSERT_TRUE(Inspector::Click(NO_THANKS));
     EXPECT_TRUE(zrtest::RunFramesUntil(levelComplete, 600));
     RunFor(2.0f);
-    EXPECT_EQ(ZRCore::UI::PopUpBase::NumPopupsActive(), 0) << "each tool shows its pop-up once";
+    EXPECT_EQ(OpenToolPopUps(), 0U) << "each tool shows its pop-up once";
 }
 
 }  // namespace

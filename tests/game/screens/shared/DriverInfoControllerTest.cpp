@@ -74,11 +74,13 @@ protected:
         panel->SetParts(lines, object->AddComponent<engine::ui::Image>(), helper, {GOOD, NORMAL, BAD, NEUTRAL});
         return panel;
     }
-    // A driver of the character "Anna" with the crimes, as JSON members, and the special kind.
-    Driver MakeDriver(const std::string& crimes, int specialDriver = 0) {
-        WriteDriver("Drivers/Suspect", R"("m_characterOverrideName": "Anna", "specialDriver": )" +
-                                           std::to_string(specialDriver) + R"(, "crimes": [)" + crimes + "]");
-        return Driver(Load("Drivers/Suspect"), nullptr);
+    // A driver asset of that name and the character "Anna", with the crimes (JSON members) and the
+    // special kind.
+    Driver MakeDriver(const std::string& name, const std::string& crimes, int specialDriver = 0) {
+        const std::string path = "Drivers/" + name;
+        WriteDriver(path, R"("m_characterOverrideName": "Anna", "specialDriver": )" + std::to_string(specialDriver) +
+                              R"(, "crimes": [)" + crimes + "]");
+        return Driver(Load(path), nullptr);
     }
     [[nodiscard]] engine::GameObject* Line(int i) const { return m_panel->transform()->GetChild(i)->gameObject(); }
     [[nodiscard]] engine::Color LineColour(int i) const { return Line(i)->GetComponent<engine::ui::Image>()->color(); }
@@ -97,7 +99,7 @@ constexpr const char* THREE_CRIMES =
 TEST_F(DriverInfoControllerTest, AScannedDriverFillsTheLinesItHasInTheColoursOfTheCrimes) {
     Start(0);
     EXPECT_FALSE(Shown()) << "the panel waits for a driver";
-    Driver driver = MakeDriver(THREE_CRIMES);
+    Driver driver = MakeDriver("Speeder", THREE_CRIMES);
 
     GameplayEvents::SendShowDriverInfoEvent(&driver);
     RunFrames(1);
@@ -121,7 +123,7 @@ class DriverInfoColourCodingTest : public DriverInfoControllerTest,
 
 TEST_P(DriverInfoColourCodingTest, TheLevelTurnsTheLinesNeutralFromOneAndTheButtonsFromTwo) {
     Start(GetParam().level);
-    Driver driver = MakeDriver(THREE_CRIMES);
+    Driver driver = MakeDriver("Speeder", THREE_CRIMES);
     GameplayEvents::SendShowDriverInfoEvent(&driver);
     RunFrames(1);
     EXPECT_EQ(LineColour(0), GetParam().line);
@@ -134,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, DriverInfoColourCodingTest,
 
 TEST_F(DriverInfoControllerTest, ABankRobberOpensNoPanelAndAFewerCrimesDriverShowsNoStaleLine) {
     Start(0);
-    Driver first = MakeDriver(THREE_CRIMES);
+    Driver first = MakeDriver("Speeder", THREE_CRIMES);
     GameplayEvents::SendShowDriverInfoEvent(&first);
-    Driver robber = MakeDriver(THREE_CRIMES, static_cast<int>(DriverData::SpecialDrivers::ROBBER));
+    Driver robber = MakeDriver("Robber", THREE_CRIMES, static_cast<int>(DriverData::SpecialDrivers::ROBBER));
     GameplayEvents::SendUIButtonPressEvent(PlayerChoice::LET_GO, MinigameType::PATROL);
     RunFor(1.0f);
 
@@ -144,7 +146,7 @@ TEST_F(DriverInfoControllerTest, ABankRobberOpensNoPanelAndAFewerCrimesDriverSho
     RunFrames(1);
     EXPECT_FALSE(Shown());
 
-    Driver oneCrime = MakeDriver(R"({"crimeType": 0, "crimeDescriptionKey": "Crime.Polite"})");
+    Driver oneCrime = MakeDriver("Polite", R"({"crimeType": 0, "crimeDescriptionKey": "Crime.Polite"})");
     GameplayEvents::SendShowDriverInfoEvent(&oneCrime);
     RunFrames(1);
     EXPECT_TRUE(Line(0)->activeSelf());
@@ -153,7 +155,7 @@ TEST_F(DriverInfoControllerTest, ABankRobberOpensNoPanelAndAFewerCrimesDriverSho
 
 TEST_F(DriverInfoControllerTest, ADecisionOfAnyPlayModeClosesThePanelAfterItsOutroButAFineDoesNot) {
     Start(0);
-    Driver driver = MakeDriver(THREE_CRIMES);
+    Driver driver = MakeDriver("Speeder", THREE_CRIMES);
     GameplayEvents::SendShowDriverInfoEvent(&driver);
     RunFrames(1);
 
