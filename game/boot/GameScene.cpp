@@ -29,6 +29,8 @@
 #include "game/patrol/drivers/NumberPlateManager.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/progression/ProgressionManager.h"
+#include "game/screens/patrol/PatrolGameScreenTemplate.h"
+#include "game/screens/popups/NewToolUnlockedPopUpTemplate.h"
 #include "game/screens/popups/PopUpFadeTransitionTemplates.h"
 #include "game/screens/start/ShellScreenTemplates.h"
 #include "game/screens/start/StartScreenTemplate.h"
@@ -37,7 +39,6 @@
 #include "game/themes/SceneLighting.h"
 #include "game/themes/Skyline.h"
 #include "game/themes/ThemeManager.h"
-#include "game/tools/NewToolUnlockedPopUpTemplate.h"
 #include "game/tools/ToolManager.h"
 #include "game/tools/ToolScriptable.h"
 #include "platform/engine/Camera.h"
@@ -179,4 +180,5 @@ void GameScene::Register() {
     StartScreenTemplate::Register();
     StartScreenVariantTemplate::Register();
     ShellScreenTemplates::Register();
+    PatrolGameScreenTemplate::Register();
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/core/UI/CorePopUpTemplates.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/core/UI/UIAnimator.h"
@@ -66,6 +67,14 @@ UIAnimator& TemplateParts::AddAnimation(GameObject& object, std::string_view con
     auto* animator = object.AddComponent<UIAnimator>();
     for (const std::string_view state : states) animator->AddState(std::string(state));
     return *animator;
+}
+
+AnimatorHelper& TemplateParts::AddAnimatorHelper(GameObject& object, std::string_view controller) {
+    auto* animator = object.AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(engine::Resources::Load<engine::AnimatorController>(controller));
+    auto* helper = object.AddComponent<AnimatorHelper>();
+    helper->SetAnimator(animator);
+    return *helper;
 }
 
 void TemplateParts::AddPopUpAnimation(GameObject& root) {

@@ -20,6 +20,7 @@ class RectTransform;
 namespace ZRLocalisation::Localisation {
 class UITextWrapper;
 }
+class AnimatorHelper;
 
 namespace ZRCore::UI {
 
@@ -50,6 +51,8 @@ public:
     // An animator over the controller record with a UI animator that knows the states.
     static UIAnimator& AddAnimation(engine::GameObject& object, std::string_view controller,
                                     std::initializer_list<std::string_view> states);
+    // An animator over the controller record with an animator helper that plays its states.
+    static AnimatorHelper& AddAnimatorHelper(engine::GameObject& object, std::string_view controller);
     // The pop-ups' "Intro" and "Outro".
     static void AddPopUpAnimation(engine::GameObject& root);
     // A full-screen pop-up root over the dimmed backdrop that the pop-ups share, with their animation.

@@ -1,9 +1,10 @@
-#include "game/tools/NewToolUnlockedPopUpTemplate.h"
+#include "game/screens/popups/NewToolUnlockedPopUpTemplate.h"
 
 #include <string>
 
 #include "game/facade/Zarrow.h"
-#include "game/tools/NewToolUnlockedPopUp.h"
+#include "game/screens/popups/NewToolUnlockedPopUp.h"
+#include "game/screens/popups/ToolImagePlayback.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Image.h"
@@ -27,13 +28,20 @@ void BuildPopUp(GameObject& root) {
     AddText(panel, "Title", {0.05f, 0.85f}, {0.95f, 1.0f})
         .SetText(Zarrow::GetLocalisedText(NewToolUnlockedPopUpTemplate::TITLE_KEY));
     auto* icon = Parts::AddChild(panel, "Icon", {0.3f, 0.45f}, {0.7f, 0.85f}).AddComponent<engine::ui::Image>();
+    GameObject& animation = Parts::AddChild(panel, "Animation", {0.3f, 0.45f}, {0.7f, 0.85f});
+    auto* playback = animation.AddComponent<ToolImagePlayback>();
+    playback->SetParts(animation.AddComponent<engine::ui::Image>());
     auto& toolText = AddText(panel, "ToolName", {0.05f, 0.35f}, {0.95f, 0.45f});
     auto& descriptionText = AddText(panel, "Description", {0.05f, 0.2f}, {0.95f, 0.35f});
-    const auto noThanks = Parts::AddButton(panel, "NoThanksButton", {0.25f, 0.03f}, {0.75f, 0.15f});
+    const auto reward = Parts::AddButton(panel, "RewardButton", {0.25f, 0.1f}, {0.75f, 0.2f});
+    reward.label.SetText(Zarrow::GetLocalisedText(NewToolUnlockedPopUpTemplate::REWARD_KEY));
+    const auto noThanks = Parts::AddButton(panel, "NoThanksButton", {0.25f, 0.0f}, {0.75f, 0.09f});
     noThanks.label.SetText(Zarrow::GetLocalisedText(NewToolUnlockedPopUpTemplate::NO_THANKS_KEY));
+    noThanks.object.SetActive(false);
 
     auto* popUp = root.AddComponent<NewToolUnlockedPopUp>();
-    popUp->SetParts(icon, &toolText, &descriptionText);
+    popUp->SetParts({.icon = icon, .toolText = &toolText, .descriptionText = &descriptionText, .playback = playback});
+    popUp->SetRewardButton(reward.button);
     popUp->SetNoThanksButton(noThanks.button);
 }
 
