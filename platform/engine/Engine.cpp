@@ -49,8 +49,8 @@ double NextFrameSeconds() {
         return s_run.options.frameSeconds;
     }
     const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultWallClockFrameRate;
-    const auto frameEnd = s_run.lastFrameAt +
-                          std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / rate));
+    const auto frameEnd = s_run.lastFrameAt + std::chrono::duration_cast<SteadyClock::duration>(
+                                                  std::chrono::duration<double>(1.0 / rate));
     std::this_thread::sleep_until(frameEnd);
     const auto now = SteadyClock::now();
     const double elapsed = SecondsBetween(s_run.lastFrameAt, now);
