@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoundaryCase{"SceneBuilder",
                                  [] {
                                      SceneRegistry::Register("broken", [] { throw NotAnException{}; });
-                                     SceneManager::LoadScene("broken");
+                                     SceneManager::LoadScene("broken", LoadSceneMode::Additive);  // the counter stays
                                      return std::shared_ptr<void>();
                                  },
                                  "broken", "the scene's builder"},
