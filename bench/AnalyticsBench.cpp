@@ -38,13 +38,15 @@ std::atomic<std::size_t> g_allocations{0};
 }  // namespace
 
 // Every allocation of the process is counted; the array and aligned forms end here or in malloc.
-void* operator new(std::size_t size) {
+// Kept out of line, as a pair: a caller that inlined one would pair malloc or free with a call of
+// the other operator, which GCC reports as a mismatched allocation.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 

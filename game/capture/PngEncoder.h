@@ -1,5 +1,5 @@
 #pragma once
-// PNG files of 8-bit RGB images (colour type 2, no interlace), the pixels deflated through zlib.
+// PNG files of 8-bit RGB images (colour type 2, no interlace).
 
 #include <cstdint>
 #include <span>
@@ -9,8 +9,8 @@ class PngEncoder {
 public:
     PngEncoder() = delete;
 
-    // pixels: rows from the top, 3 bytes a pixel. Empty when the size is not above zero or does not
-    // match the pixels.
+    // pixels: rows from the top, 3 bytes a pixel. Empty when the size is not above zero, does not
+    // match the pixels, or holds 2 GiB or more of rows.
     [[nodiscard]] static std::vector<std::uint8_t> EncodeRgb(int width, int height,
                                                              std::span<const std::uint8_t> pixels);
 };

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -241,13 +242,8 @@ void Animator::Enter(Playback playback) {
 
 void Animator::RaiseEntered() {
     // A throwing handler is this component's fault: logged, and the other animators still run.
-    for (const std::string& state : std::exchange(m_entered, {})) {
-        try {
-            m_stateEntered.Invoke(state);
-        } catch (const std::exception& e) {
-            Debug::LogException(e, "stateEntered of '" + name() + "'");
-        }
-    }
+    for (const std::string& state : std::exchange(m_entered, {}))
+        Guarded(name(), "stateEntered", [&] { m_stateEntered.Invoke(state); });
 }
 
 void Animator::Ask(std::string_view call, std::string_view stateName, int layer, float normalizedTime,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Screen.h"
 #include "platform/os/Files.h"
 
@@ -24,6 +25,9 @@ struct AppState {
 };
 
 AppState s_app;
+
+// The owner named when one of the host's event handlers throws: the state is recorded all the same.
+constexpr std::string_view kApplication = "Application";
 
 }  // namespace
 
@@ -93,12 +97,12 @@ ZRCore::Event<>& Application::quitting() {
 // system, which decides what it reports.
 void Application::HostSetFocus(bool focused) {
     s_app.focused = focused;
-    focusChanged().Invoke(focused);
+    Guarded(kApplication, "a focus handler", [focused] { focusChanged().Invoke(focused); });
 }
 
 void Application::HostSetPause(bool paused) {
     s_app.paused = paused;
-    pauseChanged().Invoke(paused);
+    Guarded(kApplication, "a pause handler", [paused] { pauseChanged().Invoke(paused); });
 }
 
 void Application::HostStart() {
@@ -111,7 +115,7 @@ void Application::HostStart() {
 
 void Application::HostQuit() {
     if (std::exchange(s_app.quitDelivered, true)) return;
-    quitting().Invoke();
+    Guarded(kApplication, "a quitting handler", [] { quitting().Invoke(); });
     s_app.playing = false;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Http.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThread.h"
@@ -36,15 +36,8 @@ std::vector<std::function<void()>>& StartupHooks() {
     return hooks;
 }
 
-// Engine steps outside any component: a fault is logged and the frame goes on.
-template <typename Step>
-void Guarded(const char* what, Step&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, what);
-    }
-}
+// The owner named for engine steps outside any component, and for the hooks the game adds.
+constexpr std::string_view kEngine = "Engine";
 
 double SecondsBetween(SteadyClock::time_point from, SteadyClock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -75,7 +68,7 @@ void Engine::Start(const EngineOptions& options) {
     s_run.startedAt = s_run.lastFrameAt = SteadyClock::now();
     MainThread::Capture();
     Application::HostStart();
-    for (const auto& hook : StartupHooks()) Guarded("a start-up hook", hook);
+    for (const auto& hook : StartupHooks()) Guarded(kEngine, "a start-up hook", hook);
     if (!options.firstScene.empty()) {
         SceneManager::LoadScene(options.firstScene);
     } else if (!SceneRegistry::BuildList().empty()) {
@@ -90,21 +83,21 @@ void Engine::RunFrame() {
     detail::TimeDriver::BeginFrame(frameSeconds, s_run.realtime);
     Input::BeginFrame(Time::unscaledDeltaTime());
     MainThread::RunPosted();
-    Guarded("an HTTP completion handler", [] { Http::Poll(); });
-    Guarded("an early-update hook", [] { earlyUpdate().Invoke(); });
-    Guarded("loading scenes", [] { detail::SceneLoadQueue::ProcessPending(); });
+    Guarded(kEngine, "an HTTP completion handler", [] { Http::Poll(); });
+    Guarded(kEngine, "an early-update hook", [] { earlyUpdate().Invoke(); });
+    Guarded(kEngine, "loading scenes", [] { detail::SceneLoadQueue::ProcessPending(); });
     world.RunStarts();
     while (detail::TimeDriver::BeginFixedStep()) {
         world.RunFixedUpdates();
-        Guarded("a fixed-step hook", [] { fixedStep().Invoke(); });
+        Guarded(kEngine, "a fixed-step hook", [] { fixedStep().Invoke(); });
         world.routines().Resume(detail::RoutineScheduler::Pass::FixedUpdate);
         detail::TimeDriver::EndFixedStep();
     }
     world.RunUpdates();
     world.routines().Resume(detail::RoutineScheduler::Pass::Frame);
-    Guarded("an after-update hook", [] { afterUpdate().Invoke(); });
+    Guarded(kEngine, "an after-update hook", [] { afterUpdate().Invoke(); });
     world.RunLateUpdates();
-    Guarded("a render hook", [] { render().Invoke(); });
+    Guarded(kEngine, "a render hook", [] { render().Invoke(); });
     world.routines().Resume(detail::RoutineScheduler::Pass::EndOfFrame);
     world.EndFrame();
 }
@@ -121,7 +114,7 @@ void Engine::RunFor(float seconds) {
 void Engine::Stop() {
     auto& world = detail::World::Current();
     world.BroadcastQuit();
-    Guarded("the quitting event", [] { Application::HostQuit(); });
+    Application::HostQuit();
     detail::World::Reset();
     detail::SceneLoadQueue::Reset();
     Http::Reset();
@@ -132,12 +125,12 @@ void Engine::Stop() {
 bool Engine::IsRunning() noexcept { return s_run.running; }
 
 void Engine::SetFocus(bool hasFocus) {
-    Guarded("the focus event", [hasFocus] { Application::HostSetFocus(hasFocus); });
+    Application::HostSetFocus(hasFocus);
     detail::World::Current().BroadcastFocus(hasFocus);
 }
 
 void Engine::SetPause(bool paused) {
-    Guarded("the pause event", [paused] { Application::HostSetPause(paused); });
+    Application::HostSetPause(paused);
     detail::World::Current().BroadcastPause(paused);
 }
 

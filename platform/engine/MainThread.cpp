@@ -1,12 +1,12 @@
 #include "platform/engine/MainThread.h"
 
 #include <atomic>
-#include <exception>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 
 namespace engine {
 namespace {
@@ -20,16 +20,6 @@ std::vector<Job> s_posted;  // guarded by s_postedMutex
 // allocates nothing.
 std::vector<Job> s_batch;
 bool s_running = false;
-
-void RunGuarded(const Job& job) {
-    try {
-        job();
-    } catch (const std::exception& exception) {
-        Debug::LogException(exception, "a job posted to the main thread");
-    } catch (...) {
-        Debug::LogError("A job posted to the main thread threw something that is not an exception.");
-    }
-}
 
 }  // namespace
 
@@ -60,7 +50,7 @@ void MainThread::RunPosted() {
         s_batch.swap(s_posted);
     }
     s_running = true;
-    for (const Job& job : s_batch) RunGuarded(job);
+    for (const Job& job : s_batch) Guarded("MainThread", "a posted job", job);
     s_batch.clear();
     s_running = false;
 }

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Time.h"
@@ -56,11 +57,7 @@ void Load(const Request& request) {
     if (request.mode == LoadSceneMode::Single || Table().activeHandle() == 0) Table().SetActive(scene.handle);
     const int handle = scene.handle;
     world.BeginBuild(handle);
-    try {
-        (*SceneRegistry::Find(request.name))();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, "building scene '" + request.name + "'");
-    }
+    Guarded(request.name, "the scene's builder", *SceneRegistry::Find(request.name));
     world.EndBuild();
     SceneManager::sceneLoaded().Invoke(Scene(handle), request.mode);
 }
@@ -155,11 +152,7 @@ void SceneLoadQueue::ProcessPending() {
                 break;
             case Request::Kind::UnloadAssets: Resources::DropUnusedAssets(); break;
         }
-        try {
-            current.operation->Complete();
-        } catch (const std::exception& e) {
-            Debug::LogException(e, "a scene operation's completed event");
-        }
+        Guarded("SceneManager", "a scene operation's completed event", [&current] { current.operation->Complete(); });
     }
 }
 

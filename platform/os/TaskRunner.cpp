@@ -1,24 +1,11 @@
 #include "platform/os/TaskRunner.h"
 
-#include <exception>
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 
 namespace platform {
-namespace {
-
-void RunGuarded(const std::function<void()>& job) noexcept {
-    try {
-        job();
-    } catch (const std::exception& exception) {
-        engine::Debug::LogException(exception, "TaskRunner job");
-    } catch (...) {
-        engine::Debug::LogError("TaskRunner: a job threw something that is not a std::exception");
-    }
-}
-
-}  // namespace
 
 TaskRunner::TaskRunner(std::size_t threadCount) {
     if (threadCount == 0) {
@@ -68,7 +55,7 @@ void TaskRunner::Work() {
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
-        RunGuarded(job);
+        engine::Guarded("TaskRunner", "a job", job);
     }
 }
 

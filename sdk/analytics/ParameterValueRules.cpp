@@ -137,7 +137,12 @@ int ParameterValueRules::DecimalDigitCount(std::string_view text) {
     if (fraction.size() > MAX_FRACTION_DIGITS) {
         const bool roundUp = fraction[MAX_FRACTION_DIGITS] >= '5';  // halves away from zero
         fraction.resize(MAX_FRACTION_DIGITS);
+        // GCC 12 warns of an overlapping copy in the optimised insert, a known false positive of its
+        // -Wrestrict (GCC bug 105329); the inserted text is a literal.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         if (roundUp && !Increment(fraction) && !Increment(integerPart)) integerPart.insert(0, "1");
+#pragma GCC diagnostic pop
     }
     const std::size_t firstDigit = integerPart.find_first_not_of('0');
     integerPart = firstDigit == std::string::npos ? "0" : integerPart.substr(firstDigit);

@@ -89,17 +89,23 @@ void EventsQueue::RunActiveEvent() {
     try {
         running();
     } catch (const std::exception& exception) {
-        // Not thrown on: one broken pop-up must not hold the loading screen, so the queue moves to the next.
-        ReportFailure(exception);
-        if (m_activeEvent && *m_activeEvent == running) {
-            m_activeEvent.reset();
-            Trigger();
-        }
+        FailActiveEvent(running, exception.what());
+    } catch (...) {
+        FailActiveEvent(running, "an exception that is not a std::exception");
     }
 }
 
-void EventsQueue::ReportFailure(const std::exception& exception) {
-    Debugger::Error(ZRCore::Format("Events Queue Trigger failed with exception: {0}", exception.what()));
+void EventsQueue::FailActiveEvent(const Event& running, std::string_view message) {
+    // Not thrown on: one broken pop-up must not hold the loading screen, so the queue moves to the next.
+    ReportFailure(message);
+    if (m_activeEvent && *m_activeEvent == running) {
+        m_activeEvent.reset();
+        Trigger();
+    }
+}
+
+void EventsQueue::ReportFailure(std::string_view message) {
+    Debugger::Error(ZRCore::Format("Events Queue Trigger failed with exception: {0}", message));
     vendors::remoteconfig::CrashReporter::SetCustomKey("exception_type", "events_queue_trigger");
     Report(false);
 }

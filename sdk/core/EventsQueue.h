@@ -94,8 +94,10 @@ private:
 
     void OnLoadingStarted();
     void Trigger();
+    // The active event's callback runs contained: whatever it throws fails that event only.
     void RunActiveEvent();
-    void ReportFailure(const std::exception& exception);
+    void FailActiveEvent(const Event& running, std::string_view message);
+    void ReportFailure(std::string_view message);
     void Report(bool isInitialised);
 
     std::vector<std::string> m_eventsOrder;

@@ -1,18 +1,28 @@
 #include "tests/support/EngineTest.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
-#include "sdk/core/Umbrella.h"
 
 namespace zrtest {
+namespace {
+
+std::vector<std::function<void()>>& TearDownSteps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+}  // namespace
+
+void EngineTest::AddTearDownStep(std::function<void()> step) { TearDownSteps().push_back(std::move(step)); }
 
 void EngineTest::SetUp() { engine::Engine::Start(); }
 
 void EngineTest::TearDown() {
-    // The facade keeps the first service of each part it was handed, which the fixture is about to
-    // destroy: a later test in the same process would otherwise reach the freed one.
-    ZRCore::Umbrella::Withdraw();
+    for (const auto& step : TearDownSteps()) step();
     engine::Engine::Stop();
     engine::Time::SetTimeScale(1.0f);
     engine::SceneRegistry::Clear();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/AsyncOperation.h"
-#include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Time.h"
 
@@ -13,8 +13,8 @@ namespace {
 // Accumulated frame times land a hair short of an exact wait (60 frames of 1/60 s against 1 s).
 constexpr double kTimeTolerance = 1e-6;
 
-std::string RoutineContext(const RoutineState& state) {
-    return "routine of '" + (state.owner && state.owner->IsAlive() ? state.owner->name() : std::string("?")) + "'";
+std::string OwnerName(const RoutineState& state) {
+    return state.owner && state.owner->IsAlive() ? state.owner->name() : std::string("?");
 }
 }  // namespace
 
@@ -113,10 +113,8 @@ void RoutineScheduler::Resume(Pass pass) {
             RoutineState& state = *m_routines[i];
             if (state.stopped) continue;
             bool due = false;
-            try {
-                due = IsDue(state.wait, pass, passStart);
-            } catch (const std::exception& e) {
-                Debug::LogException(e, RoutineContext(state));
+            if (!Guarded([&state] { return OwnerName(state); }, "a routine's wait",
+                         [&] { due = IsDue(state.wait, pass, passStart); })) {
                 MarkStopped(state);
                 continue;
             }
@@ -156,15 +154,7 @@ bool RoutineScheduler::Step(RoutineState& state) {
     state.leaf.resume();
     --m_running;
     if (state.root.done()) {
-        if (const auto error = state.root.promise().error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                Debug::LogException(e, RoutineContext(state));
-            } catch (...) {
-                Debug::Write(LogType::Exception, "Unknown exception in " + RoutineContext(state));
-            }
-        }
+        if (const auto error = state.root.promise().error) ReportFault(OwnerName(state), "a routine", error);
         return false;
     }
     state.wait.pass = m_pass;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -87,16 +88,6 @@ int World::sceneForNewObjects() const {
 
 // --- lifecycle ---------------------------------------------------------------------------
 
-void World::Guard(const Component& component, const char* callback, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, std::string(callback) + " of '" + component.name() + "'");
-    } catch (...) {
-        Debug::Write(LogType::Exception, std::string("Unknown exception in ") + callback + " of '" + component.name() + "'");
-    }
-}
-
 void World::Wake(GameObject& object) {
     for (Component* component : ComponentsOf(object))
         if (component->IsAlive()) WakeComponent(*component);
@@ -106,12 +97,12 @@ void World::WakeComponent(Component& component) {
     auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
     if (!behaviour || behaviour->m_awoken) return;
     behaviour->m_awoken = true;
-    Guard(*behaviour, "Awake", [behaviour] { behaviour->Awake(); });
+    Guarded(behaviour->name(), "Awake", [behaviour] { behaviour->Awake(); });
     if (behaviour->IsAlive() && behaviour->isActiveAndEnabled()) Enable(*behaviour);
 }
 
 void World::Enable(MonoBehaviour& behaviour) {
-    Guard(behaviour, "OnEnable", [&behaviour] { behaviour.OnEnable(); });
+    Guarded(behaviour.name(), "OnEnable", [&behaviour] { behaviour.OnEnable(); });
     if (!behaviour.m_started && !behaviour.m_startQueued) {
         behaviour.m_startQueued = true;
         m_startQueue.push_back(&behaviour);
@@ -119,7 +110,7 @@ void World::Enable(MonoBehaviour& behaviour) {
 }
 
 void World::Disable(MonoBehaviour& behaviour) {
-    Guard(behaviour, "OnDisable", [&behaviour] { behaviour.OnDisable(); });
+    Guarded(behaviour.name(), "OnDisable", [&behaviour] { behaviour.OnDisable(); });
     m_routines.StopAll(behaviour);
 }
 
@@ -153,7 +144,7 @@ void World::RunStarts() {
         behaviour->m_startQueued = false;
         if (!behaviour->IsAlive() || behaviour->m_started || !behaviour->isActiveAndEnabled()) continue;
         behaviour->m_started = true;
-        Guard(*behaviour, "Start", [behaviour] { behaviour->Start(); });
+        Guarded(behaviour->name(), "Start", [behaviour] { behaviour->Start(); });
     }
 }
 
@@ -168,33 +159,33 @@ void World::ForEachRunnable(Call&& call) {
 }
 
 void World::RunFixedUpdates() {
-    ForEachRunnable([](MonoBehaviour& b) { Guard(b, "FixedUpdate", [&b] { b.FixedUpdate(); }); });
+    ForEachRunnable([](MonoBehaviour& b) { Guarded(b.name(), "FixedUpdate", [&b] { b.FixedUpdate(); }); });
 }
 
 void World::RunUpdates() {
-    ForEachRunnable([](MonoBehaviour& b) { Guard(b, "Update", [&b] { b.Update(); }); });
+    ForEachRunnable([](MonoBehaviour& b) { Guarded(b.name(), "Update", [&b] { b.Update(); }); });
 }
 
 void World::RunLateUpdates() {
-    ForEachRunnable([](MonoBehaviour& b) { Guard(b, "LateUpdate", [&b] { b.LateUpdate(); }); });
+    ForEachRunnable([](MonoBehaviour& b) { Guarded(b.name(), "LateUpdate", [&b] { b.LateUpdate(); }); });
 }
 
 void World::BroadcastFocus(bool hasFocus) {
     for (MonoBehaviour* b : std::vector<MonoBehaviour*>(m_behaviours))
         if (b->IsAlive() && b->m_awoken && b->isActiveAndEnabled())
-            Guard(*b, "OnApplicationFocus", [b, hasFocus] { b->OnApplicationFocus(hasFocus); });
+            Guarded(b->name(), "OnApplicationFocus", [b, hasFocus] { b->OnApplicationFocus(hasFocus); });
 }
 
 void World::BroadcastPause(bool paused) {
     for (MonoBehaviour* b : std::vector<MonoBehaviour*>(m_behaviours))
         if (b->IsAlive() && b->m_awoken && b->isActiveAndEnabled())
-            Guard(*b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
+            Guarded(b->name(), "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
 }
 
 void World::BroadcastQuit() {
     for (MonoBehaviour* b : std::vector<MonoBehaviour*>(m_behaviours))
         if (b->IsAlive() && b->m_awoken && b->isActiveAndEnabled())
-            Guard(*b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
+            Guarded(b->name(), "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
 }
 
 // --- destruction -------------------------------------------------------------------------
@@ -226,7 +217,7 @@ void World::DestroyObject(GameObject& object) {
         for (Component* component : ComponentsOf(*member)) {
             auto* behaviour = dynamic_cast<MonoBehaviour*>(component);
             if (behaviour && behaviour->IsAlive() && behaviour->m_awoken)
-                Guard(*behaviour, "OnDestroy", [behaviour] { behaviour->OnDestroy(); });
+                Guarded(behaviour->name(), "OnDestroy", [behaviour] { behaviour->OnDestroy(); });
         }
     }
     // Detach the subtree from its parent or its scene, then mark it dead; memory goes at the
@@ -257,7 +248,7 @@ void World::DestroyComponent(Component& component) {
     }
     if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) {
         if (behaviour->m_awoken && behaviour->isActiveAndEnabled()) Disable(*behaviour);
-        if (behaviour->m_awoken) Guard(*behaviour, "OnDestroy", [behaviour] { behaviour->OnDestroy(); });
+        if (behaviour->m_awoken) Guarded(behaviour->name(), "OnDestroy", [behaviour] { behaviour->OnDestroy(); });
         m_routines.StopAll(*behaviour);
     }
     component.Life()->alive = false;

@@ -76,9 +76,6 @@ public:
 
     [[nodiscard]] RoutineScheduler& routines() noexcept { return m_routines; }
 
-    // Runs one engine callback of a behaviour; an exception is logged with the object's name.
-    static void Guard(const Component& component, const char* callback, const std::function<void()>& call);
-
 private:
     void Wake(GameObject& object);
     void WakeComponent(Component& component);

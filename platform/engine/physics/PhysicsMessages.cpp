@@ -3,8 +3,8 @@
 #include <array>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/MonoBehaviour.h"
-#include "platform/engine/detail/World.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
 
@@ -26,7 +26,7 @@ void Deliver(Collider& self, const NamedMessage<Message>& named, const Argument&
         if (!object) continue;
         for (MonoBehaviour* behaviour : object->GetComponents<MonoBehaviour>())
             if (behaviour->IsAlive())
-                World::Guard(*behaviour, named.name, [&] { (behaviour->*named.message)(argument); });
+                Guarded(behaviour->name(), named.name, [&] { (behaviour->*named.message)(argument); });
     }
 }
 

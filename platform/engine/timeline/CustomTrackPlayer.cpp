@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/timeline/Guarded.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/timeline/TrackTypeRegistry.h"
 
 namespace engine::timeline::detail {
@@ -114,8 +114,9 @@ void CustomTrackPlayer::Send(PlayableNode& node, const char* name, StateCallback
 
 template <typename Callback>
 void CustomTrackPlayer::Guard(PlayableNode& node, const char* name, Callback&& callback) {
-    Guarded([&] { callback(*node.behaviour, Playable(node)); },
-            [&] { return fmt::format("{} of track '{}' on {}", name, m_track->name, m_owner); });
+    engine::Guarded(
+        m_owner, [&] { return fmt::format("{} of track '{}'", name, m_track->name); },
+        [&] { callback(*node.behaviour, Playable(node)); });
 }
 
 }  // namespace engine::timeline::detail

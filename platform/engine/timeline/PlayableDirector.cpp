@@ -9,8 +9,8 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/timeline/Guarded.h"
 #include "platform/engine/timeline/SignalReceiver.h"
 #include "platform/engine/timeline/TimelineGraph.h"
 
@@ -184,7 +184,8 @@ std::vector<detail::TimeSpan> PlayableDirector::Advance(double delta, bool first
 }
 
 void PlayableDirector::Raise(ZRCore::Event<PlayableDirector&>& event, const char* eventName) {
-    detail::Guarded([&] { event.Invoke(*this); }, [&] { return fmt::format("{} handler of {}", eventName, Owner()); });
+    Guarded([this] { return Owner(); }, [eventName] { return fmt::format("{} handler", eventName); },
+            [&] { event.Invoke(*this); });
 }
 
 std::string PlayableDirector::Owner() const { return fmt::format("PlayableDirector on '{}'", name()); }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Exceptions.h"
-#include "platform/engine/timeline/Guarded.h"
+#include "platform/engine/Guarded.h"
 
 namespace engine::timeline {
 
@@ -19,8 +19,8 @@ void SignalReceiver::OnNotify(std::string_view signal) {
     // A copy: a reaction may add reactions while the signal runs.
     const std::vector<Reaction> reactions = found->second;
     for (const Reaction& reaction : reactions)
-        detail::Guarded(reaction,
-                        [&] { return "reaction to signal '" + std::string(signal) + "' on '" + name() + "'"; });
+        Guarded(
+            name(), [&] { return "reaction to signal '" + std::string(signal) + "'"; }, reaction);
 }
 
 }  // namespace engine::timeline

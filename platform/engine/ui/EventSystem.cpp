@@ -6,6 +6,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/World.h"
@@ -113,7 +114,7 @@ void Send(GameObject* target, void (Handler::*receive)(const PointerEventData&),
     for (const HandlerOn<Handler>& entry : HandlersOn<Handler>(*target)) {
         if (!entry.component->IsAlive()) continue;
         Handler* handler = entry.handler;
-        detail::World::Guard(*entry.component, callback, [&] { (handler->*receive)(eventData); });
+        Guarded(entry.component->name(), callback, [&] { (handler->*receive)(eventData); });
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/detail/World.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -109,7 +109,7 @@ bool Inspector::Click(std::string_view pathOrLabel) {
     Button* button = target->button;
     const Vector2 centre = RectTransform::ScreenRectOf(*button->gameObject()).center();
     const PointerEventData eventData{-1, centre, centre};
-    detail::World::Guard(*button, "OnPointerClick", [button, &eventData] { button->OnPointerClick(eventData); });
+    Guarded(button->name(), "OnPointerClick", [button, &eventData] { button->OnPointerClick(eventData); });
     return true;
 }
 

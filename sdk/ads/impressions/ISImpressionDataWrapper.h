@@ -115,9 +115,14 @@ private:
         return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
     // This ad's representation as the one member named after the provider.
+    // GCC 12 warns of an overlapping copy in the optimised string concatenation, a known false
+    // positive of its -Wrestrict (GCC bug 105329); the strings are distinct.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     [[nodiscard]] std::string AloneJson() const {
         return "{" + Dump(std::string(MEDIATOR_NAME)) + ":" + GetJsonRepresentation() + "}";
     }
+#pragma GCC diagnostic pop
 };
 
 }  // namespace ZRAds::Ads

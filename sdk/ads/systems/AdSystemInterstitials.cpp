@@ -1,11 +1,10 @@
 #include "sdk/ads/systems/AdSystemInterstitials.h"
 
-#include <exception>
 #include <utility>
 
-#include "platform/engine/Debug.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/maths/Random.h"
 #include "sdk/ads/AdEvents.h"
 #include "sdk/ads/Interface/AdsInterface.h"
@@ -36,12 +35,7 @@ void Log(const std::string& text) { Debugger::Log(text, SharedSystems::ADS); }
 
 // The requester's fault must not stop the system: it is logged and the system goes on.
 void InvokeGuarded(const std::function<void()>& callback) {
-    if (!callback) return;
-    try {
-        callback();
-    } catch (const std::exception& exception) {
-        engine::Debug::LogException(exception, "the interstitial requester's callback");
-    }
+    if (callback) engine::Guarded("AdSystemInterstitials", "the requester's callback", callback);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "sdk/ads/systems/AdSystemNative.h"
 
-#include <exception>
 #include <utility>
 
-#include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "sdk/ads/AdEvents.h"
 #include "sdk/ads/Interface/AdsInterface.h"
 #include "sdk/ads/providers/AdsProviderNativeWaterfall.h"
@@ -118,12 +117,7 @@ engine::Routine AdSystemNative::LoadAfterDelay() {
 
 void AdSystemNative::CallNativeCallBack() {
     const std::function<void()> callback = std::exchange(m_adCallback, nullptr);
-    if (!callback) return;
-    try {
-        callback();
-    } catch (const std::exception& exception) {
-        engine::Debug::LogException(exception, "the native ad's callback");
-    }
+    if (callback) engine::Guarded("AdSystemNative", "the requester's callback", callback);
 }
 
 void AdSystemNative::UpdateProviderInUse() {

@@ -1,10 +1,9 @@
 #include "sdk/ads/systems/AdSystemRewardVideos.h"
 
-#include <exception>
 #include <memory>
 #include <utility>
 
-#include "platform/engine/Debug.h"
+#include "platform/engine/Guarded.h"
 #include "sdk/ads/AdEvents.h"
 #include "sdk/ads/Interface/AdsInterface.h"
 #include "sdk/ads/UI/ClearAdPopUp.h"
@@ -230,12 +229,7 @@ void AdSystemRewardVideos::CallRewardCallback(VideoResult result) {
 }
 
 void AdSystemRewardVideos::Invoke(const std::function<void(VideoResult)>& callback, VideoResult result) {
-    if (!callback) return;
-    try {
-        callback(result);
-    } catch (const std::exception& exception) {
-        engine::Debug::LogException(exception, "the rewarded video's callback");
-    }
+    if (callback) engine::Guarded("AdSystemRewardVideos", "the requester's callback", [&] { callback(result); });
 }
 
 void AdSystemRewardVideos::FailWithoutVideo() {
@@ -245,11 +239,7 @@ void AdSystemRewardVideos::FailWithoutVideo() {
 }
 
 void AdSystemRewardVideos::RunGameCode(const std::function<void()>& steps) {
-    try {
-        steps();
-    } catch (const std::exception& exception) {
-        Log(std::string("error in game code: - ") + exception.what());
-    }
+    engine::Guarded("AdSystemRewardVideos", "the game's reward handlers", steps);
 }
 
 void AdSystemRewardVideos::CountRewardWatched() {

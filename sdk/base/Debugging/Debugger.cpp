@@ -1,11 +1,11 @@
 #include "sdk/base/Debugging/Debugger.h"
 
-#include <exception>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Format.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Resources.h"
 #include "sdk/base/Debugging/DebuggerSettingsScriptable.h"
 #include "sdk/base/Debugging/SharedSystems.h"
@@ -36,13 +36,7 @@ void Write(Debugger::Severity severity, int systemId, std::string_view text) {
     const std::string line =
         ZRCore::Format("{0} {1} :: {2}", Debugger::GetSystem(systemId).name, SeverityName(severity), text);
     // A failing log must not take down the code that logged.
-    try {
-        Debugger::LineWritten().Invoke(line);
-    } catch (const std::exception& exception) {
-        engine::Debug::LogException(exception, "the crash reporter's log");
-    } catch (...) {
-        engine::Debug::LogError("The crash reporter's log threw something that is not an exception.");
-    }
+    engine::Guarded("Debugger", "a log line's handler", [&line] { Debugger::LineWritten().Invoke(line); });
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "sdk/base/Utils/ActionsDispatcher.h"
 
 #include <cstddef>
-#include <exception>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/MainThread.h"
 #include "platform/os/TaskRunner.h"
 
@@ -17,17 +17,6 @@ constexpr std::size_t INITIAL_CAPACITY = 8;
 platform::TaskRunner& ThreadPool() {
     static platform::TaskRunner pool;
     return pool;
-}
-
-// Logged and contained: one throwing action must not cost the rest of its batch.
-void RunGuarded(const ActionsDispatcher::Action& action) {
-    try {
-        action();
-    } catch (const std::exception& exception) {
-        engine::Debug::LogException(exception, "an action run by ActionsDispatcher");
-    } catch (...) {
-        engine::Debug::LogError("An action run by ActionsDispatcher threw something that is not an exception.");
-    }
 }
 
 }  // namespace
@@ -83,7 +72,8 @@ void ActionsDispatcher::Update() {
         m_actions.swap(s_backlog);
         s_queued.store(false, std::memory_order_relaxed);
     }
-    for (const Action& action : m_actions) RunGuarded(action);
+    // One throwing action must not cost the rest of its batch.
+    for (const Action& action : m_actions) engine::Guarded(name(), "an action", action);
     m_actions.clear();
 }
 

@@ -1,9 +1,18 @@
 #include "sdk/services/WebImage/ImageDecoder.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
+
+// A private copy of the reader, of PNG only: no other format is recognised, and no symbol clashes
+// with another user of the library. JPEG stays with the frame-header walk below: Debian 12's
+// reader overruns its Huffman table on a table segment whose code counts add up beyond 256, and a
+// download is untrusted input; the walk never reads a table.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
 
 namespace ZRCore::Utils {
 namespace {
@@ -12,13 +21,6 @@ struct Size {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
 };
-
-constexpr std::array<std::uint8_t, 8> PNG_SIGNATURE{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// Signature, then the first chunk: length, type "IHDR", width, height (big-endian).
-constexpr std::size_t PNG_WIDTH_AT = 16;
-constexpr std::size_t PNG_HEIGHT_AT = 20;
-constexpr std::array<std::uint8_t, 4> PNG_HEADER_TYPE{'I', 'H', 'D', 'R'};
-constexpr std::size_t PNG_HEADER_TYPE_AT = 12;
 
 constexpr std::uint8_t JPEG_MARK = 0xFF;
 constexpr std::uint8_t JPEG_START_OF_IMAGE = 0xD8;
@@ -31,11 +33,15 @@ constexpr std::uint8_t JPEG_START_OF_SCAN = 0xDA;
     return value;
 }
 
+// The header chunk only: the size, without decoding a pixel.
 [[nodiscard]] std::optional<Size> PngSize(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < PNG_HEIGHT_AT + 4 || !std::ranges::equal(bytes.first(PNG_SIGNATURE.size()), PNG_SIGNATURE) ||
-        !std::ranges::equal(bytes.subspan(PNG_HEADER_TYPE_AT, PNG_HEADER_TYPE.size()), PNG_HEADER_TYPE))
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels))
         return std::nullopt;
-    return Size{BigEndian(bytes, PNG_WIDTH_AT, 4), BigEndian(bytes, PNG_HEIGHT_AT, 4)};
+    return Size{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
 }
 
 // Markers without a length: start of image, TEM and the restart markers.

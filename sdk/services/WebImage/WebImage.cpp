@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Exceptions.h"
 #include "platform/engine/Format.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Http.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
@@ -62,13 +62,8 @@ void Log(const std::string& text) { Debugger::Log(text, SharedSystems::WEB_IMAGE
 
 // A caller's callback that throws is logged; the other waiters are still answered.
 template <typename Callback, typename Argument>
-void Call(std::string_view context, const Callback& callback, const Argument& argument) {
-    if (!callback) return;
-    try {
-        callback(argument);
-    } catch (const std::exception& e) {
-        Debugger::Error(std::string(context) + " (" + ExceptionTypeName(e) + "): " + e.what());
-    }
+void Call(std::string_view callbackName, const Callback& callback, const Argument& argument) {
+    if (callback) engine::Guarded("WebImage", callbackName, [&] { callback(argument); });
 }
 
 [[nodiscard]] bool IsFresh(const std::string& path) {
@@ -96,7 +91,7 @@ bool Join(const std::string& source, Waiter waiter) {
 }
 
 void Fail(const std::string& source, const std::string& error) {
-    for (const auto& waiter : Release(source)) Call("WebImage Error in failure callback", waiter.failed, error);
+    for (const auto& waiter : Release(source)) Call("a failure callback", waiter.failed, error);
 }
 
 void AddRequest(const std::string& cancelKey, std::uint64_t key, const OperationPtr& operation) {
@@ -125,8 +120,7 @@ void FinaliseTexture(const std::string& source, std::uint64_t key, const Texture
     Log("FinaliseTexture key: " + cancelKey + " url: " + source);
     s_cachedImages.insert_or_assign(key, CacheImage{texture, false, Now()});
     Log("FinaliseTexture successCallback key: " + cancelKey + " url: " + source);
-    for (const auto& waiter : Release(source))
-        Call("FinaliseTexture Error in success callback", waiter.success, ServerImage{texture, false});
+    for (const auto& waiter : Release(source)) Call("a success callback", waiter.success, ServerImage{texture, false});
 }
 
 engine::Routine WriteToDisk(std::string path, std::vector<std::uint8_t> bytes) {
@@ -187,7 +181,7 @@ engine::Routine AwaitDownload(std::string url, std::uint64_t key, std::string ca
         timer += engine::Time::deltaTime();
         const bool done = download->response.has_value();
         const float progress = done ? 1.0f : engine::Http::DownloadProgress(download->download);
-        Call("WebImage Error in progress callback", progressCallback, ProgressResponse{progress, done});
+        Call("a progress callback", progressCallback, ProgressResponse{progress, done});
         if (done) {
             Downloaded(url, key, cancelKey, download);
             co_return;
@@ -245,9 +239,9 @@ void WebImage::Request(const std::string& url, const SuccessCallback& successCal
     const TexturePtr texture = cached != s_cachedImages.end() ? cached->second.weakReference.lock() : nullptr;
     Log("WebImage::Request useMemoryCache: " + ZRCore::ToString(texture != nullptr));
     if (texture) {
-        Call("WebImage Error in progress callback", progressCallback, ProgressResponse{1.0f, true});
+        Call("a progress callback", progressCallback, ProgressResponse{1.0f, true});
         Log("WebImage::Request successCallback key: " + cancelKey + " url: " + url);
-        Call("WebImage::Request Error in success callback", successCallback, ServerImage{texture, true});
+        Call("a success callback", successCallback, ServerImage{texture, true});
         return;
     }
 

@@ -8,6 +8,13 @@
 
 #include "game/capture/PngEncoder.h"
 
+// An independent reader, to check that the pixels come back as they went in.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+
 namespace {
 
 struct Chunk {
@@ -48,15 +55,14 @@ TEST(PngEncoderTest, AnImageIsASignatureHeaderDeflatedRowsAndAnEnd) {
     EXPECT_EQ(chunks[2].type, "IEND");
     EXPECT_TRUE(chunks[2].data.empty());
 
-    std::vector<std::uint8_t> rows(2 * (1 + 3 * 3));
-    uLongf size = rows.size();
-    ASSERT_EQ(uncompress(rows.data(), &size, chunks[1].data.data(), chunks[1].data.size()), Z_OK);
-    ASSERT_EQ(size, rows.size());
-    std::vector<std::uint8_t> expected{0};
-    expected.insert(expected.end(), pixels.begin(), pixels.begin() + 9);
-    expected.push_back(0);
-    expected.insert(expected.end(), pixels.begin() + 9, pixels.end());
-    EXPECT_EQ(rows, expected);
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 0);
+    ASSERT_NE(decoded, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(std::vector<std::uint8_t>(decoded, decoded + pixels.size()), pixels);
+    EXPECT_EQ(channels, 3);
+    stbi_image_free(decoded);
 }
 
 TEST(PngEncoderTest, ASizeThatDoesNotFitThePixelsGivesNoImage) {

@@ -68,9 +68,10 @@ TEST(TaskRunnerTest, AThrowingJobIsLoggedAndItsWorkerGoesOn) {
 
     EXPECT_EQ(ranAfter, 1);
     const auto logged = exceptions.Lines();
-    ASSERT_EQ(logged.size(), 1u);
+    ASSERT_EQ(logged.size(), 2u);
     EXPECT_NE(logged[0].find("job fault"), std::string::npos) << logged[0];
-    EXPECT_EQ(errors.Lines().size(), 1u);
+    EXPECT_NE(logged[1].find("not a std::exception"), std::string::npos) << logged[1];
+    EXPECT_TRUE(errors.Lines().empty());
 }
 
 TEST(TaskRunnerTest, PostingAfterShutdownOrAnEmptyJobIsRefused) {

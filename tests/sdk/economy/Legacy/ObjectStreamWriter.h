@@ -21,7 +21,7 @@ struct StreamMember {
     std::string name;
     std::uint8_t type = 0;
     std::uint8_t primitive = 0;  // for type 0 (primitive)
-    std::string className;       // for types 3 (system class) and 4 (class)
+    std::string className{};     // for types 3 (system class) and 4 (class)
     std::int32_t library = 0;    // for type 4
 };
 
@@ -110,7 +110,7 @@ struct CachedDocument {
     std::string className;
     std::string objectType;
     std::map<std::string, std::int32_t> balances;
-    std::string playerID;  // inventories only
+    std::string playerID{};  // inventories only
 };
 
 // A whole cache, root id 1, documents keyed by their ids, in key order.
