@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "game/licence/FlavorTextLicense.h"
+#include "game/flavour/FlavorTextLicense.h"
 #include "game/modes/MinigameType.h"
 #include "game/patrol/PAInstructionSeverity.h"
 #include "game/patrol/PlayerChoice.h"

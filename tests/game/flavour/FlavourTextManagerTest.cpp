@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ui/FlavourTextManager.h"
+#include "game/flavour/FlavourTextManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/ResultsFlavourTextManager.h"
+#include "game/flavour/ResultsFlavourTextManager.h"
 
 #include <algorithm>
 #include <array>

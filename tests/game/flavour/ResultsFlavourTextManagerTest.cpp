@@ -6,9 +6,9 @@
 #include "game/drivers/Crime.h"
 #include "game/drivers/Driver.h"
 #include "game/drivers/DriverData.h"
+#include "game/flavour/ResultsFlavourTextManager.h"
 #include "game/flow/HandOverManager.h"
 #include "game/patrol/Car.h"
-#include "game/ui/ResultsFlavourTextManager.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/FlavourTextManager.h"
+#include "game/flavour/FlavourTextManager.h"
 
 #include "game/extensions/ListExtensions.h"
 
