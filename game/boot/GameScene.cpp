@@ -27,6 +27,7 @@
 #include "game/patrol/NumberPlateManager.h"
 #include "game/patrol/RandomDriverManager.h"
 #include "game/progression/ProgressionManager.h"
+#include "game/screens/interrogation/InterrogationGameScreenTemplate.h"
 #include "game/story/ChoiceButtonTemplates.h"
 #include "game/themes/SceneLighting.h"
 #include "game/themes/Skyline.h"
@@ -157,4 +158,5 @@ void GameScene::Register() {
     PoliceStoryScene::Register();
     ChoiceButtonTemplates::Register();
     NewToolUnlockedPopUpTemplate::Register();
+    InterrogationGameScreenTemplate::Register();
 }
