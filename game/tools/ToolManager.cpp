@@ -7,7 +7,7 @@
 
 #include "game/facade/Zarrow.h"
 #include "game/save/BucketGameplay.h"
-#include "game/tools/NewToolUnlockedPopUp.h"
+#include "game/screens/popups/NewToolUnlockedPopUp.h"
 #include "platform/engine/Ref.h"
 #include "sdk/services/Debugging/Debugger.h"
 #include "sdk/settings/VornaGameSettings.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/save/BucketGameplay.h"
-#include "game/tools/NewToolUnlockedPopUp.h"
+#include "game/screens/popups/NewToolUnlockedPopUp.h"
 #include "game/tools/ToolManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/tools/NewToolUnlockedPopUp.h"
-#include "game/tools/NewToolUnlockedPopUpTemplate.h"
+#include "game/screens/popups/NewToolUnlockedPopUp.h"
+#include "game/screens/popups/NewToolUnlockedPopUpTemplate.h"
 #include "game/tools/ToolScriptable.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"

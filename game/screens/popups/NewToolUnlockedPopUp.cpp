@@ -1,4 +1,4 @@
-#include "game/tools/NewToolUnlockedPopUp.h"
+#include "game/screens/popups/NewToolUnlockedPopUp.h"
 
 #include <utility>
 

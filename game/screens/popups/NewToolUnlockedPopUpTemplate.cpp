@@ -1,9 +1,9 @@
-#include "game/tools/NewToolUnlockedPopUpTemplate.h"
+#include "game/screens/popups/NewToolUnlockedPopUpTemplate.h"
 
 #include <string>
 
 #include "game/facade/Zarrow.h"
-#include "game/tools/NewToolUnlockedPopUp.h"
+#include "game/screens/popups/NewToolUnlockedPopUp.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Image.h"
