@@ -19,6 +19,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/core/UI/AnimatorHelper.h"
@@ -155,6 +156,7 @@ void BuildScreen(GameObject& root) {
     GameObject& decisions = Parts::AddChild(root, "DecisionButtons", {0.05f, 0.05f}, {0.95f, 0.2f});
     decisions.transform()->SetLocalScale(engine::Vector3(0.0f));
     parts.buttonGroup = decisions.AddComponent<ButtonGroupController>();
+    parts.buttonGroup->SetCanvasGroup(decisions.AddComponent<engine::ui::CanvasGroup>());
     parts.letGoButton = &AddButton(decisions, "LetGoButton", Keys::ActionButton_LetGo, {0.0f, 0.0f}, {0.32f, 1.0f});
     parts.ticketButton = &AddButton(decisions, "FineButton", Keys::ActionButton_Fine, {0.34f, 0.0f}, {0.66f, 1.0f});
     parts.arrestButton = &AddButton(decisions, "ArrestButton", Keys::ActionButton_Arrest, {0.68f, 0.0f}, {1.0f, 1.0f});

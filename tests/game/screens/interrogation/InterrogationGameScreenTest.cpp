@@ -195,9 +195,7 @@ TEST_F(InterrogationGameScreenTest, ARejectedBribeLeadsToTheDecisions) {
     ASSERT_TRUE(Interrogate(true));
     EXPECT_TRUE(Offered(TAKE_BRIBE));
     EXPECT_FALSE(Offered(NO_THANKS)) << "not before the wait";
-    Inspector::Click(ARREST);
-    RunFrames(1);
-    EXPECT_TRUE(m_choicesRaised.empty()) << "the decisions are not offered while the bribe is";
+    EXPECT_FALSE(Offered(ARREST)) << "the decisions are not offered while the bribe is";
     ASSERT_TRUE(zrtest::RunFramesUntil([] { return Offered(NO_THANKS); }));
 
     ASSERT_TRUE(Inspector::Click(NO_THANKS));
