@@ -140,7 +140,7 @@ protected:
             EXPECT_TRUE(zrtest::RunFramesUntil([] { return Offered(NO_THANKS); }));
             EXPECT_TRUE(engine::ui::Inspector::Click(NO_THANKS));
         }
-        EXPECT_TRUE(engine::ui::Inspector::Click(ARREST));
+        EXPECT_TRUE(engine::ui::Inspector::Click(ARREST)) << engine::ui::Inspector::Describe();
         return zrtest::RunFramesUntil([level] {
             return CurrentLevel() > level || (LevelManager::Instance()->GetCurrentStage() == MinigameType::PATROL &&
                                               !LevelManager::Instance()->IsRegistered(MinigameType::INTERROGATION));

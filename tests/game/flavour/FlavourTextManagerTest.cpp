@@ -14,8 +14,8 @@
 #include "game/flavour/FlavourTextManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/services/Localisation/TextManager.h"
-#include "tests/sdk/services/Localisation/LocalisationTables.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SdkLogCapture.h"
 #include "tests/support/TempAssetsFolder.h"
 
 namespace {
@@ -69,7 +69,8 @@ protected:
         texts["m_pullOverInstruction"]["politeInstructions"] = key("PolitePA", "Only");
         texts["m_pullOverInstruction"]["firmInstructions"] = nlohmann::json::array();
         m_assets.Write(std::string(FlavourTextManager::FLAVOUR_TEXTS) + ".json", texts.dump());
-        m_tables.Write("en", "en", 1, english.dump());
+        m_assets.Write("Configs/Localisation/Localisation_en.txt",
+                       nlohmann::json{{"locale", "en"}, {"version", 1}, {"text", english}}.dump());
         m_textManager.Initialise();
         ZRCore::Umbrella::InitialiseLocalisationUmbrella(&m_textManager);
     }
@@ -83,7 +84,7 @@ protected:
     }
 
     zrtest::TempAssetsFolder m_assets;
-    zrtest::LocalisationTables m_tables;
+    zrtest::SdkLogCapture m_sdkLog;
     ZRLocalisation::Localisation::TextManager m_textManager;
 };
 
@@ -152,7 +153,7 @@ TEST_F(FlavourTextManagerTest, AShortInstructionListStillAnswersEveryRequest) {
 TEST_F(FlavourTextManagerTest, MissingSetsAreLoggedAndAnswerTheMissingKeyText) {
     m_assets.Write(std::string(FlavourTextManager::FLAVOUR_TEXTS) + ".json", "not json");
     const FlavourTextManager* manager = FlavourTextManager::Instance();
-    EXPECT_TRUE(m_log.Contains("No flavour texts at 'Configs/FlavourTexts'"));
+    EXPECT_TRUE(m_sdkLog.Contains("No flavour texts at 'Configs/FlavourTexts'"));
     EXPECT_EQ(manager->GetFlavourText(MakeDriver({CrimeType::BAD}), PlayerChoice::ARREST, MinigameType::PATROL).text,
               "-KEY NOT FOUND-");
 }

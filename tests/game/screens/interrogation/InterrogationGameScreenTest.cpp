@@ -129,7 +129,7 @@ TEST_F(InterrogationGameScreenTest, TheDriverSpeaksAndEachDecisionIsAnsweredByIt
         EXPECT_EQ(TextAt("SpeechBubble/Text"), Zarrow::GetLocalisedText(std::string(CRIME_KEY)));
         EXPECT_FALSE(Offered(TAKE_BRIBE));
         EXPECT_FALSE(Offered(CHECK_LICENSE)) << "the shipped settings offer no licence check";
-        ASSERT_TRUE(Inspector::Click(c.button));
+        ASSERT_TRUE(Inspector::Click(c.button)) << Inspector::Describe();
         ASSERT_TRUE(zrtest::RunFramesUntil([this] { return !m_choicesRaised.empty(); }));
         EXPECT_EQ(m_choicesRaised, std::vector{c.choice});
         RunFor(0.5f);
