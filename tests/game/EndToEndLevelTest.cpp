@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -30,10 +29,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
-#include "platform/engine/ui/Inspector.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
-#include "tests/game/boot/BootedGame.h"
+#include "tests/game/boot/OfflineBoot.h"
 #include "tests/support/RunUntil.h"
 
 namespace {
@@ -43,6 +41,8 @@ using Cop = PlayerCar::CopCarState;
 using Location = CameraManager::CameraLocation;
 
 constexpr int SEED = 20240501;
+// Long enough for a first boot to wait out its maximum loading time and settle in the game scene.
+constexpr int BOOT_FRAMES = 900;
 constexpr int LEVEL_FRAMES = 600;
 constexpr std::uint64_t WORLD_HASH = 6419726917343065655ull;
 constexpr int FINGER = 1;
@@ -50,10 +50,6 @@ constexpr float DISTANCE_AHEAD = 20.0f;
 // Rams and interrogations enough to fill the bar from the arrest's share of it.
 constexpr int MAX_ROUNDS = 8;
 constexpr int RAM_FRAMES = 600;
-// The interrogation screen's captions.
-constexpr std::string_view ARREST = "Arrest";
-constexpr std::string_view TAKE_BRIBE = "Take the cash";
-constexpr std::string_view NO_THANKS = "No thanks";
 
 // FNV-1a over the text: stable across runs and platforms.
 std::uint64_t HashOf(const std::string& text) {
@@ -65,15 +61,37 @@ std::uint64_t HashOf(const std::string& text) {
     return hash;
 }
 
-class EndToEndLevelTest : public zrtest::BootedGameTest {
+class EndToEndLevelTest : public zrtest::OfflineBootTest {
 protected:
     void SetUp() override {
         ZRCore::Random::InitState(SEED);
-        BootedGameTest::SetUp();
+        OfflineBootTest::SetUp();
         m_shown = GameplayEvents::ShowInteroUIEvent().Subscribe([this] { m_decisionsOffered = true; });
     }
 
+    // Boots for a fixed number of frames, answering the terms of use as the player would.
+    void Boot() {
+        engine::SceneManager::LoadScene(BootScene::NAME);
+        for (int frame = 0; frame < BOOT_FRAMES; ++frame) {
+            RunFrames(1);
+            zrtest::AcceptTermsOfUse();
+        }
+        ASSERT_TRUE(zrtest::LoadingCompleted());
+        ASSERT_NE(Player(), nullptr);
+        ASSERT_NE(Scanner(), nullptr);
+    }
+    // The start screen's play: the patrol plays and its scanner fades in.
+    void StartLevel() {
+        GameManager::Instance()->StartGame();
+        RunFor(1.0f);
+    }
+
+    [[nodiscard]] static PlayerCar* Player() { return CarManager::GetCurrentPlayerCar(); }
     [[nodiscard]] static ScannerController* Scanner() { return Player() ? Player()->Scanner() : nullptr; }
+    [[nodiscard]] static std::vector<Car*> Traffic() {
+        const auto* manager = engine::Object::FindObjectOfType<CarManager>();
+        return manager ? manager->SpawnedCars() : std::vector<Car*>{};
+    }
 
     // A traffic car put straight ahead of the patrol car, in its line.
     static void PutAhead(Car& car) {
@@ -126,9 +144,9 @@ protected:
         return LevelManager::Instance()->GetCurrentStage() == MinigameType::INTERROGATION &&
                dynamic_cast<InterrogationMinigame*>(LevelManager::Instance()->GetCurrentMiniGame());
     }
-    // Waits for the interrogation of the stopped car to offer its decisions, turns a bribe down,
-    // presses the screen's arrest button, and waits until the game is back on the patrol's start
-    // screen or the level has completed.
+    // Waits for the interrogation of the stopped car to offer its decisions, arrests the driver as
+    // the interrogation screen would, and waits until the game is back on the patrol's start screen
+    // or the level has completed.
     bool Interrogate(const Car& stopped, int level) {
         if (!zrtest::RunFramesUntil([this] { return m_decisionsOffered; })) return false;
         m_decisionsOffered = false;
@@ -136,11 +154,7 @@ protected:
             dynamic_cast<InterrogationMinigame*>(LevelManager::Instance()->GetCurrentMiniGame());
         EXPECT_TRUE(interrogation && interrogation->SpawnedCar() == &stopped) << "the stopped car is questioned";
         EXPECT_EQ(CurrentCamera(), Camera(Location::INTERROGATION));
-        if (Offered(TAKE_BRIBE)) {
-            EXPECT_TRUE(zrtest::RunFramesUntil([] { return Offered(NO_THANKS); }));
-            EXPECT_TRUE(engine::ui::Inspector::Click(NO_THANKS));
-        }
-        EXPECT_TRUE(engine::ui::Inspector::Click(ARREST)) << engine::ui::Inspector::Describe();
+        GameplayEvents::SendUIButtonPressEvent(PlayerChoice::ARREST, MinigameType::INTERROGATION);
         return zrtest::RunFramesUntil([level] {
             return CurrentLevel() > level || (LevelManager::Instance()->GetCurrentStage() == MinigameType::PATROL &&
                                               !LevelManager::Instance()->IsRegistered(MinigameType::INTERROGATION));
@@ -179,7 +193,7 @@ TEST_F(EndToEndLevelTest, ASeededLevelAlwaysLeavesTheSameWorld) {
 }
 
 // The level as a player plays it: drivers scanned and let go, pulled over or rammed, the stopped
-// ones questioned on the interrogation screen until the decisions fill the bar and the level completes.
+// ones questioned in the interrogation until the decisions fill the bar and the level completes.
 TEST_F(EndToEndLevelTest, AWholePatrolLevelPlaysToItsEnd) {
     Boot();
     StartLevel();

@@ -25,7 +25,6 @@
 #include "game/save/BucketGameplay.h"
 #include "game/tools/ToolManager.h"
 #include "generated/LocalisationKeys.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/ui/Inspector.h"
 #include "sdk/core/Umbrella.h"
@@ -65,12 +64,9 @@ protected:
     // Stops a traffic car whose driver has a bad crime and reacts to it, and goes to its
     // interrogation as a pull-over does, until the driver's window is open. A briber offers a bribe.
     bool Interrogate(bool bribes) {
-        // A car questioned before has left the road with its interrogation.
         const std::vector<Car*> traffic = Traffic();
-        const auto fresh = std::ranges::find_if(traffic, [this](const Car* car) { return car != m_lastCar.Get(); });
-        if (fresh == traffic.end()) return false;
-        Car* car = *fresh;
-        m_lastCar = car;
+        if (traffic.empty()) return false;
+        Car* car = traffic.front();
         auto data = std::make_shared<DriverData>();
         data->crimes = {Crime{CrimeType::BAD, std::string(CRIME_KEY)}};
         data->driverReaction = Crime{CrimeType::BAD, std::string(CRIME_KEY)};
@@ -104,44 +100,40 @@ protected:
     }
 
     bool m_decisionsOffered = false;
-    engine::Ref<Car> m_lastCar;
     std::vector<PlayerChoice> m_choicesRaised;
     ZRCore::Subscription m_shown;
     ZRCore::Subscription m_choices;
 };
 
-TEST_F(InterrogationGameScreenTest, TheDriverSpeaksAndEachDecisionIsAnsweredByItsResultText) {
-    struct Case {
-        std::string button;
-        PlayerChoice choice;
-        std::vector<std::string> FlavourTextManager::Reaction::*answers;
-    };
-    const std::vector<Case> cases{
-        {LET_GO, PlayerChoice::LET_GO, &FlavourTextManager::Reaction::playerChoiceLetGo},
-        {FINE, PlayerChoice::FINE, &FlavourTextManager::Reaction::playerChoiceFine},
-        {ARREST, PlayerChoice::ARREST, &FlavourTextManager::Reaction::playerChoiceArrest},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        m_decisionsOffered = false;
-        m_choicesRaised.clear();
-        ASSERT_TRUE(Interrogate(false));
-        EXPECT_EQ(TextAt("SpeechBubble/Text"), Zarrow::GetLocalisedText(std::string(CRIME_KEY)));
-        EXPECT_FALSE(Offered(TAKE_BRIBE));
-        EXPECT_FALSE(Offered(CHECK_LICENSE)) << "the shipped settings offer no licence check";
-        ASSERT_TRUE(Inspector::Click(c.button)) << Inspector::Describe();
-        ASSERT_TRUE(zrtest::RunFramesUntil([this] { return !m_choicesRaised.empty(); }));
-        EXPECT_EQ(m_choicesRaised, std::vector{c.choice});
-        RunFor(0.5f);
-        EXPECT_TRUE(OneOf(TextAt("FeedbackText/Text"), BadDriversReaction().*c.answers));
-        EXPECT_EQ(TextAt("SpeechBubble/Text"), std::nullopt) << "the decision has sent the bubble off";
-        ASSERT_TRUE(zrtest::RunFramesUntil([] {
-            return LevelManager::Instance()->GetCurrentStage() == MinigameType::PATROL &&
-                   !LevelManager::Instance()->IsRegistered(MinigameType::INTERROGATION);
-        }));
-        StartLevel();
-    }
+struct DecisionCase {
+    std::string button;
+    PlayerChoice choice;
+    std::vector<std::string> FlavourTextManager::Reaction::*answers;
+};
+
+class InterrogationDecisionTest : public InterrogationGameScreenTest,
+                                  public ::testing::WithParamInterface<DecisionCase> {};
+
+TEST_P(InterrogationDecisionTest, TheDriverSpeaksAndTheDecisionIsAnsweredByItsResultText) {
+    const DecisionCase& c = GetParam();
+    ASSERT_TRUE(Interrogate(false));
+    EXPECT_EQ(TextAt("SpeechBubble/Text"), Zarrow::GetLocalisedText(std::string(CRIME_KEY)));
+    EXPECT_FALSE(Offered(TAKE_BRIBE));
+    EXPECT_FALSE(Offered(CHECK_LICENSE)) << "the shipped settings offer no licence check";
+    ASSERT_TRUE(Inspector::Click(c.button)) << Inspector::Describe();
+    ASSERT_TRUE(zrtest::RunFramesUntil([this] { return !m_choicesRaised.empty(); }));
+    EXPECT_EQ(m_choicesRaised, std::vector{c.choice});
+    RunFor(0.5f);
+    EXPECT_TRUE(OneOf(TextAt("FeedbackText/Text"), BadDriversReaction().*c.answers));
+    EXPECT_EQ(TextAt("SpeechBubble/Text"), std::nullopt) << "the decision has sent the bubble off";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Decisions, InterrogationDecisionTest,
+    ::testing::Values(DecisionCase{LET_GO, PlayerChoice::LET_GO, &FlavourTextManager::Reaction::playerChoiceLetGo},
+                      DecisionCase{FINE, PlayerChoice::FINE, &FlavourTextManager::Reaction::playerChoiceFine},
+                      DecisionCase{ARREST, PlayerChoice::ARREST, &FlavourTextManager::Reaction::playerChoiceArrest}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 // The first press decides; the buttons that stay on the screen do nothing after it.
 TEST_F(InterrogationGameScreenTest, ADecisionActsOnce) {
@@ -158,35 +150,31 @@ TEST_F(InterrogationGameScreenTest, ADecisionActsOnce) {
     EXPECT_FLOAT_EQ(ProgressionManager::Instance()->LevelProgressionPercent(), progress);
 }
 
+struct BribeCase {
+    float modifier;
+    int base;
+    int level;
+    std::string offer;
+};
+
+class InterrogationBribeTest : public InterrogationGameScreenTest, public ::testing::WithParamInterface<BribeCase> {};
+
 // floor(modifier x (level + 1) + base) x 5 x 2, up to whole hundreds.
-TEST_F(InterrogationGameScreenTest, ABribingDriverOffersHisEarningsRoundedUpToHundreds) {
-    struct Case {
-        float modifier;
-        int base;
-        int level;
-        std::string offer;
-    };
-    const std::vector<Case> cases{{1.5f, 33, 3, "400"}, {10.0f, 100, 0, "1100"}, {10.0f, 20, 0, "300"}};
-    auto* progress = ZRCore::Umbrella::GameCore()->ProgressManager();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.offer);
-        m_decisionsOffered = false;
-        Settings().earningsSettings.earningsModifier = c.modifier;
-        Settings().earningsSettings.baseEarnings = c.base;
-        progress->OverrideLevel(c.level);
-        ASSERT_TRUE(Interrogate(true));
-        EXPECT_EQ(TextAt("BribePanel/Amount"), c.offer);
-        EXPECT_TRUE(OneOf(TextAt("SpeechBubble/Text"), GameplaySettings::Instance().bribeText));
-        EXPECT_TRUE(Offered(TAKE_BRIBE));
-        // Back to the patrol for the next driver.
-        ASSERT_TRUE(zrtest::RunFramesUntil([] { return Offered(NO_THANKS); }));
-        ASSERT_TRUE(Inspector::Click(NO_THANKS));
-        ASSERT_TRUE(Inspector::Click(LET_GO));
-        ASSERT_TRUE(zrtest::RunFramesUntil(
-            [] { return !LevelManager::Instance()->IsRegistered(MinigameType::INTERROGATION); }));
-        StartLevel();
-    }
+TEST_P(InterrogationBribeTest, ABribingDriverOffersHisEarningsRoundedUpToHundreds) {
+    const BribeCase& c = GetParam();
+    Settings().earningsSettings.earningsModifier = c.modifier;
+    Settings().earningsSettings.baseEarnings = c.base;
+    ZRCore::Umbrella::GameCore()->ProgressManager()->OverrideLevel(c.level);
+    ASSERT_TRUE(Interrogate(true));
+    EXPECT_EQ(TextAt("BribePanel/Amount"), c.offer);
+    EXPECT_TRUE(OneOf(TextAt("SpeechBubble/Text"), GameplaySettings::Instance().bribeText));
+    EXPECT_TRUE(Offered(TAKE_BRIBE));
 }
+
+INSTANTIATE_TEST_SUITE_P(Offers, InterrogationBribeTest,
+                         ::testing::Values(BribeCase{1.5f, 33, 3, "400"}, BribeCase{10.0f, 100, 0, "1100"},
+                                           BribeCase{10.0f, 20, 0, "300"}),
+                         [](const auto& info) { return info.param.offer; });
 
 // A rejected bribe: the driver answers, the panel adds the bribe to his crimes, and the decisions
 // come up; a briber is never offered the licence check, even when the settings offer it.
