@@ -29,6 +29,7 @@
 #include "game/patrol/drivers/NumberPlateManager.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/progression/ProgressionManager.h"
+#include "game/screens/interrogation/InterrogationGameScreenTemplate.h"
 #include "game/screens/patrol/PatrolGameScreenTemplate.h"
 #include "game/screens/popups/NewToolUnlockedPopUpTemplate.h"
 #include "game/screens/popups/PopUpFadeTransitionTemplates.h"
@@ -181,4 +182,5 @@ void GameScene::Register() {
     StartScreenVariantTemplate::Register();
     ShellScreenTemplates::Register();
     PatrolGameScreenTemplate::Register();
+    InterrogationGameScreenTemplate::Register();
 }

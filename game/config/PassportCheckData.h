@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/config/FlavorTextData.h"
+#include "game/flavour/FlavorTextData.h"
 #include "game/modes/MinigameData.h"
 #include "platform/engine/records/Reflection.h"
 #include "platform/engine/records/ResourceRef.h"

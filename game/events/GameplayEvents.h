@@ -15,7 +15,7 @@
 #include "game/common/PAInstructionSeverity.h"
 #include "game/common/PlayerChoice.h"
 #include "game/common/Stage.h"
-#include "game/licence/FlavorTextLicense.h"
+#include "game/flavour/FlavorTextLicense.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/maths/MathTypes.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/events/GameplayEvents.h"
 #include "game/facade/Zarrow.h"
-#include "game/ui/FlavourTextManager.h"
+#include "game/flavour/FlavourTextManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/TextMesh.h"
 #include "sdk/core/UI/AnimatorHelper.h"

@@ -3,11 +3,11 @@
 #include <cstddef>
 
 #include "game/events/GameplayEvents.h"
+#include "game/flavour/ResultsFlavourTextManager.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/PoliceStoryLevelData.h"
 #include "game/save/BucketGameplay.h"
-#include "game/ui/ResultsFlavourTextManager.h"
 #include "sdk/base/Debugging/Debugger.h"
 #include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/economy/Events/GameCoreEvents.h"

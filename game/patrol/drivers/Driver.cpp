@@ -55,6 +55,12 @@ int Driver::NumOfCrimesInCategory(CrimeType type) const {
         std::count_if(m_crimes->begin(), m_crimes->end(), [type](const Crime& crime) { return crime.crimeType == type; }));
 }
 
+CrimeType Driver::HighestCrime() const {
+    CrimeType highest = CrimeType::GOOD;
+    for (const Crime& crime : *m_crimes) highest = std::max(highest, crime.crimeType);
+    return highest;
+}
+
 void Driver::CheckBribe() {
     // The first crime decides; a driver authored without one has nothing to buy off.
     if (m_crimes->empty() || m_crimes->front().crimeType == CrimeType::GOOD || !ToolManager::HasToolUnlocked(ToolManager::ARREST)) return;

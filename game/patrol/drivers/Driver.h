@@ -36,6 +36,8 @@ public:
     [[nodiscard]] DriverData::SpecialDrivers specialDriver() const noexcept { return m_specialDriver; }
 
     [[nodiscard]] int NumOfCrimesInCategory(CrimeType type) const;
+    // The worst type among the crimes; GOOD for a driver with none.
+    [[nodiscard]] CrimeType HighestCrime() const;
     // Once the arrest tool is unlocked, every so many stopped suspects whose first crime is bad or
     // neutral offer a bribe, counted across runs.
     void CheckBribe();

@@ -13,10 +13,14 @@ namespace {
 using ZRLocalisation::Localisation::LocalisationManager;
 
 // The fields of the game's records that hold localisation keys rather than texts.
-constexpr std::array<std::string_view, 12> KEY_FIELDS = {
-    "crimeDescriptionKey",     "dispatchTextLocalisedKey", "caseSolvedLocalisedKey", "passBtnTextLocalisedKey",
-    "failBtnTxtLocalisedKey",  "failTextLocalisedKey",     "displayText",            "bribeText",
-    "rejectedBribeText",       "introKeys",                "unlockTextKey",          "priceFormat"};
+constexpr std::array<std::string_view, 25> KEY_FIELDS = {
+    "crimeDescriptionKey",     "dispatchTextLocalisedKey", "caseSolvedLocalisedKey",  "passBtnTextLocalisedKey",
+    "failBtnTxtLocalisedKey",  "failTextLocalisedKey",     "displayText",             "bribeText",
+    "rejectedBribeText",       "introKeys",                "unlockTextKey",           "priceFormat",
+    "playerChoiceLetGoPatrol", "playerChoiceLetGo",        "playerChoiceFine",        "playerChoiceArrest",
+    "politeInstructions",      "firmInstructions",         "threateningInstructions", "m_bribeFlavourTexts",
+    "m_ramBadFlavourText",     "m_ramNeutralFlavourText",  "m_ramGoodFlavourText",    "localisationKeys",
+    "flavourTextList"};
 
 }  // namespace
 

@@ -25,6 +25,8 @@
 #include "game/config/GameplaySettings.h"
 #include "game/cosmetics/ProjectObjectCustomisationItemData.h"
 #include "game/facade/Zarrow.h"
+#include "game/flavour/FlavourTextManager.h"
+#include "game/flavour/ResultsFlavourTextManager.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/HalvornLevelData.h"
 #include "game/levels/LevelData.h"
@@ -154,6 +156,9 @@ const std::vector<RecordPlace>& RecordPlaces() {
         {"Characters/", AuditRecord<CharacterData>},
         {DriverRoster::PATH, AuditRecord<DriverRoster>},
         {"Configs/GameplaySettings", AuditRecord<GameplaySettings>},
+        {FlavourTextManager::FLAVOUR_TEXTS, AuditRecord<FlavourTextManager::FlavourTexts>},
+        {ResultsFlavourTextManager::RESULTS_FLAVOUR_TEXTS, AuditRecord<ResultsFlavourTextManager::ResultsFlavourTexts>},
+        {"Emojis/", AuditRecord<engine::Sprite>},
         {"Config/AssetsConfig", AuditRecord<AssetsConfig>},
         {DesignSettings::PATH, AuditRecord<DesignSettings>},
         {"FirebaseConfigs/Levels/LevelOrder", AuditRecord<ZRFirebase::LevelOrder>},
@@ -449,6 +454,51 @@ TEST_F(ContentTest, TheShippedSettingsAreOnesTheGameCanPlayWith) {
         if (patrol->playerStartLane < 0 || patrol->playerStartLane >= static_cast<int>(patrol->amountOfLanes))
             findings.Add(path + ": playerStartLane is not one of its lanes");
     }
+    EXPECT_TRUE(findings.Empty()) << findings.Report();
+}
+
+// Every decision about every kind of driver has something to say, and every share of the best
+// score, from 0 to all of it, finds a result entry.
+TEST_F(ContentTest, EveryDecisionHasAFlavourTextAndEveryScoreAResult) {
+    const auto texts = engine::Resources::Load<FlavourTextManager::FlavourTexts>(FlavourTextManager::FLAVOUR_TEXTS);
+    const auto results = engine::Resources::Load<ResultsFlavourTextManager::ResultsFlavourTexts>(
+        ResultsFlavourTextManager::RESULTS_FLAVOUR_TEXTS);
+    ASSERT_NE(texts, nullptr);
+    ASSERT_NE(results, nullptr);
+    Findings findings;
+    const auto filled = [&findings](const std::string& name, const std::vector<std::string>& keys) {
+        if (keys.empty()) findings.Add(std::string(FlavourTextManager::FLAVOUR_TEXTS) + ": " + name + " is empty");
+    };
+    for (const auto& [offenseName, offense] : {std::pair{"m_offenseGood", &texts->m_offenseGood},
+                                               std::pair{"m_offenseNeutral", &texts->m_offenseNeutral},
+                                               std::pair{"m_offenseBad", &texts->m_offenseBad}}) {
+        for (const auto& [reactionName, reaction] :
+             {std::pair{"m_driverReactionGood", &offense->m_driverReactionGood},
+              std::pair{"m_driverReactionNeutral", &offense->m_driverReactionNeutral},
+              std::pair{"m_driverReactionBad", &offense->m_driverReactionBad}}) {
+            const std::string where = std::string(offenseName) + "." + reactionName + ".";
+            filled(where + "playerChoiceLetGoPatrol", reaction->playerChoiceLetGoPatrol);
+            filled(where + "playerChoiceLetGo", reaction->playerChoiceLetGo);
+            filled(where + "playerChoiceFine", reaction->playerChoiceFine);
+            filled(where + "playerChoiceArrest", reaction->playerChoiceArrest);
+        }
+    }
+    filled("politeInstructions", texts->m_pullOverInstruction.politeInstructions);
+    filled("firmInstructions", texts->m_pullOverInstruction.firmInstructions);
+    filled("threateningInstructions", texts->m_pullOverInstruction.threateningInstructions);
+    filled("m_bribeFlavourTexts", texts->m_bribeFlavourTexts);
+    filled("m_ramBadFlavourText", texts->m_ramBadFlavourText);
+    filled("m_ramNeutralFlavourText", texts->m_ramNeutralFlavourText);
+    filled("m_ramGoodFlavourText", texts->m_ramGoodFlavourText);
+
+    const auto& entries = results->m_flavourText;
+    const std::string resultsPath(ResultsFlavourTextManager::RESULTS_FLAVOUR_TEXTS);
+    if (!std::ranges::is_sorted(entries, {}, &ResultsFlavourTextManager::FlavourTextStruct::maxValue))
+        findings.Add(resultsPath + ": the entries are not in ascending order of maxValue");
+    if (entries.empty() || entries.front().maxValue < 0.0f || entries.back().maxValue < 1.0f)
+        findings.Add(resultsPath + ": the entries do not cover every share from 0 to 1");
+    for (const auto& entry : entries)
+        if (entry.localisationKeys.empty()) findings.Add(resultsPath + ": " + entry.analyticsString + " has no text");
     EXPECT_TRUE(findings.Empty()) << findings.Report();
 }
 

@@ -11,6 +11,7 @@
 
 #include "game/events/GameplayEvents.h"
 #include "game/facade/AdLocations.h"
+#include "game/flavour/ResultsFlavourTextManager.h"
 #include "game/modes/interrogation/InterrogationMinigame.h"
 #include "game/modes/interrogation/InterrogationScene.h"
 #include "game/patrol/Car.h"
@@ -22,7 +23,6 @@
 #include "game/patrol/drivers/Crime.h"
 #include "game/patrol/drivers/DriverData.h"
 #include "game/progression/ProgressionManager.h"
-#include "game/ui/ResultsFlavourTextManager.h"
 #include "kit/Outlines/MeshOutline.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/physics/Rigidbody.h"

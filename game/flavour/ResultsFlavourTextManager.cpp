@@ -1,4 +1,4 @@
-#include "game/ui/ResultsFlavourTextManager.h"
+#include "game/flavour/ResultsFlavourTextManager.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +14,8 @@
 #include "game/patrol/drivers/CrimeType.h"
 #include "game/patrol/drivers/Driver.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
+#include "sdk/base/Debugging/Debugger.h"
 
 namespace {
 
@@ -38,10 +40,7 @@ std::optional<CrimeType> RightFor(PlayerChoice choice) {
 int WorstCrimeOfHandedOverDriver() {
     const Car* car = HandOverManager::Exist() ? HandOverManager::Instance()->StoredCar() : nullptr;
     const Driver* driver = car ? car->CarDriver() : nullptr;
-    int worst = static_cast<int>(CrimeType::GOOD);
-    if (!driver) return worst;
-    for (const Crime& crime : driver->crimes()) worst = std::max(worst, static_cast<int>(crime.crimeType));
-    return worst;
+    return static_cast<int>(driver ? driver->HighestCrime() : CrimeType::GOOD);
 }
 
 std::string_view NameOf(PlayerChoice choice) {
@@ -53,6 +52,15 @@ std::string_view NameOf(PlayerChoice choice) {
 
 }  // namespace
 
+void ResultsFlavourTextManager::Init() {
+    if (const auto texts = engine::Resources::Load<ResultsFlavourTexts>(RESULTS_FLAVOUR_TEXTS))
+        m_texts = *texts;
+    else
+        ZRCore::Debugging::Debugger::Error(
+            "No result texts at '" + std::string(RESULTS_FLAVOUR_TEXTS) + "': every level ends without a result text.",
+            this);
+}
+
 void ResultsFlavourTextManager::ClearDecisions() noexcept {
     m_amountOfDecisions = 0;
     m_currentScore = 0.0f;
@@ -60,16 +68,27 @@ void ResultsFlavourTextManager::ClearDecisions() noexcept {
 
 void ResultsFlavourTextManager::CompletedPoliceStoryStage() noexcept {
     ++m_amountOfDecisions;
-    m_currentScore += m_goodDecision;
+    m_currentScore += m_texts.m_goodDecision;
 }
 
 void ResultsFlavourTextManager::RecordDecision(PlayerChoice choice) {
     ++m_amountOfDecisions;
     if (choice == PlayerChoice::BRIBE) {
-        m_currentScore += m_goodDecision;
+        m_currentScore += m_texts.m_goodDecision;
     } else if (const std::optional<CrimeType> rightFor = RightFor(choice)) {
         const int distance = std::abs(WorstCrimeOfHandedOverDriver() - static_cast<int>(*rightFor));
-        m_currentScore += distance == 0 ? m_goodDecision : distance == 1 ? m_neutralDecision : m_badDecision;
+        m_currentScore += distance == 0   ? m_texts.m_goodDecision
+                          : distance == 1 ? m_texts.m_neutralDecision
+                                          : m_texts.m_badDecision;
     }
     engine::Debug::Log(fmt::format("Decision recorded: {}, new score: {}", NameOf(choice), m_currentScore));
+}
+
+ResultsFlavourTextManager::FlavourTextStruct ResultsFlavourTextManager::GetFlavourTextStructForResult() const {
+    // Without a decision the share is not a number, and no entry is chosen.
+    if (m_amountOfDecisions == 0) return {};
+    const float ratio = m_currentScore / (m_texts.m_goodDecision * static_cast<float>(m_amountOfDecisions));
+    const auto entry = std::ranges::find_if(m_texts.m_flavourText,
+                                            [ratio](const FlavourTextStruct& each) { return each.maxValue >= ratio; });
+    return entry == m_texts.m_flavourText.end() ? FlavourTextStruct{} : *entry;
 }

@@ -1,16 +1,18 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/flavour/ResultsFlavourTextManager.h"
 #include "game/patrol/Car.h"
 #include "game/patrol/HandOverManager.h"
 #include "game/patrol/drivers/Crime.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/DriverData.h"
-#include "game/ui/ResultsFlavourTextManager.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempAssetsFolder.h"
 
 namespace {
 
@@ -71,6 +73,41 @@ TEST_F(ResultsFlavourTextManagerTest, EveryDecisionCountsAndClearingStartsTheLev
     results->ClearDecisions();
     EXPECT_EQ(results->AmountOfDecisions(), 0);
     EXPECT_FLOAT_EQ(results->CurrentScore(), 0.0f);
+}
+
+// The share of the best score picks the first entry that reaches it, the entries written as
+// authored, in ascending order.
+TEST_F(ResultsFlavourTextManagerTest, TheShareOfTheBestScoreChoosesTheFirstEntryThatReachesIt) {
+    const zrtest::TempAssetsFolder assets;
+    assets.Write(std::string(ResultsFlavourTextManager::RESULTS_FLAVOUR_TEXTS) + ".json", R"({"m_flavourText": [
+        {"localisationKeys": ["Results.Bad1"], "maxValue": 0.25, "analyticsString": "bad"},
+        {"localisationKeys": ["Results.Neutral1"], "maxValue": 0.5, "analyticsString": "neutral"},
+        {"localisationKeys": ["Results.Good1"], "emoji": "Emojis/Good", "maxValue": 0.75, "analyticsString": "good"}]})");
+    ResultsFlavourTextManager* results = ResultsFlavourTextManager::Instance();
+    const auto resultAfter = [results](const std::vector<PlayerChoice>& choices) {
+        results->ClearDecisions();
+        for (const PlayerChoice choice : choices) results->RecordDecision(choice);
+        return results->GetFlavourTextStructForResult().analyticsString;
+    };
+    HandOver({CrimeType::GOOD});
+    EXPECT_EQ(resultAfter({PlayerChoice::ARREST}), "bad") << "a share of 0";
+    EXPECT_EQ(resultAfter({PlayerChoice::LET_GO, PlayerChoice::ARREST}), "neutral") << "a share of 0.5 reaches 0.5";
+    EXPECT_EQ(resultAfter({PlayerChoice::LET_GO, PlayerChoice::LET_GO, PlayerChoice::FINE}), "")
+        << "a share of 5/6 is beyond every entry";
+    EXPECT_EQ(resultAfter({PlayerChoice::LET_GO, PlayerChoice::FINE}), "good");
+    EXPECT_EQ(results->GetFlavourTextStructForResult().emoji.Path(), "Emojis/Good");
+}
+
+TEST_F(ResultsFlavourTextManagerTest, NoDecisionGivesTheEmptyEntry) {
+    ResultsFlavourTextManager* results = ResultsFlavourTextManager::Instance();
+    results->RecordDecision(PlayerChoice::LET_GO);
+    ASSERT_FALSE(results->GetFlavourTextStructForResult().localisationKeys.empty()) << "the shipped entries";
+    results->ClearDecisions();
+    const ResultsFlavourTextManager::FlavourTextStruct empty = results->GetFlavourTextStructForResult();
+    EXPECT_TRUE(empty.localisationKeys.empty());
+    EXPECT_FALSE(empty.emoji);
+    EXPECT_EQ(empty.maxValue, 0.0f);
+    EXPECT_EQ(empty.analyticsString, "");
 }
 
 }  // namespace
