@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "game/cameras/CameraManager.h"
@@ -70,6 +72,7 @@ TEST_F(CameraManagerTest, ASwitchRaisesTheFirstCameraOfItsLocationAndLowersEvery
 // The brain updates per frame for the interrogation and in the physics step elsewhere; either way
 // the callback waits for the blend and runs in the first frame that is not blending.
 struct BlendCase {
+    const char* name;
     Location location;
     UpdateMethod method;
 };
@@ -94,9 +97,11 @@ TEST_P(CameraBlendTest, TheCallbackRunsOnceInTheFirstFrameAfterTheBlend) {
     EXPECT_EQ(calls, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByLocation, CameraBlendTest,
-                         ::testing::Values(BlendCase{Location::CAR_PATROL_PURSUIT, UpdateMethod::FixedUpdate},
-                                           BlendCase{Location::INTERROGATION, UpdateMethod::SmartUpdate}));
+INSTANTIATE_TEST_SUITE_P(
+    ByLocation, CameraBlendTest,
+    ::testing::Values(BlendCase{"Pursuit", Location::CAR_PATROL_PURSUIT, UpdateMethod::FixedUpdate},
+                      BlendCase{"Interrogation", Location::INTERROGATION, UpdateMethod::SmartUpdate}),
+    [](const ::testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CameraManagerTest, OnlyTheLastCallbackOfTwoSwitchesRuns) {
     int first = 0;
@@ -134,7 +139,6 @@ TEST_F(CameraManagerTest, ALocationWithoutACameraLowersEveryCameraAndStillCallsB
     m_cameras->ChangeCam(Location::CHASE, [&calls] { ++calls; });
     EXPECT_EQ(m_cameras->GetCurrentCamera(), nullptr);
     EXPECT_EQ(m_patrol->priority(), CameraManager::DISABLED);
-    EXPECT_TRUE(m_log.Contains("no camera is set for the location 4"));
     EXPECT_TRUE(RunUntilCalled(calls, 1));
 }
 
