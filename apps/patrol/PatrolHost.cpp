@@ -114,7 +114,8 @@ int PatrolHost::Run() {
     auto nextPause = m_options.pauseAt.begin();
     for (int frame = 0; !s_stopRequested && !engine::Application::IsQuitRequested() && !report.StartupFailure();
          ++frame) {
-        if (m_options.frames ? frame >= *m_options.frames : engine::Time::unscaledTime() >= m_options.seconds) break;
+        if (m_options.frames ? frame >= *m_options.frames : engine::Time::unscaledTime() >= m_options.seconds.value_or(PatrolOptions::DEFAULT_SECONDS))
+            break;
         engine::Engine::RunFrame();
         // The boot scene wakes in the first frame, and with it the launch sequence; then the phone
         // gives the game focus.
