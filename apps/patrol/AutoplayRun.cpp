@@ -58,11 +58,7 @@ int AutoplayRun::Play() {
 }
 
 bool AutoplayRun::PlayFrame(float now) {
-    while (m_pauses.Due(now)) {
-        Phone::GoToBackground();
-        engine::PlayerPrefs::Save();
-        Phone::ComeBack();
-    }
+    m_pauses.TakeDue(now);
     const ScreenView view = ScreenView::Now();
     if (!m_account.IsOpen()) m_account.Open(now);
     if (view.PlayMode()) m_account.Visit(view.PlayMode()->type);

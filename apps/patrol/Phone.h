@@ -27,6 +27,10 @@ public:
         return true;
     }
 
+    // Takes each pause due at `now`: to the background, which saves, a save of the preferences
+    // store, and back.
+    void TakeDue(float now);
+
 private:
     std::vector<float> m_seconds;
     std::size_t m_next = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -72,8 +74,9 @@ void Print(int row, int column, const std::string& text, int width) { mvaddnstr(
 // The terminal in the game's mode while the object lives, given back as it was at the end.
 class CursesSession {
 public:
-    CursesSession() {
-        initscr();
+    // Unlike initscr, which ends the process, newterm answers null for a terminal it cannot drive.
+    CursesSession() : m_screen(newterm(nullptr, stdout, stdin)) {
+        if (!m_screen) return;
         cbreak();
         noecho();
         keypad(stdscr, TRUE);
@@ -81,15 +84,24 @@ public:
         curs_set(0);
         set_escdelay(ESCAPE_DELAY_MS);
     }
-    ~CursesSession() { endwin(); }
+    ~CursesSession() {
+        if (!m_screen) return;
+        endwin();
+        delscreen(m_screen);
+    }
     CursesSession(const CursesSession&) = delete;
     CursesSession& operator=(const CursesSession&) = delete;
+
+    [[nodiscard]] bool Ready() const noexcept { return m_screen != nullptr; }
+
+private:
+    SCREEN* m_screen;
 };
 
 }  // namespace
 
 TerminalGame::TerminalGame(const PatrolOptions& options, const StartupFailure& failure)
-    : m_options(options), m_failure(failure) {
+    : m_options(options), m_failure(failure), m_pauses(options.pauseAt) {
     // The engine's console lines would be drawn over the game; --log still writes the SDK's.
     engine::Debug::SetConsoleOutput(false);
 }
@@ -101,6 +113,13 @@ bool TerminalGame::TimeIsUp(int frame) const {
 
 int TerminalGame::Play() {
     const CursesSession terminal;
+    if (!terminal.Ready()) {
+        std::fprintf(stderr, "patrol: cannot draw on this terminal (TERM=%s)\n",
+                     std::getenv("TERM") ? std::getenv("TERM") : "");
+        Phone::GoToBackground();
+        engine::PlayerPrefs::Save();
+        return TERMINAL_EXIT_CODE;
+    }
     float drawnAt = -REDRAW_SECONDS;
     for (int frame = 0; !StopRequest::Requested() && !engine::Application::IsQuitRequested() && !m_failure.Get();
          ++frame) {
@@ -108,6 +127,7 @@ int TerminalGame::Play() {
         engine::Engine::RunFrame();
         const float now = engine::Time::unscaledTime();
         if (frame == 0) engine::Engine::SetFocus(true);
+        m_pauses.TakeDue(now);
         for (int key = getch(); key != ERR; key = getch()) HandleKey(key, now);
         if (m_hands.Aiming() && now - m_lastArrowAt > AIM_HOLD_SECONDS) m_hands.LiftAim();
         if (now - drawnAt >= REDRAW_SECONDS) {

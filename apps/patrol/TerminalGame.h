@@ -9,6 +9,7 @@
 
 #include "Hands.h"
 #include "PatrolOptions.h"
+#include "Phone.h"
 #include "RunMode.h"
 #include "StartupFailure.h"
 
@@ -20,6 +21,9 @@ public:
     static constexpr float AIM_STEP = 0.02f;
     // The aiming finger lifts when no arrow came for this long.
     static constexpr float AIM_HOLD_SECONDS = 0.3f;
+
+    // The exit code when the terminal cannot be drawn on.
+    static constexpr int TERMINAL_EXIT_CODE = 1;
 
     TerminalGame(const PatrolOptions& options, const StartupFailure& failure);
 
@@ -35,6 +39,7 @@ private:
 
     const PatrolOptions& m_options;
     const StartupFailure& m_failure;
+    PauseSchedule m_pauses;
     Hands m_hands;
     float m_lastArrowAt = 0.0f;
     std::string m_status;
