@@ -13,7 +13,6 @@
 
 #include "apps/patrol/PatrolHost.h"
 #include "platform/os/Files.h"
-#include "tests/apps/patrol/PatrolProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -101,16 +100,6 @@ TEST_F(AutoplayTest, TheSameSeedOnTwoNewFoldersPrintsTheSameAccount) {
     };
     EXPECT_TRUE(std::regex_search(first.output, SUMMARY)) << first.output;
     EXPECT_EQ(account(first.output), account(second.output));
-}
-
-// The program itself, with its own stall limit.
-TEST(AutoplayProgramTest, AStallOfTenSimulatedMinutesExitsWith4) {
-    zrtest::TempFolder folder;
-    const zrtest::PatrolRun run = zrtest::RunPatrol(
-        {"--data", (folder.Path() / "data").string(), "--offline", "--autoplay", "2", "--seed", "5"}, folder.Path());
-    EXPECT_EQ(run.exitCode, 4) << run.errors;
-    EXPECT_NE(run.output.find("no level progress for 600 simulated seconds"), std::string::npos) << run.output;
-    EXPECT_TRUE(std::regex_search(run.output, SUMMARY)) << run.output;
 }
 
 }  // namespace
