@@ -41,11 +41,7 @@ BootReport::BootReport()
       m_loadingDone(
           ZRCore::Loading::LoadingManager::OnLoadingCompleted().Subscribe([this] { PrintLoadingCompleted(); })),
       // The last step of the quit fan-out, after the save: the services are gone once it ends.
-      m_quit(CoreEvents::lowPriorityOnApplicationQuit().Subscribe([this] { m_atQuit = SavedNow(); })),
-      m_failed(ZRCore::Bootstrap::InitialisationFailed().Subscribe(
-          [this](std::string_view context, const std::exception& exception) {
-              m_failure = Failure{std::string(context), exception.what()};
-          })) {}
+      m_quit(CoreEvents::lowPriorityOnApplicationQuit().Subscribe([this] { m_atQuit = SavedNow(); })) {}
 
 void BootReport::PrintLaunch() {
     const std::vector<std::string>& steps = RecordedSteps();
@@ -80,11 +76,10 @@ void BootReport::PrintQuit(bool onDisk) const { PrintSaved("quit", m_atQuit, onD
 BootReport::Saved BootReport::SavedNow() {
     Saved saved{engine::Time::unscaledTime(), std::nullopt};
     if (const auto* stats = UseStats()) {
-        saved.values = fmt::format(
-            "boot count {}, session count {}, session time {} s, install {}, terms of use {}",
-            stats->GetNumberOfBoots(), stats->GetNumberOfSessions(), stats->GetAccumulativeSessionTimeSeconds(),
-            stats->GetInstallId().value_or("(none)"),
-            ZRCore::SaveData::BucketCore::TermsOfUseAccepted() ? "accepted" : "not accepted");
+        saved.values = fmt::format("boot count {}, session count {}, session time {} s, install {}, terms of use {}",
+                                   stats->GetNumberOfBoots(), stats->GetNumberOfSessions(),
+                                   stats->GetAccumulativeSessionTimeSeconds(), stats->GetInstallId().value_or("(none)"),
+                                   ZRCore::SaveData::BucketCore::TermsOfUseAccepted() ? "accepted" : "not accepted");
     }
     return saved;
 }

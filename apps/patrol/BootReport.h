@@ -2,7 +2,7 @@
 // The account of one run that the program prints on standard output: which boot of the install this
 // is, the start-up steps in order (the names the start-up recorder keeps), when loading completed,
 // each return to the foreground, and at each pause and at quit what was saved for the next run and
-// whether the preferences store has it on disk. A start-up step that fails is kept for the host.
+// whether the preferences store has it on disk.
 
 #include <cstddef>
 #include <optional>
@@ -13,11 +13,6 @@
 
 class BootReport {
 public:
-    struct Failure {
-        std::string context;
-        std::string message;
-    };
-
     BootReport();
 
     // Once the launch sequence has run: the boot and its start-up steps.
@@ -28,8 +23,6 @@ public:
     // and the host's answer whether the preferences store holds every change on disk.
     void PrintPause(bool onDisk) const;
     void PrintQuit(bool onDisk) const;
-    // The start-up step that threw, if one did.
-    [[nodiscard]] const std::optional<Failure>& StartupFailure() const noexcept { return m_failure; }
     [[nodiscard]] bool LoadingCompleted() const noexcept { return m_loadingCompleted; }
 
 private:
@@ -46,10 +39,8 @@ private:
 
     std::size_t m_launchStepCount = 0;
     bool m_loadingCompleted = false;
-    std::optional<Failure> m_failure;
     Saved m_atQuit;
     ZRCore::Subscription m_sdkInitialised;
     ZRCore::Subscription m_loadingDone;
     ZRCore::Subscription m_quit;
-    ZRCore::Subscription m_failed;
 };

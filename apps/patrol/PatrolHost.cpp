@@ -1,23 +1,24 @@
 #include "PatrolHost.h"
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <string_view>
 #include <variant>
 
-#include "BootReport.h"
+#include <unistd.h>
+
+#include "AccountRun.h"
+#include "AdStandIns.h"
+#include "AutoplayRun.h"
 #include "DeploymentConfig.h"
+#include "StopRequest.h"
+#include "TerminalGame.h"
 #include "VendorRecords.h"
 #include "game/boot/BootScene.h"
 #include "game/boot/GameScene.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/ui/Inspector.h"
+#include "platform/engine/maths/Random.h"
 #include "platform/os/Files.h"
 #include "platform/vendors/remoteconfig/RemoteConfig.h"
 #include "sdk/base/Debugging/Debugger.h"
@@ -25,43 +26,21 @@
 #include "sdk/base/Utils/ActionsDispatcher.h"
 
 namespace {
-constexpr const char* kPreferencesFile = "preferences.db";
-// The accept button of the terms-of-use pop-up, wherever the pop-up is shown.
-constexpr std::string_view kTermsOfUseAccept = "/AcceptButton";
+constexpr const char* PREFERENCES_FILE = "preferences.db";
 // An offline device reaches no time server; asking the discard port of this machine fails at once
 // instead of looking the deployment's server name up on a network the device does not have.
-const ZRCore::Utils::NTPServer kOfflineTimeServer{"127.0.0.1", 9};
-
-std::atomic<bool> s_stopRequested{false};
-
-void RequestStop(int) { s_stopRequested = true; }
-
-// The program has no front end yet, so it answers the terms of use for the player, by pressing the
-// accept button once the pop-up offers it; without that the start-up pop-ups keep the loading
-// screen of a first boot for good. Answers whether it pressed.
-bool AcceptTermsOfUse() {
-    for (const auto& button : engine::ui::Inspector::Buttons()) {
-        if (button.interactable && button.path.ends_with(kTermsOfUseAccept)) {
-            return engine::ui::Inspector::Click(button.path);
-        }
-    }
-    return false;
-}
-
-// The phone's part: the game loses focus and is paused, as on a trip to the home screen or before
-// the system closes it.
-void GoToBackground() {
-    engine::Engine::SetFocus(false);
-    engine::Engine::SetPause(true);
-}
-
-void ComeBack() {
-    engine::Engine::SetPause(false);
-    engine::Engine::SetFocus(true);
-}
+const ZRCore::Utils::NTPServer OFFLINE_TIME_SERVER{"127.0.0.1", 9};
 }  // namespace
 
 PatrolHost::PatrolHost(PatrolOptions options) : m_options(std::move(options)) {}
+
+std::unique_ptr<RunMode> PatrolHost::ChooseMode(const std::filesystem::path& dataFolder,
+                                                const StartupFailure& failure) const {
+    if (m_options.autoplayLevels)
+        return std::make_unique<AutoplayRun>(m_options, dataFolder / PREFERENCES_FILE, failure);
+    if (isatty(STDOUT_FILENO)) return std::make_unique<TerminalGame>(m_options, failure);
+    return std::make_unique<AccountRun>(m_options, dataFolder, failure);
+}
 
 int PatrolHost::Run() {
     const auto deployment = DeploymentConfig::Read(m_options.deploymentFile.value_or(DeploymentConfig::DefaultFile()));
@@ -79,15 +58,20 @@ int PatrolHost::Run() {
     platform::Files::CreateDirectories(cacheFolder);
     engine::Application::SetPersistentDataPath(dataFolder.string());
     engine::Application::SetTemporaryCachePath(cacheFolder.string());
-    engine::PlayerPrefs::Open(dataFolder / kPreferencesFile);
+    // The run mode's clock starts from the preferences file as the last run left it.
+    const StartupFailure failure;
+    const std::unique_ptr<RunMode> mode = ChooseMode(dataFolder, failure);
+    engine::PlayerPrefs::Open(dataFolder / PREFERENCES_FILE);
     std::get<DeploymentConfig>(deployment).Apply();
     if (m_options.offline) {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-        ZRCore::Utils::NTPServerTimeManager::SetServer(kOfflineTimeServer);
+        ZRCore::Utils::NTPServerTimeManager::SetServer(OFFLINE_TIME_SERVER);
     }
     if (m_options.remoteValuesFile)
         vendors::remoteconfig::RemoteConfig::DefaultInstance()->SetServerValuesFile(*m_options.remoteValuesFile);
     VendorRecords::Open(dataFolder);
+    AdStandIns::Answer(m_options.ads);
+    if (m_options.seed) ZRCore::Random::InitState(*m_options.seed);
 
     ZRCore::Subscription logLines;
     if (m_options.log) {
@@ -100,52 +84,22 @@ int PatrolHost::Run() {
     // The dispatcher exists before any scene wakes: start-up code already posts through it.
     engine::Engine::AddStartupHook(&ZRCore::Utils::ActionsDispatcher::Initialize);
 
-    std::printf("data folder %s\n", dataFolder.c_str());
-    BootReport report;
     engine::EngineOptions engineOptions;
-    engineOptions.clock = engine::FrameClock::Simulated;
+    engineOptions.clock = mode->Clock();
     engineOptions.firstScene = std::string(BootScene::NAME);
     // A stop asked for at any time from here on ends the run as the player's quit does.
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
+    StopRequest::CatchSignals();
     engine::Engine::Start(engineOptions);
-
-    bool termsAnswered = false;
-    auto nextPause = m_options.pauseAt.begin();
-    for (int frame = 0; !s_stopRequested && !engine::Application::IsQuitRequested() && !report.StartupFailure();
-         ++frame) {
-        if (m_options.frames ? frame >= *m_options.frames : engine::Time::unscaledTime() >= m_options.seconds) break;
-        engine::Engine::RunFrame();
-        // The boot scene wakes in the first frame, and with it the launch sequence; then the phone
-        // gives the game focus.
-        if (frame == 0) {
-            report.PrintLaunch();
-            engine::Engine::SetFocus(true);
-            report.PrintResume();
-        }
-        for (; nextPause != m_options.pauseAt.end() && *nextPause <= engine::Time::unscaledTime(); ++nextPause) {
-            GoToBackground();
-            report.PrintPause(engine::PlayerPrefs::Save());
-            ComeBack();
-            report.PrintResume();
-        }
-        if (!termsAnswered && !report.LoadingCompleted() && AcceptTermsOfUse()) {
-            termsAnswered = true;
-            std::printf("terms of use accepted for the player at %.2f s\n", engine::Time::unscaledTime());
-        }
-    }
-    // The end of a run on a phone: to the background (which saves), then the quit fan-out, which
-    // writes the changed buckets; the engine writes the preferences once more.
-    GoToBackground();
-    report.PrintPause(engine::PlayerPrefs::Save());
+    const int exitCode = mode->Play();
+    // The quit fan-out writes the changed buckets; the engine writes the preferences once more.
     engine::Engine::Stop();
-    report.PrintQuit(engine::PlayerPrefs::Save());
+    mode->Quitted(engine::PlayerPrefs::Save());
     engine::PlayerPrefs::Close();
     VendorRecords::Close();
 
-    if (const auto& failure = report.StartupFailure()) {
-        std::fprintf(stderr, "patrol: start-up failed (%s): %s\n", failure->context.c_str(), failure->message.c_str());
+    if (const auto& startup = failure.Get()) {
+        std::fprintf(stderr, "patrol: start-up failed (%s): %s\n", startup->context.c_str(), startup->message.c_str());
         return 3;
     }
-    return 0;
+    return exitCode;
 }

@@ -3,23 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <map>
+#include <string>
 #include <string_view>
 #include <system_error>
 
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
 namespace {
-constexpr const char* kUsage =
-    "usage: patrol [--data DIR] [--frames N | --seconds S] [--pause-at S]... [--offline] [--deploy FILE]\n"
-    "              [--remote FILE] [--log]\n"
-    "  --data DIR     folder for the preferences file and every file the game writes\n"
-    "  --frames N     run N simulated frames, then quit\n"
-    "  --seconds S    run S seconds of simulated time, then quit (30 unless --frames is given)\n"
-    "  --pause-at S   at S seconds of simulated time the game goes to the background and comes back\n"
-    "                 (may be given more than once)\n"
-    "  --offline      the device has no network\n"
-    "  --deploy FILE  JSON file of the deployment's servers and credentials (default: the shipped one)\n"
-    "  --remote FILE  JSON file of the remote configuration's server values\n"
-    "  --log          write the SDK's log lines to standard error\n";
 
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -29,87 +21,124 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return value;
 }
 
-std::optional<int> ParseCount(std::string_view text) {
-    const auto count = ParseNumber<int>(text);
-    return count && *count >= 0 ? count : std::nullopt;
+// The checks below run on a flag's text before CLI11 converts it, so that a refusal says what the
+// flag needs rather than that a conversion failed. Each answers empty for a good value.
+CLI::Validator WholeNumber(std::optional<int> minimum) {
+    return {[minimum](const std::string& text) {
+                const auto number = ParseNumber<int>(text);
+                if (number && (!minimum || *number >= *minimum)) return std::string();
+                return minimum ? fmt::format("needs a whole number of at least {}, not '{}'", *minimum, text)
+                               : fmt::format("needs a whole number, not '{}'", text);
+            },
+            ""};
 }
 
-std::optional<float> ParseSeconds(std::string_view text) {
-    const auto seconds = ParseNumber<float>(text);
-    return seconds && std::isfinite(*seconds) && *seconds >= 0.0f ? seconds : std::nullopt;
+CLI::Validator Seconds() {
+    return {[](const std::string& text) {
+                const auto seconds = ParseNumber<float>(text);
+                return seconds && std::isfinite(*seconds) && *seconds >= 0.0f
+                           ? std::string()
+                           : fmt::format("needs a number of at least 0, not '{}'", text);
+            },
+            ""};
 }
 
-std::optional<std::filesystem::path> ParseFile(std::string_view flag, const char* text) {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(text, error)) return text;
-    std::fprintf(stderr, "patrol: %.*s needs a file, and '%s' is none\n", static_cast<int>(flag.size()), flag.data(),
-                 text);
-    return std::nullopt;
+CLI::Validator ExistingFile() {
+    return {[](const std::string& text) {
+                std::error_code error;
+                return std::filesystem::is_regular_file(text, error)
+                           ? std::string()
+                           : fmt::format("needs a file, and '{}' is none", text);
+            },
+            ""};
 }
 
-bool TakesValue(std::string_view argument) {
-    for (const std::string_view flag : {"--data", "--frames", "--seconds", "--pause-at", "--deploy", "--remote"})
-        if (argument == flag) return true;
-    return false;
+// Turns the name into the enumerator's number, which CLI11 then converts.
+template <typename Enum>
+CLI::Validator Choice(const std::map<std::string, Enum>& choices) {
+    std::string names;
+    for (const auto& [name, value] : choices) names += (names.empty() ? "" : "|") + name;
+    return {[choices, names](std::string& text) {
+                const auto choice = choices.find(text);
+                if (choice == choices.end()) return fmt::format("needs one of {}, not '{}'", names, text);
+                text = std::to_string(static_cast<int>(choice->second));
+                return std::string();
+            },
+            ""};
 }
+
+// "--data --offline" would otherwise make a data folder of nothing and read as a missing value;
+// the refusal names the flag that stood in the value's place.
+void RefuseFlagsForValues(const CLI::App& app, int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const CLI::Option* option = app.get_option_no_throw(argv[i]);
+        const std::string_view next = argv[i + 1];
+        if (option && option->get_items_expected_min() > 0 && next.starts_with("--"))
+            throw CLI::ArgumentMismatch(fmt::format("{}: needs a value, and '{}' is another flag", argv[i], next));
+    }
+}
+
 }  // namespace
 
 std::optional<PatrolOptions> PatrolOptions::Parse(int argc, char** argv) {
     PatrolOptions options;
-    bool secondsGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (argument == "--help" || argument == "-h") {
-            std::fputs(kUsage, stdout);
-            options.helpShown = true;
-            return options;
-        }
-        // "--data --offline" would otherwise make a data folder named "--offline" and drop the flag.
-        if (TakesValue(argument) && hasValue && std::string_view(argv[i + 1]).starts_with("--")) {
-            std::fprintf(stderr, "patrol: %s needs a value, and '%s' is another flag\n", argv[i], argv[i + 1]);
-            return std::nullopt;
-        }
-        if (argument == "--data" && hasValue) {
-            options.dataFolder = argv[++i];
-        } else if (argument == "--frames" && hasValue) {
-            options.frames = ParseCount(argv[++i]);
-            if (!options.frames) {
-                std::fprintf(stderr, "patrol: --frames needs a whole number of at least 0, not '%s'\n", argv[i]);
-                return std::nullopt;
-            }
-        } else if (argument == "--seconds" && hasValue) {
-            const auto seconds = ParseSeconds(argv[++i]);
-            if (!seconds) {
-                std::fprintf(stderr, "patrol: --seconds needs a number of at least 0, not '%s'\n", argv[i]);
-                return std::nullopt;
-            }
-            options.seconds = *seconds;
-            secondsGiven = true;
-        } else if (argument == "--pause-at" && hasValue) {
-            const auto second = ParseSeconds(argv[++i]);
-            if (!second) {
-                std::fprintf(stderr, "patrol: --pause-at needs a number of at least 0, not '%s'\n", argv[i]);
-                return std::nullopt;
-            }
-            options.pauseAt.push_back(*second);
-        } else if (argument == "--offline") {
-            options.offline = true;
-        } else if (argument == "--remote" && hasValue) {
-            options.remoteValuesFile = ParseFile(argument, argv[++i]);
-            if (!options.remoteValuesFile) return std::nullopt;
-        } else if (argument == "--deploy" && hasValue) {
-            options.deploymentFile = ParseFile(argument, argv[++i]);
-            if (!options.deploymentFile) return std::nullopt;
-        } else if (argument == "--log") {
-            options.log = true;
-        } else {
-            std::fprintf(stderr, "patrol: unknown or incomplete argument '%s'\n%s", argv[i], kUsage);
-            return std::nullopt;
-        }
-    }
-    if (options.frames && secondsGiven) {
-        std::fputs("patrol: give --frames or --seconds, not both\n", stderr);
+    CLI::App app("The patrol game. At a terminal it is played full-screen; otherwise it prints an account of the run.",
+                 "patrol");
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("patrol: {}\nRun with --help for the usage.\n", error.what());
+    });
+    app.add_option("--data", options.dataFolder, "folder for the preferences file and every file the game writes")
+        ->type_name("DIR");
+    auto* frames = app.add_option_function<int>(
+                          "--frames", [&options](int count) { options.frames = count; }, "run N frames, then quit")
+                       ->type_name("N")
+                       ->check(WholeNumber(0));
+    auto* seconds = app.add_option_function<float>(
+                           "--seconds", [&options](float value) { options.seconds = value; },
+                           fmt::format("run S seconds, then quit (an account of a run lasts {} unless --frames is "
+                                       "given; the terminal game lasts until q)",
+                                       DEFAULT_SECONDS))
+                        ->type_name("S")
+                        ->check(Seconds());
+    app.add_option("--pause-at", options.pauseAt,
+                   "at S seconds the game goes to the background and comes back (may be given more than once)")
+        ->type_name("S")
+        ->allow_extra_args(false)
+        ->check(Seconds());
+    app.add_flag("--offline", options.offline, "the device has no network");
+    app.add_option("--deploy", options.deploymentFile,
+                   "JSON file of the deployment's servers and credentials (default: the shipped one)")
+        ->type_name("FILE")
+        ->check(ExistingFile());
+    app.add_option("--remote", options.remoteValuesFile, "JSON file of the remote configuration's server values")
+        ->type_name("FILE")
+        ->check(ExistingFile());
+    app.add_flag("--log", options.log, "write the SDK's log lines to standard error");
+    app.add_option_function<int>(
+           "--autoplay", [&options](int levels) { options.autoplayLevels = levels; },
+           "a bot plays N levels on simulated time and prints an account of each")
+        ->type_name("N")
+        ->check(WholeNumber(1))
+        ->excludes(frames)
+        ->excludes(seconds);
+    app.add_option_function<int>(
+           "--seed", [&options](int seed) { options.seed = seed; }, "the engine's random numbers start from S")
+        ->type_name("S")
+        ->check(WholeNumber(std::nullopt));
+    app.add_option("--ads", options.ads, "how the ad stand-ins answer: fill (the default), nofill or fail")
+        ->type_name("fill|nofill|fail")
+        ->transform(Choice<AdFill>({{"fill", AdFill::Fill}, {"nofill", AdFill::NoFill}, {"fail", AdFill::Fail}}));
+    frames->excludes(seconds);
+
+    try {
+        RefuseFlagsForValues(app, argc, argv);
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        app.exit(help);
+        options.helpShown = true;
+        return options;
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
         return std::nullopt;
     }
     std::ranges::sort(options.pauseAt);

@@ -1,7 +1,8 @@
-// The game program. Boots the SDK and the game headless on simulated time, prints an account of
-// the boot and quits through the quit fan-out after --seconds S (30 by default) or --frames N.
-// --data DIR is the folder for the preferences file and every other file the game writes, so a
-// second run on the same folder is the install's next boot.
+// The game program. At a terminal it is the game, full-screen; with --autoplay N a bot plays N
+// levels on simulated time; otherwise it boots the SDK and the game on simulated time, prints an
+// account of the run and quits through the quit fan-out after --seconds S (30 by default) or
+// --frames N. --data DIR is the folder for the preferences file and every other file the game
+// writes, so a second run on the same folder is the install's next boot.
 
 #include <cstdio>
 #include <exception>

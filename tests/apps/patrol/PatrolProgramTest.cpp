@@ -153,10 +153,12 @@ TEST_P(PatrolRefusedCommandLineTest, IsRefusedWithAClearMessageAndRunsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, PatrolRefusedCommandLineTest,
     testing::Values(
-        RefusedCommandLine{"FlagForAFolder", {"--data", "--offline"}, "--data needs a value, and '--offline' is another flag"},
-        RefusedCommandLine{"FlagForAPause", {"--pause-at", "--log"}, "--pause-at needs a value"},
-        RefusedCommandLine{"NegativePause", {"--data", "DATA", "--pause-at", "-1"}, "--pause-at needs a number"},
-        RefusedCommandLine{"MissingDeployment", {"--data", "DATA", "--deploy", "/no/such/file"}, "--deploy needs a file"}),
+        RefusedCommandLine{
+            "FlagForAFolder", {"--data", "--offline"}, "--data: needs a value, and '--offline' is another flag"},
+        RefusedCommandLine{"FlagForAPause", {"--pause-at", "--log"}, "--pause-at: needs a value"},
+        RefusedCommandLine{"NegativePause", {"--data", "DATA", "--pause-at", "-1"}, "--pause-at: needs a number"},
+        RefusedCommandLine{
+            "MissingDeployment", {"--data", "DATA", "--deploy", "/no/such/file"}, "--deploy: needs a file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// One frame of what a player sees: the visible texts and buttons as the Inspector lists them, the
+// road from above, and which play mode is on screen.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RoadSnapshot.h"
+#include "game/common/MinigameType.h"
+#include "platform/engine/ui/Inspector.h"
+
+struct PlayModeSeen {
+    MinigameType type;
+    std::string object;  // the name of the play mode's object
+};
+
+// "patrol", "interrogation", ...
+[[nodiscard]] std::string_view PlayModeName(MinigameType type) noexcept;
+
+class ScreenView {
+public:
+    [[nodiscard]] static ScreenView Now();
+
+    [[nodiscard]] const std::vector<engine::ui::Inspector::ButtonInfo>& Buttons() const noexcept { return m_buttons; }
+    [[nodiscard]] const std::vector<engine::ui::Inspector::VisibleText>& Texts() const noexcept { return m_texts; }
+    [[nodiscard]] const RoadSnapshot& Road() const noexcept { return m_road; }
+    [[nodiscard]] const std::optional<PlayModeSeen>& PlayMode() const noexcept { return m_playMode; }
+    // The top-most interactable button whose path ends with that name; null when none.
+    [[nodiscard]] const engine::ui::Inspector::ButtonInfo* PressableButton(std::string_view pathEnd) const;
+
+private:
+    std::vector<engine::ui::Inspector::ButtonInfo> m_buttons;
+    std::vector<engine::ui::Inspector::VisibleText> m_texts;
+    RoadSnapshot m_road;
+    std::optional<PlayModeSeen> m_playMode;
+};

@@ -1,0 +1,105 @@
+// The terminal game played in a detached tmux terminal of 80 x 24, as a player at a terminal
+// plays it: the terms of use pressed by their number, the HUD and the road, q to quit, and the
+// progress that the data folder then holds.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/os/Files.h"
+#include "tests/apps/patrol/PatrolProcess.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto BOOT_TIMEOUT = 120s;
+
+// A tmux server of the test's own, with one session running the command.
+class Tmux {
+public:
+    Tmux(const std::string& command, const std::filesystem::path& folder)
+        : m_socket("zr-patrol-" + std::to_string(getpid())), m_output(folder / "tmux.out") {
+        m_started = Tmux::Run("-f /dev/null new-session -d -x 80 -y 24 -s game '" + command + "'") == 0;
+    }
+    ~Tmux() { (void)Run("kill-server"); }
+    Tmux(const Tmux&) = delete;
+    Tmux& operator=(const Tmux&) = delete;
+
+    [[nodiscard]] bool Started() const noexcept { return m_started; }
+    [[nodiscard]] bool Running() const { return Run("has-session -t game") == 0; }
+    void Keys(const std::string& keys) const { (void)Run("send-keys -t game " + keys); }
+    [[nodiscard]] std::string Screen() const {
+        if (Run("capture-pane -p -t game > '" + m_output.string() + "'") != 0) return "";
+        return platform::Files::ReadAllText(m_output).value_or("");
+    }
+    // Whether the screen came to match before the time ran out; the match is kept.
+    bool WaitForScreen(const std::regex& pattern, std::smatch& match, std::chrono::seconds timeout) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            m_screen = Screen();
+            if (std::regex_search(m_screen, match, pattern)) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+    [[nodiscard]] bool WaitForEnd(std::chrono::seconds timeout) const {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            if (!Running()) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+    [[nodiscard]] const std::string& LastScreen() const noexcept { return m_screen; }
+
+private:
+    [[nodiscard]] int Run(const std::string& arguments) const {
+        return std::system(("tmux -L " + m_socket + " " + arguments + " 2>/dev/null").c_str());
+    }
+
+    std::string m_socket;
+    std::filesystem::path m_output;
+    std::string m_screen;
+    bool m_started = false;
+};
+
+TEST(TerminalGameTest, ThePlayerAcceptsTheTermsSeesTheRoadAndQuitsWithTheProgressSaved) {
+    zrtest::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    const std::filesystem::path errors = folder.Path() / "patrol.err";
+    Tmux tmux(std::string(ZR_PATROL_PROGRAM) + " --data " + data.string() + " --offline 2>" + errors.string(),
+              folder.Path());
+    ASSERT_TRUE(tmux.Started());
+
+    std::smatch match;
+    ASSERT_TRUE(tmux.WaitForScreen(std::regex("([0-9])\\. \"[^\"]*\" AcceptButton"), match, BOOT_TIMEOUT))
+        << tmux.LastScreen() << platform::Files::ReadAllText(errors).value_or("");
+    EXPECT_NE(tmux.LastScreen().find("q quit"), std::string::npos) << tmux.LastScreen();
+    tmux.Keys(match[1]);
+
+    ASSERT_TRUE(
+        tmux.WaitForScreen(std::regex("Level 0 [^ ]+   Money [0-9]+   Progress \\[-+\\] 0%"), match, BOOT_TIMEOUT))
+        << tmux.LastScreen() << platform::Files::ReadAllText(errors).value_or("");
+    ASSERT_TRUE(tmux.WaitForScreen(std::regex("\\[POLICE\\]"), match, BOOT_TIMEOUT)) << tmux.LastScreen();
+    EXPECT_NE(tmux.LastScreen().find('|'), std::string::npos);
+
+    tmux.Keys("q");
+    ASSERT_TRUE(tmux.WaitForEnd(BOOT_TIMEOUT)) << tmux.LastScreen();
+
+    // The next boot finds the first one's progress: the terms were accepted and the boot counted.
+    const zrtest::PatrolRun next =
+        zrtest::RunPatrol({"--data", data.string(), "--offline", "--frames", "2"}, folder.Path());
+    EXPECT_EQ(next.exitCode, 0) << next.errors;
+    EXPECT_NE(next.output.find("boot 2 of install"), std::string::npos) << next.output;
+    EXPECT_NE(next.output.find("terms of use accepted;"), std::string::npos) << next.output;
+}
+
+}  // namespace
