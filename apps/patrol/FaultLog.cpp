@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/Debug.h"
+#include "platform/engine/ComponentFaults.h"
 
 FaultLog::FaultLog()
-    : m_engineLog(engine::Debug::MessageReceived().Subscribe([this](engine::LogType type, const std::string& line) {
-          if (type == engine::LogType::Exception) Add(line);
+    : m_engineFaults(engine::ComponentFaults::Caught().Subscribe([this](const engine::ComponentFault& fault) {
+          Add(fmt::format("{} in {} of '{}'", fault.message, fault.callback, fault.object));
       })) {}
 
 void FaultLog::Add(const std::string& fault) {

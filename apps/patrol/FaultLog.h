@@ -1,6 +1,6 @@
 #pragma once
-// The faults of an autoplay run: exceptions that the engine caught at a component's boundary (it
-// logs each with the object's name), stalls and play modes the bot cannot play. Each distinct
+// The faults of an autoplay run: exceptions that the engine caught at a component's boundary (each
+// with the object's and the callback's names), stalls and play modes the bot cannot play. Each distinct
 // fault is printed once, when first seen; every occurrence counts.
 
 #include <cstddef>
@@ -13,7 +13,7 @@
 
 class FaultLog {
 public:
-    // Listens to the engine's log from here on.
+    // Listens to the engine's component boundary from here on.
     FaultLog();
 
     void Add(const std::string& fault);
@@ -22,9 +22,9 @@ public:
     [[nodiscard]] std::size_t Count();
 
 private:
-    std::mutex m_mutex;  // the engine logs from any thread
+    std::mutex m_mutex;  // the engine reports faults on the thread that caught them
     std::vector<std::string> m_unprinted;
     std::set<std::string> m_printed;
     std::size_t m_count = 0;
-    ZRCore::Subscription m_engineLog;
+    ZRCore::Subscription m_engineFaults;
 };

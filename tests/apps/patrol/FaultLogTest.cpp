@@ -9,12 +9,13 @@
 #include "apps/patrol/FaultLog.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Guarded.h"
 
 namespace {
 
-// As the engine logs what a behaviour's Update threw.
+// As the engine runs a behaviour's Update at its boundary.
 void ThrowInUpdateOf(const std::string& object) {
-    engine::Debug::LogException(ZRCore::InvalidOperationException("no road"), "Update of '" + object + "'");
+    engine::Guarded(object, "Update", [] { throw ZRCore::InvalidOperationException("no road"); });
 }
 
 TEST(FaultLogTest, CountsEveryFaultAndPrintsEachDistinctOneOnce) {
@@ -31,7 +32,7 @@ TEST(FaultLogTest, CountsEveryFaultAndPrintsEachDistinctOneOnce) {
 
     EXPECT_EQ(faults.Count(), 4u);
     EXPECT_EQ(printed,
-              "fault: InvalidOperationException: no road (in Update of 'CarManager')\n"
+              "fault: InvalidOperationException: no road in Update of 'CarManager'\n"
               "fault: stall in 'PatrolMinigame'\n");
 }
 
