@@ -49,7 +49,7 @@ int AccountRun::Play() {
 
 bool AccountRun::AnswerTermsOfUse() {
     const ScreenView view = ScreenView::Now();
-    if (!m_acceptTerms.applies(view)) return false;
+    if (!m_acceptTerms.applies(view, m_hands)) return false;
     m_acceptTerms.act(view, m_hands);
     fmt::print("terms of use accepted for the player at {:.2f} s\n", engine::Time::unscaledTime());
     return true;

@@ -19,6 +19,18 @@ std::optional<engine::Vector2> CentreOf() {
 
 bool Hands::Press(std::string_view pathOrLabel) { return engine::ui::Inspector::Click(pathOrLabel); }
 
+void Hands::Tap(engine::Vector2 point) {
+    EndTap();
+    engine::Input::PressFinger(TAP_FINGER, point);
+    m_tapping = true;
+}
+
+void Hands::EndTap() {
+    if (!m_tapping) return;
+    engine::Input::ReleaseFinger(TAP_FINGER);
+    m_tapping = false;
+}
+
 bool Hands::Aim(engine::Vector2 offset) {
     if (!m_aimOrigin) {
         // The scanner's stick reads the drag on the patrol screen's touch area.
@@ -58,6 +70,7 @@ void Hands::LetGoOfPedal() {
 }
 
 void Hands::LiftAll() {
+    EndTap();
     LiftAim();
     LetGoOfPedal();
 }

@@ -13,9 +13,15 @@ public:
     // The fingers: one aims, the other works the pedal, so that both can be down at once.
     static constexpr int AIM_FINGER = 0;
     static constexpr int PEDAL_FINGER = 1;
+    static constexpr int TAP_FINGER = 2;
 
     // A tap on the interactable button with that path or label; false when there is none.
     static bool Press(std::string_view pathOrLabel);
+
+    // A finger goes down at that screen point; it is lifted by EndTap, a frame or more later, so
+    // that the press and the release land in different frames as a real tap's do.
+    void Tap(engine::Vector2 point);
+    void EndTap();
 
     // The aim: a finger goes down on the aim control and is dragged to `offset` (screen pixels)
     // from where it went down. False when no aim control is on screen.
@@ -39,4 +45,5 @@ private:
     std::optional<engine::Vector2> m_aimOrigin;
     engine::Vector2 m_aimOffset{0.0f};
     bool m_holdingPedal = false;
+    bool m_tapping = false;
 };

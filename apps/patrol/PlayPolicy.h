@@ -15,7 +15,7 @@ struct PlayRow {
     std::string_view situation;
     // The play mode the row plays; none for screens and pop-ups that show over any play mode.
     std::optional<MinigameType> playMode;
-    std::function<bool(const ScreenView&)> applies;
+    std::function<bool(const ScreenView&, const Hands&)> applies;
     std::function<void(const ScreenView&, Hands&)> act;
     // Its action starts a level (the start screen's play), so that the bot can stop before it.
     bool startsLevel = false;
@@ -31,8 +31,8 @@ public:
     // The row that accepts the terms of use of a first boot.
     [[nodiscard]] static PlayRow AcceptTermsOfUse();
 
-    // The first row that applies to the view, or null.
-    [[nodiscard]] const PlayRow* Choose(const ScreenView& view) const;
+    // The first row that applies to the view and the hands as they are, or null.
+    [[nodiscard]] const PlayRow* Choose(const ScreenView& view, const Hands& hands) const;
     // Whether some row plays that play mode.
     [[nodiscard]] bool Plays(MinigameType type) const;
 

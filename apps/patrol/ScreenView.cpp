@@ -47,3 +47,18 @@ const engine::ui::Inspector::ButtonInfo* ScreenView::PressableButton(std::string
         if (button.interactable && button.path.ends_with(pathEnd)) return &button;
     return nullptr;
 }
+
+const engine::ui::Inspector::ButtonInfo* ScreenView::PressableButtonOn(std::string_view screen,
+                                                                       std::string_view name) const {
+    for (const auto& button : m_buttons | std::views::reverse)
+        if (button.interactable && button.path.find(screen) != std::string::npos && button.path.ends_with(name) &&
+            button.path.size() > name.size() && button.path[button.path.size() - name.size() - 1] == '/')
+            return &button;
+    return nullptr;
+}
+
+bool ScreenView::Shows(std::string_view screen) const {
+    const auto on = [screen](const std::string& path) { return path.find(screen) != std::string::npos; };
+    return std::ranges::any_of(m_texts, [&on](const auto& text) { return on(text.path); }) ||
+           std::ranges::any_of(m_buttons, [&on](const auto& button) { return on(button.path); });
+}

@@ -29,6 +29,11 @@ public:
     [[nodiscard]] const std::optional<PlayModeSeen>& PlayMode() const noexcept { return m_playMode; }
     // The top-most interactable button whose path ends with that name; null when none.
     [[nodiscard]] const engine::ui::Inspector::ButtonInfo* PressableButton(std::string_view pathEnd) const;
+    // The same among the buttons of one screen or pop-up, named as its template's object is.
+    [[nodiscard]] const engine::ui::Inspector::ButtonInfo* PressableButtonOn(std::string_view screen,
+                                                                             std::string_view name) const;
+    // Whether a text or a button of that screen or pop-up is visible.
+    [[nodiscard]] bool Shows(std::string_view screen) const;
 
 private:
     std::vector<engine::ui::Inspector::ButtonInfo> m_buttons;
