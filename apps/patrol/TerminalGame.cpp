@@ -37,7 +37,7 @@ constexpr int KEYS_ROW = STATUS_ROW + 1;
 constexpr int PROGRESS_CELLS = 20;
 // Arrow keys arrive as escape sequences; a short wait keeps a lone Escape from lagging.
 constexpr int ESCAPE_DELAY_MS = 25;
-constexpr const char* KEYS = "1-9,0 press a button   arrows aim   space pedal   q quit";
+constexpr const char* KEYS = "1-9,0 press   enter tap   arrows aim   space pedal   q quit";
 
 std::string HudLine() {
     const float bar = std::clamp(GameReadout::ProgressBar(), 0.0f, 1.0f);
@@ -128,6 +128,8 @@ int TerminalGame::Play() {
         const float now = engine::Time::unscaledTime();
         if (frame == 0) engine::Engine::SetFocus(true);
         m_pauses.TakeDue(now);
+        // A tap's finger goes up in the frame after it went down.
+        m_hands.EndTap();
         for (int key = getch(); key != ERR; key = getch()) HandleKey(key, now);
         if (m_hands.Aiming() && now - m_lastArrowAt > AIM_HOLD_SECONDS) m_hands.LiftAim();
         if (now - drawnAt >= REDRAW_SECONDS) {
@@ -163,6 +165,14 @@ void TerminalGame::HandleKey(int key, float now) {
             } else {
                 m_status = m_hands.HoldPedal() ? "holding the pedal" : "no pedal on the screen";
             }
+            break;
+        case '\n':
+        case '\r':
+        case KEY_ENTER:
+            // A tap in the middle of the screen, where no button lies: the start screen's play.
+            m_hands.Tap({static_cast<float>(engine::Screen::width()) / 2.0f,
+                         static_cast<float>(engine::Screen::height()) / 2.0f});
+            m_status = "tapped the screen";
             break;
         case 'q':
             StopRequest::Request();
