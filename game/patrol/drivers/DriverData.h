@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/config/PassportCheckData.h"
+#include "game/modes/licence/PassportCheckData.h"
 #include "game/patrol/drivers/Crime.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "platform/engine/MediaAssets.h"
