@@ -86,16 +86,10 @@ void GameplayEvents::SendMinigameWinEvent() { MinigameWin().Invoke(); }
 void GameplayEvents::SendMinigameLoseEvent() { MinigameLose().Invoke(); }
 void GameplayEvents::SendThemeSelected(const ThemeData* theme) { ThemeSelected().Invoke(theme); }
 void GameplayEvents::SendCoinCollectedEvent() { CoinCollected().Invoke(); }
-void GameplayEvents::SendUIButtonPressEvent(PlayerChoice buttonType, MinigameType type) {
-    UIButtonPressEvent().Invoke(buttonType, type);
-}
-void GameplayEvents::SendPlayerChoiceEvent(PlayerChoice choice, bool giveProgression, MinigameType type) {
-    PlayerChoiceEvent().Invoke(choice, giveProgression, type);
-}
+void GameplayEvents::SendUIButtonPressEvent(PlayerChoice buttonType, MinigameType type) { UIButtonPressEvent().Invoke(buttonType, type); }
+void GameplayEvents::SendPlayerChoiceEvent(PlayerChoice choice, bool giveProgression, MinigameType type) { PlayerChoiceEvent().Invoke(choice, giveProgression, type); }
 void GameplayEvents::SendShowDriverInfoEvent(Driver* driver) { ShowDriverInfoEvent().Invoke(driver); }
-void GameplayEvents::SendPullOverRequestEvent(PAInstructionSeverity severity) {
-    ShowPullOverRequestEvent().Invoke(severity);
-}
+void GameplayEvents::SendPullOverRequestEvent(PAInstructionSeverity severity) { ShowPullOverRequestEvent().Invoke(severity); }
 void GameplayEvents::SendDriverCompiling() { DriverCompiling().Invoke(); }
 void GameplayEvents::SendTargetCarPulledOver() { TargetCarPulledOver().Invoke(); }
 void GameplayEvents::SendClearRoadEvent() { ClearRoadEvent().Invoke(); }
@@ -112,9 +106,7 @@ void GameplayEvents::SendScannedCar(Car* scannedCar) { ScannedCar().Invoke(scann
 void GameplayEvents::SendOverrideCars(Car* carToReplace) { OverrideCars().Invoke(carToReplace); }
 void GameplayEvents::SendCarOverridden(Car* overriddenCar) { CarOverridden().Invoke(overriddenCar); }
 void GameplayEvents::SendToggleUpgradeButtons(bool showButtons) { ToggleUpgradeButtons().Invoke(showButtons); }
-void GameplayEvents::SendForceCarsToSameSpeed(bool force, float speed) {
-    ForceCarsToSameSpeedEvent().Invoke(force, speed);
-}
+void GameplayEvents::SendForceCarsToSameSpeed(bool force, float speed) { ForceCarsToSameSpeedEvent().Invoke(force, speed); }
 void GameplayEvents::SendAcceleratorPressedEvent() { AcceleratorPressed().Invoke(); }
 void GameplayEvents::SendAccelertorReleasedEvent() { AcceleratorReleased().Invoke(); }
 void GameplayEvents::SendRotatePlayerWheelEvent(float angle) { RotatePlayerWheel().Invoke(angle); }
@@ -129,9 +121,7 @@ void GameplayEvents::SendWrongInformationFoundEvent() { WrongInformationFound().
 void GameplayEvents::SendNoInformationFoundEvent() { NoInformationFound().Invoke(); }
 void GameplayEvents::SendApproveButtonPressedEvent() { ApproveButtonPressed().Invoke(); }
 void GameplayEvents::SendArrestButtonPressedEvent() { ArrestButtonPressed().Invoke(); }
-void GameplayEvents::SendShowFlavorEvent(const FlavorTextData* flavorTextData, FlavorTextType flavorTextType) {
-    ShowFlavorText().Invoke(flavorTextData, flavorTextType);
-}
+void GameplayEvents::SendShowFlavorEvent(const FlavorTextData* flavorTextData, FlavorTextType flavorTextType) { ShowFlavorText().Invoke(flavorTextData, flavorTextType); }
 void GameplayEvents::SendSuspectCaught() { SuspectCaught().Invoke(); }
 void GameplayEvents::SendInFirstPersonView(bool inFirstPerson) { InFirstPersonView().Invoke(inFirstPerson); }
 void GameplayEvents::SendStartPoliceChaseEvent() { StartPoliceChase().Invoke(); }
@@ -146,20 +136,14 @@ void GameplayEvents::SendRestartingDrivingMinigameEvent() { RestartingDrivingMin
 void GameplayEvents::SendRestartedDrivingMinigameEvent() { RestartedDrivingMinigameEvent().Invoke(); }
 void GameplayEvents::SendPoliceStoryStageStarted() { PoliceStoryStageStarted().Invoke(); }
 void GameplayEvents::SendDecisionInputEvent(Stage::StagePassStates state) { DecisionInputEvent().Invoke(state); }
-void GameplayEvents::SendPoliceStoryDecisionAnalytics(Stage::StagePassStates state) {
-    PoliceStoryDecisionAnalytics().Invoke(state);
-}
-void GameplayEvents::SendStageNumberUpdatedEvent(Stage::StagePassStates state, int stageNumber) {
-    StageNumberUpdatedEvent().Invoke(state, stageNumber);
-}
+void GameplayEvents::SendPoliceStoryDecisionAnalytics(Stage::StagePassStates state) { PoliceStoryDecisionAnalytics().Invoke(state); }
+void GameplayEvents::SendStageNumberUpdatedEvent(Stage::StagePassStates state, int stageNumber) { StageNumberUpdatedEvent().Invoke(state, stageNumber); }
 void GameplayEvents::SendTimelineFinishedPlayingEvent() { TimelineFinishedPlayingEvent().Invoke(); }
 void GameplayEvents::SendTaserActivatedEvent() { TaserActivatedEvent().Invoke(); }
 void GameplayEvents::SendTaserFiredEvent() { TaserFiredEvent().Invoke(); }
 void GameplayEvents::SendTaserHitTargetEvent() { TaserHitTargetEvent().Invoke(); }
 void GameplayEvents::SendContinueFPCEvent() { ContinueFPCEvent().Invoke(); }
-void GameplayEvents::SendShowPoliceStoryFail(const std::string& localisedKey) {
-    ShowPoliceStoryFail().Invoke(localisedKey);
-}
+void GameplayEvents::SendShowPoliceStoryFail(const std::string& localisedKey) { ShowPoliceStoryFail().Invoke(localisedKey); }
 void GameplayEvents::SendPoliceStoryFail() { PoliceStoryFail().Invoke(); }
 void GameplayEvents::SendFirstPersonCopSceneLoadedEvent() { FirstPersonCopSceneLoadedEvent().Invoke(); }
 void GameplayEvents::SendPlayerReachedEndOfLevelEvent() { PlayerReachedEndOfLevelEvent().Invoke(); }
