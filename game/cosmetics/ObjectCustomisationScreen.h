@@ -35,6 +35,8 @@ class ObjectCustomisationUIItem;
 
 class ObjectCustomisationScreen : public ZRUserInterface::Screen, public CompletableScreen {
 public:
+    using Callback = std::function<void()>;
+
     static constexpr std::string_view ANIM_RANDOM_IDLE = "RandomButton-Idle";
     static constexpr std::string_view ANIM_RANDOM_DEACTIVATED = "RandomButton-Deactivated";
 

@@ -6,9 +6,7 @@
 
 class CompletableScreen {
 public:
-    using Callback = std::function<void()>;
-
-    virtual void SetOnComplete(Callback onComplete) = 0;
+    virtual void SetOnComplete(std::function<void()> onComplete) = 0;
 
 protected:
     ~CompletableScreen() = default;
