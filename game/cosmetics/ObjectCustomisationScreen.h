@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/screens/CompletableScreen.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationCategoryData.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -32,7 +33,7 @@ namespace ZRGameplay {
 class ObjectCustomisationCategoryUIItem;
 class ObjectCustomisationUIItem;
 
-class ObjectCustomisationScreen : public ZRUserInterface::Screen {
+class ObjectCustomisationScreen : public ZRUserInterface::Screen, public CompletableScreen {
 public:
     using Callback = std::function<void()>;
 
@@ -54,7 +55,7 @@ public:
     // Template data.
     void SetParts(Parts parts);
 
-    void SetOnComplete(Callback onComplete) { m_onComplete = std::move(onComplete); }
+    void SetOnComplete(Callback onComplete) override { m_onComplete = std::move(onComplete); }
     void OnBackPressed() override;
     void CategoryTabPressed(ObjectCustomisationCategoryUIItem* tab);
     void UnlockRandomPressed();

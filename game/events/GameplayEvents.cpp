@@ -43,7 +43,7 @@ ZR_HUB_EVENT(GameplayEvents, WrongInformationFound)
 ZR_HUB_EVENT(GameplayEvents, NoInformationFound)
 ZR_HUB_EVENT(GameplayEvents, ApproveButtonPressed)
 ZR_HUB_EVENT(GameplayEvents, ArrestButtonPressed)
-ZR_HUB_EVENT(GameplayEvents, ShowFlavorText, const FlavorTextData*, FlavorTextLicense::FlavorTextType)
+ZR_HUB_EVENT(GameplayEvents, ShowFlavorText, const FlavorTextData*, FlavorTextType)
 ZR_HUB_EVENT(GameplayEvents, SuspectCaught)
 ZR_HUB_EVENT(GameplayEvents, InFirstPersonView, bool)
 ZR_HUB_EVENT(GameplayEvents, StartPoliceChase)
@@ -121,7 +121,7 @@ void GameplayEvents::SendWrongInformationFoundEvent() { WrongInformationFound().
 void GameplayEvents::SendNoInformationFoundEvent() { NoInformationFound().Invoke(); }
 void GameplayEvents::SendApproveButtonPressedEvent() { ApproveButtonPressed().Invoke(); }
 void GameplayEvents::SendArrestButtonPressedEvent() { ArrestButtonPressed().Invoke(); }
-void GameplayEvents::SendShowFlavorEvent(const FlavorTextData* flavorTextData, FlavorTextLicense::FlavorTextType flavorTextType) { ShowFlavorText().Invoke(flavorTextData, flavorTextType); }
+void GameplayEvents::SendShowFlavorEvent(const FlavorTextData* flavorTextData, FlavorTextType flavorTextType) { ShowFlavorText().Invoke(flavorTextData, flavorTextType); }
 void GameplayEvents::SendSuspectCaught() { SuspectCaught().Invoke(); }
 void GameplayEvents::SendInFirstPersonView(bool inFirstPerson) { InFirstPersonView().Invoke(inFirstPerson); }
 void GameplayEvents::SendStartPoliceChaseEvent() { StartPoliceChase().Invoke(); }

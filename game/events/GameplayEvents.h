@@ -11,11 +11,11 @@
 
 #include <string>
 
+#include "game/common/FlavorTextType.h"
 #include "game/common/MinigameType.h"
 #include "game/common/PAInstructionSeverity.h"
 #include "game/common/PlayerChoice.h"
 #include "game/common/Stage.h"
-#include "game/flavour/FlavorTextLicense.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/maths/MathTypes.h"
 
@@ -119,8 +119,8 @@ public:
     static void SendApproveButtonPressedEvent();
     [[nodiscard]] static ZRCore::Event<>& ArrestButtonPressed();
     static void SendArrestButtonPressedEvent();
-    [[nodiscard]] static ZRCore::Event<const FlavorTextData*, FlavorTextLicense::FlavorTextType>& ShowFlavorText();
-    static void SendShowFlavorEvent(const FlavorTextData* flavorTextData, FlavorTextLicense::FlavorTextType flavorTextType);
+    [[nodiscard]] static ZRCore::Event<const FlavorTextData*, FlavorTextType>& ShowFlavorText();
+    static void SendShowFlavorEvent(const FlavorTextData* flavorTextData, FlavorTextType flavorTextType);
 
     // Chase and road-block chase.
     [[nodiscard]] static ZRCore::Event<>& SuspectCaught();

@@ -2,9 +2,9 @@
 // The licence check's feedback line: while enabled, each ShowFlavorText event shows a random text
 // of the event's set with a good or a bad animation, and hides it again when that has played.
 
-#include <cstdint>
 #include <string_view>
 
+#include "game/common/FlavorTextType.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
@@ -17,7 +17,7 @@ struct FlavorTextData;
 
 class FlavorTextLicense : public engine::MonoBehaviour {
 public:
-    enum class FlavorTextType : std::int32_t { GOOD, SPECIAL, BAD };
+    using FlavorTextType = ::FlavorTextType;
 
     static constexpr std::string_view ANIM_FLAVOURTEXT_GOOD = "FlavourTextGood001";
     static constexpr std::string_view ANIM_FLAVOUR_TEXT_BAD = "FlavourTextBad001";

@@ -9,8 +9,6 @@
 
 #include <fmt/format.h>
 
-#include "game/patrol/Car.h"
-#include "game/patrol/HandOverManager.h"
 #include "game/patrol/drivers/CrimeType.h"
 #include "game/patrol/drivers/Driver.h"
 #include "platform/engine/Debug.h"
@@ -37,11 +35,7 @@ std::optional<CrimeType> RightFor(PlayerChoice choice) {
     }
 }
 
-int WorstCrimeOfHandedOverDriver() {
-    const Car* car = HandOverManager::Exist() ? HandOverManager::Instance()->StoredCar() : nullptr;
-    const Driver* driver = car ? car->CarDriver() : nullptr;
-    return static_cast<int>(driver ? driver->HighestCrime() : CrimeType::GOOD);
-}
+int WorstCrimeOf(const Driver* driver) { return static_cast<int>(driver ? driver->HighestCrime() : CrimeType::GOOD); }
 
 std::string_view NameOf(PlayerChoice choice) {
     static constexpr std::array<std::string_view, 9> NAMES{"LET_GO", "FINE",  "ARREST",     "PA",  "RAM",
@@ -76,7 +70,7 @@ void ResultsFlavourTextManager::RecordDecision(PlayerChoice choice) {
     if (choice == PlayerChoice::BRIBE) {
         m_currentScore += m_texts.m_goodDecision;
     } else if (const std::optional<CrimeType> rightFor = RightFor(choice)) {
-        const int distance = std::abs(WorstCrimeOfHandedOverDriver() - static_cast<int>(*rightFor));
+        const int distance = std::abs(WorstCrimeOf(HandedOverDriverOrNull()) - static_cast<int>(*rightFor));
         m_currentScore += distance == 0   ? m_texts.m_goodDecision
                           : distance == 1 ? m_texts.m_neutralDecision
                                           : m_texts.m_badDecision;

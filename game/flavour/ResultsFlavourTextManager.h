@@ -14,6 +14,8 @@
 #include "platform/engine/records/ResourceRef.h"
 #include "sdk/base/Utils/MonoSingleton.h"
 
+class Driver;
+
 class ResultsFlavourTextManager : public ZRCore::Utils::MonoSingleton<ResultsFlavourTextManager> {
 public:
     static constexpr std::string_view RESULTS_FLAVOUR_TEXTS = "Configs/ResultsFlavourTexts";
@@ -38,6 +40,10 @@ public:
         ZR_FIELDS(m_flavourText, m_goodDecision, m_neutralDecision, m_badDecision)
     };
 
+    // The driver of the car handed over, or null. The patrol, which holds that car, registers it.
+    using HandedOverDriver = const Driver* (*)();
+    static void SetHandedOverDriver(HandedOverDriver source) noexcept { s_handedOverDriver = source; }
+
     void ClearDecisions() noexcept;
     // A passed story stage counts as a good decision.
     void CompletedPoliceStoryStage() noexcept;
@@ -55,6 +61,12 @@ protected:
     void Init() override;
 
 private:
+    [[nodiscard]] static const Driver* HandedOverDriverOrNull() {
+        return s_handedOverDriver ? s_handedOverDriver() : nullptr;
+    }
+
+    static inline HandedOverDriver s_handedOverDriver = nullptr;
+
     ResultsFlavourTexts m_texts;
     int m_amountOfDecisions = 0;
     float m_currentScore = 0.0f;

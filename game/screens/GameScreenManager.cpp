@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "game/cosmetics/ObjectCustomisationScreen.h"
+#include "game/screens/CompletableScreen.h"
 #include "sdk/services/UserInterface/ScreenManager.h"
 
 using ZRUserInterface::ScreenManager;
@@ -23,7 +23,6 @@ ZRUserInterface::Screen* GameScreenManager::ReplaceScreen(ScreenID screen, bool 
 void GameScreenManager::PopScreen() { ScreenManager::Instance()->PopScreen(); }
 
 void GameScreenManager::ReplaceWithShop(ScreenID backTo) {
-    auto* shop =
-        dynamic_cast<ZRGameplay::ObjectCustomisationScreen*>(ReplaceScreen(ScreenID::OBJECT_CUSTOMISATION_SCREEN));
+    auto* shop = dynamic_cast<CompletableScreen*>(ReplaceScreen(ScreenID::OBJECT_CUSTOMISATION_SCREEN));
     if (shop) shop->SetOnComplete([backTo] { ReplaceScreen(backTo); });
 }

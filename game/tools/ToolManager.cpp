@@ -7,7 +7,6 @@
 
 #include "game/facade/Zarrow.h"
 #include "game/save/BucketGameplay.h"
-#include "game/screens/popups/NewToolUnlockedPopUp.h"
 #include "platform/engine/Ref.h"
 #include "sdk/base/Debugging/Debugger.h"
 #include "sdk/settings/VornaGameSettings.h"
@@ -46,12 +45,10 @@ bool ToolManager::Unlock(const Tool& toolType, bool showPopUp) {
         unlocked.push_back(toolType->toolID);
         if (showPopUp) {
             ++m_popupsWaitingFor;
-            auto* popUp = ZRCore::UI::PopUpBase::ShowPopup<NewToolUnlockedPopUp>(NewToolUnlockedPopUp::PATH, {}, false);
-            if (popUp) {
-                popUp->Config(toolType, [self = engine::Ref<ToolManager>(this)] {
-                    if (self) self->PopupComplete();
-                });
-            } else {
+            const auto onClosed = [self = engine::Ref<ToolManager>(this)] {
+                if (self) self->PopupComplete();
+            };
+            if (!s_openUnlockPopUp || !s_openUnlockPopUp(toolType, onClosed)) {
                 // A pop-up that cannot open is never closed by the player, so it counts as done now
                 // and the level-complete flow does not wait for it forever.
                 ZRCore::Debugging::Debugger::Error("ToolManager: the unlock pop-up of " + toolType->toolID +
@@ -82,8 +79,8 @@ int ToolManager::LevelUnlocked(std::string_view tool) {
 }
 
 ToolManager::Tool ToolManager::GetToolDataFromClientID(std::string_view clientID) const {
-    const auto found =
-        std::find_if(m_tools.begin(), m_tools.end(), [clientID](const Tool& tool) { return tool && tool->toolID == clientID; });
+    const auto found = std::find_if(m_tools.begin(), m_tools.end(),
+                                    [clientID](const Tool& tool) { return tool && tool->toolID == clientID; });
     return found != m_tools.end() ? *found : nullptr;
 }
 

@@ -18,6 +18,9 @@
 class ToolManager : public ZRCore::Utils::MonoSingleton<ToolManager> {
 public:
     using Tool = engine::ResourcePtr<ToolScriptable>;
+    // Opens the pop-up that presents a newly unlocked tool, which runs onClosed once when it
+    // closes; false when it could not open. The pop-up registers it, as the tools do not name it.
+    using UnlockPopUpOpener = bool (*)(const Tool& tool, std::function<void()> onClosed);
 
     // The tools as the tool list and the saved unlocks name them.
     static constexpr std::string_view PURSUIT = "Pursuit";
@@ -36,6 +39,8 @@ public:
     // Unlocks every tool due at levelIndex, then runs onComplete once every pop-up that opened has
     // completed, or at once when none opened.
     void TryUnlockTool(int levelIndex, const std::function<void()>& onComplete);
+    // Replaces the opener that Unlock uses; without one no pop-up opens.
+    static void SetUnlockPopUpOpener(UnlockPopUpOpener opener) noexcept { s_openUnlockPopUp = opener; }
     // The level index from which the backend tool list unlocks the tool.
     [[nodiscard]] static int LevelUnlocked(std::string_view tool);
     // The first known tool of that id, or null.
@@ -51,6 +56,8 @@ protected:
 private:
     void PopupComplete();
     void RunCompleteFlow();
+
+    static inline UnlockPopUpOpener s_openUnlockPopUp = nullptr;
 
     std::vector<Tool> m_tools;
     std::vector<Tool> m_unlockedFromTheStart;

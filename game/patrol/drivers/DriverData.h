@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/config/PassportCheckData.h"
+#include "game/common/PassportItem.h"
 #include "game/patrol/drivers/Crime.h"
+#include "game/patrol/drivers/PassportIntro.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "platform/engine/MediaAssets.h"
 #include "platform/engine/Template.h"
@@ -37,8 +38,8 @@ struct DriverData {
     int ramsNeeded = 0;
     std::string numberPlate;  // empty: a plate from the plate pool
     engine::ResourceRef<engine::Sprite> licensePhoto;
-    std::vector<PassportCheckData::PassportItem> licenseBadItems;
-    PassportCheckData::PassportIntro licenseIntroOverride;
+    std::vector<PassportItem> licenseBadItems;
+    PassportIntro licenseIntroOverride;
 
     ZR_FIELDS(name, clientID, m_characterOverrideName, m_carOverrideName, minMaxSpeed, specialDriver, speedFromBehind,
               randomDriver, crimes, driverReaction, pullOverRequest, ramsNeeded, numberPlate, licensePhoto,

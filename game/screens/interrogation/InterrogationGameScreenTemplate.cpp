@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/facade/Zarrow.h"
-#include "game/flavour/FlavourTextController.h"
 #include "game/screens/GameScreenManager.h"
+#include "game/screens/interrogation/FlavourTextController.h"
 #include "game/screens/interrogation/InterrogationGameScreen.h"
 #include "game/screens/interrogation/SpeechBubbleController.h"
 #include "game/screens/shared/ButtonGroupController.h"

@@ -31,6 +31,13 @@ void NewToolUnlockedPopUp::SetNoThanksButton(engine::ui::Button& noThanks) {
     Bind(noThanks, [this] { NoThanksPressed(); });
 }
 
+bool NewToolUnlockedPopUp::Open(const engine::ResourcePtr<ToolScriptable>& unlockedTool,
+                                std::function<void()> onComplete) {
+    auto* popUp = ShowPopup<NewToolUnlockedPopUp>(PATH, {}, false);
+    if (popUp) popUp->Config(unlockedTool, std::move(onComplete));
+    return popUp != nullptr;
+}
+
 void NewToolUnlockedPopUp::Config(engine::ResourcePtr<ToolScriptable> unlockedTool, std::function<void()> onComplete) {
     m_unlockedTool = std::move(unlockedTool);
     m_onComplete = std::move(onComplete);

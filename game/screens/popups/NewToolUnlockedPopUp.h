@@ -44,6 +44,9 @@ public:
     // The button's object is hidden until the wait is over.
     void SetNoThanksButton(engine::ui::Button& noThanks);
 
+    // Opens the pop-up and shows the tool; false when it could not open. The tool manager opens
+    // its unlock pop-ups through it.
+    static bool Open(const engine::ResourcePtr<ToolScriptable>& unlockedTool, std::function<void()> onComplete);
     // Called right after the pop-up opened: shows the tool.
     void Config(engine::ResourcePtr<ToolScriptable> unlockedTool, std::function<void()> onComplete);
     // Shows the reward video; only a finished one closes the pop-up.

@@ -5,6 +5,7 @@
 #include "game/facade/Zarrow.h"
 #include "game/screens/popups/NewToolUnlockedPopUp.h"
 #include "game/screens/popups/ToolImagePlayback.h"
+#include "game/tools/ToolManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Image.h"
@@ -49,4 +50,5 @@ void BuildPopUp(GameObject& root) {
 
 void NewToolUnlockedPopUpTemplate::Register() {
     engine::TemplateRegistry::Register(std::string(NewToolUnlockedPopUp::PATH), BuildPopUp);
+    ToolManager::SetUnlockPopUpOpener(&NewToolUnlockedPopUp::Open);
 }

@@ -12,6 +12,7 @@ public:
 
     NewToolUnlockedPopUpTemplate() = delete;
 
-    // Registering again replaces the earlier template.
+    // Also hooks the pop-up to the tool manager's unlocks. Registering again replaces the earlier
+    // template.
     static void Register();
 };

@@ -40,6 +40,7 @@ protected:
             root.AddComponent<engine::ui::RectTransform>();
             root.AddComponent<NewToolUnlockedPopUp>();
         });
+        ToolManager::SetUnlockPopUpOpener(&NewToolUnlockedPopUp::Open);
     }
     // The manager with every tool and PA from the start, past its first frame.
     ToolManager& Manager() {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
-#include "game/flavour/FlavourTextController.h"
 #include "game/patrol/Car.h"
 #include "game/patrol/HandOverManager.h"
 #include "game/patrol/drivers/Crime.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/DriverData.h"
+#include "game/screens/interrogation/FlavourTextController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"

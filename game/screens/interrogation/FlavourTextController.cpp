@@ -1,4 +1,4 @@
-#include "game/flavour/FlavourTextController.h"
+#include "game/screens/interrogation/FlavourTextController.h"
 
 #include <utility>
 
