@@ -13,6 +13,7 @@
 #include "game/patrol/ScannerController.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/screens/interrogation/InterrogationGameScreen.h"
+#include "game/screens/patrol/PatrolGameScreen.h"
 #include "game/screens/start/StartScreen.h"
 #include "kit/Controls/TouchArea.h"
 #include "platform/engine/GameObject.h"
@@ -35,6 +36,9 @@ constexpr std::string_view START_SCREEN = "StartScreen";
 constexpr std::string_view PATROL_SCREEN = "PatrolGameScreen";
 constexpr std::string_view INTERROGATION_SCREEN = "InterrogationGameScreen";
 constexpr std::string_view NEW_TOOL_POP_UP = "PopUpNewUnlock";
+
+// The patrol's HUD is up: the touch area for the aim and the pedal show whether or not any text does.
+bool OnThePatrolScreen() { return engine::Object::FindObjectOfType<PatrolGameScreen>() != nullptr; }
 
 // What a player reads off the crime panel: the worst of the driver's crimes.
 CrimeType WorstCrime(const Driver* driver) { return driver ? driver->HighestCrime() : CrimeType::GOOD; }
@@ -180,7 +184,7 @@ PlayRow WorkThePedal() {
             .playMode = MinigameType::PATROL,
             .applies =
                 [](const ScreenView& view, const Hands& hands) {
-                    return view.Shows(PATROL_SCREEN) && WantsPedal(view.Road()) != hands.HoldingPedal();
+                    return OnThePatrolScreen() && WantsPedal(view.Road()) != hands.HoldingPedal();
                 },
             .act =
                 [](const ScreenView& view, Hands& hands) {
@@ -199,7 +203,7 @@ PlayRow AimAtAPlate() {
             .playMode = MinigameType::PATROL,
             .applies =
                 [](const ScreenView& view, const Hands& hands) {
-                    return !hands.HoldingPedal() && view.Shows(PATROL_SCREEN) && view.Road().Aim() &&
+                    return !hands.HoldingPedal() && OnThePatrolScreen() && view.Road().Aim() &&
                            NextPlateAhead(view.Road()) && Hands::CanAim();
                 },
             .act =

@@ -198,6 +198,8 @@ void PatrolGameScreen::ResetButtons(bool chaseOffered, bool robberOffered) {
     SetShown(m_PullOverButton, ordinary);
     SetShown(m_ramButton, ordinary);
     SetShown(m_letGoButton, ordinary);
+    // The pull-over's slot carries its lock, whose level label would still show over an offer.
+    if (auto* lock = m_PullOverLockInput.Get()) lock->gameObject()->SetActive(ordinary);
     SetShown(m_robberButton, robberOffered);
     if (robberOffered) {
         SetShown(m_topUI, false);

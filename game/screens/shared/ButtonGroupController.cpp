@@ -33,9 +33,12 @@ void ButtonGroupController::ScaleTo(float from, float to, bool overshoot) {
             if (auto* group = self.Get(); group && group->m_scaleGeneration == generation)
                 group->transform()->SetLocalScale(engine::Vector3(scale));
         },
-        [self, generation] {
-            if (auto* group = self.Get(); group && group->m_scaleGeneration == generation)
+        // The ease's last step may fall short of its end: the group settles at its size exactly.
+        [self, generation, to] {
+            if (auto* group = self.Get(); group && group->m_scaleGeneration == generation) {
+                group->transform()->SetLocalScale(engine::Vector3(to));
                 group->SetVisible(!group->m_isScaledDown);
+            }
         },
         overshoot ? ZRGameplay::ZREase::Type::IN_OUT_BACK : ZRGameplay::ZREase::Type::LINEAR, !overshoot);
 }

@@ -33,6 +33,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "sdk/ads/AdsManager.h"
 #include "sdk/core/Input/ZRInputController.h"
 #include "sdk/core/Interface/CoreUIInterface.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
@@ -60,6 +61,12 @@ public:
         if (onRequest) onRequest(location);
         m_pending.push_back(std::move(finished));
     }
+    // Reward videos are answered at once with the result a test sets.
+    void ShowRewardAd(const std::string& location,
+                      std::function<void(ZRAds::Ads::AdsManager::VideoResult)> finished) override {
+        rewardLocations.push_back(location);
+        if (finished) finished(rewardResult);
+    }
     // Finishes every request made so far.
     void FinishAll() {
         for (auto& finished : std::exchange(m_pending, {}))
@@ -67,6 +74,8 @@ public:
     }
 
     std::vector<std::string> requests;
+    std::vector<std::string> rewardLocations;
+    ZRAds::Ads::AdsManager::VideoResult rewardResult = ZRAds::Ads::AdsManager::VideoResult::Finished;
     std::function<void(const std::string&)> onRequest;
 
 private:

@@ -27,21 +27,6 @@ namespace {
 using ZRCore::UI::PopUpBase;
 using VideoResult = ZRAds::Ads::AdsManager::VideoResult;
 
-// Answers every reward video at once with the result the test sets.
-class AnsweringRewardAds : public ZRCore::Umbrella::AdsAccess {
-public:
-    AnsweringRewardAds() : AdsAccess(nullptr) {}
-
-    [[nodiscard]] bool HasAdsManager() const override { return true; }
-    void ShowRewardAd(const std::string& location, std::function<void(VideoResult)> finished) override {
-        locations.push_back(location);
-        if (finished) finished(result);
-    }
-
-    std::vector<std::string> locations;
-    VideoResult result = VideoResult::Finished;
-};
-
 class NewToolUnlockedPopUpTest : public zrtest::PatrolProgressFixture {
 protected:
     void SetUp() override {
@@ -55,9 +40,6 @@ protected:
         m_assets.Write("Tools/Ram.json", R"({"toolID": "Ram", "icon": "ToolIcons/Ram", "unlockText": "ToolUnlock.Ram",
                                              "descriptionKey": "ToolUnlockDescription.Ram"})");
         StartWithSettings(R"("toolSettings": {"toolData": []})");
-        auto ads = std::make_unique<AnsweringRewardAds>();
-        m_ads = ads.get();
-        ZRCore::Umbrella::InitialiseAdsUmbrella(std::move(ads));
         MakeGameplayCanvas();
         NewToolUnlockedPopUpTemplate::Register();
     }
@@ -79,7 +61,6 @@ protected:
     }
 
     ZRLocalisation::Localisation::TextManager m_textManager;
-    AnsweringRewardAds* m_ads = nullptr;
     int m_completions = 0;
 };
 
@@ -112,16 +93,16 @@ TEST_F(NewToolUnlockedPopUpTest, NoThanksCompletesOnceAndCloses) {
 TEST_F(NewToolUnlockedPopUpTest, OnlyAFinishedRewardVideoCompletesAndCloses) {
     ASSERT_NE(Open(), nullptr);
     RunFrames(1);
-    m_ads->result = VideoResult::Skipped;
+    m_ads->rewardResult = VideoResult::Skipped;
     ASSERT_TRUE(engine::ui::Inspector::Click("Watch"));
     RunFor(1.0f);
     EXPECT_EQ(m_completions, 0);
     EXPECT_EQ(PopUpBase::NumPopupsActive(), 1) << "a skipped video leaves the offer open";
 
-    m_ads->result = VideoResult::Finished;
+    m_ads->rewardResult = VideoResult::Finished;
     ASSERT_TRUE(engine::ui::Inspector::Click("Watch"));
     RunFor(1.0f);
-    EXPECT_EQ(m_ads->locations.back(), "reward_tool_unlock");
+    EXPECT_EQ(m_ads->rewardLocations.back(), "reward_tool_unlock");
     EXPECT_EQ(m_completions, 1);
     EXPECT_EQ(PopUpBase::NumPopupsActive(), 0);
 }
