@@ -1,6 +1,7 @@
 #include "game/cameras/CameraTooMuchZ.h"
 
 #include "game/events/GameplayEvents.h"
+#include "platform/engine/GameObject.h"
 
 void CameraTooMuchZ::Awake() {
     m_camera = GetComponent<engine::VirtualCamera>();

@@ -214,7 +214,11 @@ engine::Color MathHelper::MakeRandomColour() noexcept {
 
 engine::Color MathHelper::HexToColor(std::string_view hex) {
     engine::Color colour = engine::Color::black();
-    if (!engine::Color::TryParseHtmlString("#" + std::string(hex), colour)) {
+    // Appended rather than "#" + text: GCC 12 reports a false overlapping copy (-Wrestrict, GCC
+    // bug 105329) in the optimised insert at the front of a string.
+    std::string html = "#";
+    html += hex;
+    if (!engine::Color::TryParseHtmlString(html, colour)) {
         ZRCore::Debugging::Debugger::Error("HexToColor: \"" + std::string(hex) + "\" is no colour");
         return engine::Color::black();
     }

@@ -12,7 +12,12 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
+// GCC 12 at -O2 follows the inlined reader into a may-be-uninitialised read of the bit depth that
+// the reader only makes after it has set it (a false positive in the library's own code).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <stb/stb_image.h>
+#pragma GCC diagnostic pop
 
 namespace ZRCore::Utils {
 namespace {
