@@ -6,8 +6,6 @@
 #include "game/cosmetics/ObjectCustomisationScreen.h"
 #include "game/cosmetics/ObjectCustomisationUIItem.h"
 #include "game/facade/Zarrow.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
@@ -16,10 +14,12 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/core/UI/AnimatorHelper.h"
+#include "sdk/core/UI/TemplateParts.h"
 
 namespace {
 
 using engine::GameObject;
+using Parts = ZRCore::UI::TemplateParts;
 
 GameObject& AddChild(GameObject& parent, std::string name, const engine::Vector2& anchorMin,
                      const engine::Vector2& anchorMax) {
@@ -38,15 +38,6 @@ engine::ui::Text& AddText(GameObject& parent, std::string name, const engine::Ve
     return *label;
 }
 
-// An animator helper over the controller record, which lists the states it may play.
-AnimatorHelper& AddAnimator(GameObject& object, std::string_view controller) {
-    auto* animator = object.AddComponent<engine::Animator>();
-    animator->SetRuntimeAnimatorController(engine::Resources::Load<engine::AnimatorController>(controller));
-    auto* helper = object.AddComponent<AnimatorHelper>();
-    helper->SetAnimator(animator);
-    return *helper;
-}
-
 void BuildTab(GameObject& root) {
     root.AddComponent<engine::ui::RectTransform>();
     root.AddComponent<engine::ui::Image>();
@@ -54,7 +45,7 @@ void BuildTab(GameObject& root) {
     auto& icon = *AddChild(root, "Icon", {0.1f, 0.4f}, {0.9f, 0.9f}).AddComponent<engine::ui::Image>();
     auto& label = AddText(root, "Label", {0.0f, 0.0f}, {1.0f, 0.4f});
     root.AddComponent<ZRGameplay::ObjectCustomisationCategoryUIItem>()->SetParts(
-        &AddAnimator(root, ObjectCustomisationTemplates::TAB_ANIMATOR), &icon, &label, button);
+        &Parts::AddAnimatorHelper(root, ObjectCustomisationTemplates::TAB_ANIMATOR), &icon, &label, button);
 }
 
 void BuildItemButton(GameObject& root) {
@@ -71,7 +62,7 @@ void BuildItemButton(GameObject& root) {
     video.AddComponent<engine::ui::Image>();
     parts.videoRewardButton = video.AddComponent<engine::ui::Button>();
     parts.videoRewardButton->SetInteractable(false);
-    parts.animator = &AddAnimator(root, ObjectCustomisationTemplates::ITEM_ANIMATOR);
+    parts.animator = &Parts::AddAnimatorHelper(root, ObjectCustomisationTemplates::ITEM_ANIMATOR);
     parts.vfx = engine::TemplateRegistry::Find(ObjectCustomisationTemplates::ITEM_VFX);
     parts.vfxParent = root.transform();
     parts.unlockTextKey = "ObjectCustomisation.Level";
@@ -99,7 +90,7 @@ void BuildScreen(GameObject& root) {
     auto* randomButton = random.AddComponent<engine::ui::Button>();
     AddText(random, "Label", {0.0f, 0.5f}, {1.0f, 1.0f}, Zarrow::GetLocalisedText("RandomShop.UnlockRandom"));
     auto& randomPrice = AddText(random, "Price", {0.0f, 0.0f}, {1.0f, 0.5f});
-    AddAnimator(random, ObjectCustomisationTemplates::RANDOM_ANIMATOR);
+    Parts::AddAnimatorHelper(random, ObjectCustomisationTemplates::RANDOM_ANIMATOR);
     // Hidden until the backend's settings offer random unlocks.
     random.SetActive(false);
 

@@ -55,18 +55,10 @@ engine::ui::Button& AddButton(GameObject& parent, std::string name, std::string_
     return button.button;
 }
 
-AnimatorHelper& AddAnimator(GameObject& object, std::string_view controller) {
-    auto* animator = object.AddComponent<engine::Animator>();
-    animator->SetRuntimeAnimatorController(engine::Resources::Load<engine::AnimatorController>(controller));
-    auto* helper = object.AddComponent<AnimatorHelper>();
-    helper->SetAnimator(animator);
-    return *helper;
-}
-
 SpeechBubbleController& AddSpeechBubble(GameObject& root) {
     GameObject& bubble = Parts::AddChild(root, "SpeechBubble", {0.5f, 0.72f}, {0.95f, 0.95f});
     bubble.AddComponent<engine::ui::Image>();
-    AddAnimator(bubble, InterrogationGameScreenTemplate::SPEECH_BUBBLE_ANIMATOR);
+    Parts::AddAnimatorHelper(bubble, InterrogationGameScreenTemplate::SPEECH_BUBBLE_ANIMATOR);
     auto* controller = bubble.AddComponent<SpeechBubbleController>();
     controller->SetTextOnScreen(&AddText(bubble, "Text", {0.05f, 0.05f}, {0.95f, 0.95f}));
     return *controller;
@@ -79,7 +71,7 @@ FlavourTextController::Look LookOf(std::string_view emoji, const engine::Color& 
 // The driver's answer to the decision, empty until there is one.
 void AddFeedbackText(GameObject& root) {
     GameObject& feedback = Parts::AddChild(root, "FeedbackText", {0.1f, 0.46f}, {0.9f, 0.56f});
-    auto& animator = AddAnimator(feedback, InterrogationGameScreenTemplate::FEEDBACK_TEXT_ANIMATOR);
+    auto& animator = Parts::AddAnimatorHelper(feedback, InterrogationGameScreenTemplate::FEEDBACK_TEXT_ANIMATOR);
     auto* emoji = Parts::AddChild(feedback, "Emoji", {0.0f, 0.0f}, {0.15f, 1.0f}).AddComponent<engine::ui::Image>();
     auto& text = AddText(feedback, "Text", {0.15f, 0.0f}, {1.0f, 1.0f});
     auto* controller = feedback.AddComponent<FlavourTextController>();
@@ -96,12 +88,12 @@ AnimatorHelper& AddNothingWrongText(GameObject& root) {
     auto* text = line.AddComponent<engine::ui::Text>();
     text->SetText(Zarrow::GetLocalisedText(std::string(Keys::PassportFlavourText_NoInfoFound)));
     text->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
-    return AddAnimator(line, InterrogationGameScreenTemplate::NOTHING_WRONG_ANIMATOR);
+    return Parts::AddAnimatorHelper(line, InterrogationGameScreenTemplate::NOTHING_WRONG_ANIMATOR);
 }
 
 // The crime panel: the mug shot and a line for each of the driver's first crimes.
 DriverInfoController& AddCrimePanel(GameObject& panel) {
-    auto& animator = AddAnimator(panel, InterrogationGameScreenTemplate::CRIME_PANEL_ANIMATOR);
+    auto& animator = Parts::AddAnimatorHelper(panel, InterrogationGameScreenTemplate::CRIME_PANEL_ANIMATOR);
     auto* mugShot = Parts::AddChild(panel, "MugShot", {0.0f, 0.6f}, {0.3f, 1.0f}).AddComponent<engine::ui::Image>();
     std::vector<DriverInfoController::Line> lines;
     for (int i = 0; i < CRIME_LINES; ++i) {
@@ -150,7 +142,8 @@ void BuildScreen(GameObject& root) {
     parts.bribeButton = &AddButton(root, "BribeButton", Keys::Bribe_ButtonText, {0.25f, 0.1f}, {0.75f, 0.2f});
     Hidden(*parts.bribeButton->gameObject());
     parts.noThanksButton = &AddButton(root, "NoThanksButton", Keys::Bribe_NoThanks, {0.35f, 0.02f}, {0.65f, 0.08f});
-    AddAnimator(Hidden(*parts.noThanksButton->gameObject()), InterrogationGameScreenTemplate::NO_THANKS_ANIMATOR);
+    Parts::AddAnimatorHelper(Hidden(*parts.noThanksButton->gameObject()),
+                             InterrogationGameScreenTemplate::NO_THANKS_ANIMATOR);
 
     // The decision group counts as hidden until the driver's window is open.
     GameObject& decisions = Parts::AddChild(root, "DecisionButtons", {0.05f, 0.05f}, {0.95f, 0.2f});
