@@ -14,6 +14,7 @@
 #include "game/patrol/HandOverManager.h"
 #include "game/patrol/drivers/CharacterController.h"
 #include "game/patrol/drivers/Driver.h"
+#include "game/screens/ClickAction.h"
 #include "game/screens/interrogation/SpeechBubbleController.h"
 #include "game/screens/shared/ButtonGroupController.h"
 #include "game/screens/shared/DriverInfoController.h"
@@ -80,6 +81,9 @@ void InterrogationGameScreen::Awake() {
     m_subscriptions.push_back(GameplayEvents::NoInformationFound().Subscribe([this] {
         if (AnimatorHelper* animator = m_customFlavourTextAnimator.Get()) animator->Play(ANIM_FLAVOURTEXT_NOTHINGWRONG);
     }));
+    const auto Bind = [this](engine::ui::Button* button, void (InterrogationGameScreen::*operation)()) {
+        if (button) ClickAction::Bind(*button, *this, operation);
+    };
     Bind(m_letGoButton.Get(), &InterrogationGameScreen::LetGoPressed);
     Bind(m_ticketButton.Get(), &InterrogationGameScreen::TicketPressed);
     Bind(m_arrestButton.Get(), &InterrogationGameScreen::ArrestPressed);
@@ -101,10 +105,6 @@ void InterrogationGameScreen::Start() {
 void InterrogationGameScreen::OnDestroy() {
     m_subscriptions.clear();
     GameScreen::OnDestroy();
-}
-
-void InterrogationGameScreen::Bind(engine::ui::Button* button, void (InterrogationGameScreen::*handler)()) {
-    if (button) m_subscriptions.push_back(button->onClick().Subscribe([this, handler] { (this->*handler)(); }));
 }
 
 // --- The buttons ---------------------------------------------------------------------------------

@@ -103,7 +103,6 @@ private:
     engine::Routine PayBribe();
     [[nodiscard]] Driver* StoredDriver() const;
     [[nodiscard]] CharacterController* StoredCharacter() const;
-    void Bind(engine::ui::Button* button, void (InterrogationGameScreen::*handler)());
     static void SetShown(engine::GameObject* object, bool shown);
     static void SetShown(engine::ui::Button* button, bool shown);
 

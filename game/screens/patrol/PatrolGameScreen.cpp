@@ -74,10 +74,6 @@ void PatrolGameScreen::SetParts(const Parts& parts) {
     m_vfxTransform = parts.vfxTransform;
 }
 
-void PatrolGameScreen::Bind(engine::ui::Button& button, void (PatrolGameScreen::*handler)()) {
-    m_subscriptions.push_back(button.onClick().Subscribe([this, handler] { (this->*handler)(); }));
-}
-
 void PatrolGameScreen::Awake() {
     m_subscriptions.push_back(GameplayEvents::UIButtonPressEvent().Subscribe(
         [this](PlayerChoice choice, MinigameType /*type*/) { OnButtonPress(choice); }));

@@ -61,8 +61,6 @@ public:
 
     // Template settings.
     void SetParts(const Parts& parts);
-    // Runs the handler on every click of the button while the screen lives.
-    void Bind(engine::ui::Button& button, void (PatrolGameScreen::*handler)());
 
     // Button handlers.
     void SendLetGoButtonPress();

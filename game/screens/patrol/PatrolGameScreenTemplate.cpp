@@ -5,6 +5,7 @@
 
 #include "game/facade/Zarrow.h"
 #include "game/patrol/PedalButtonController.h"
+#include "game/screens/ClickAction.h"
 #include "game/screens/GameScreenManager.h"
 #include "game/screens/patrol/ChaseButton.h"
 #include "game/screens/patrol/LockInputController.h"
@@ -115,7 +116,7 @@ ChaseButton& AddOfferButton(PatrolGameScreen& screen, GameObject& parent, std::s
                             const Vector2& anchorMax, const std::string& labelKey,
                             void (PatrolGameScreen::*handler)()) {
     auto button = AddLabelledButton(parent, std::move(name), anchorMin, anchorMax, labelKey);
-    screen.Bind(button.button, handler);
+    ClickAction::Bind(button.button, screen, handler);
     auto* fill = Parts::AddChild(button.object, "Fill", {0.0f, 0.0f}, {1.0f, 0.15f}).AddComponent<engine::ui::Image>();
     fill->SetType(engine::ui::Image::Type::Filled);
     GameObject& robberAssets = Parts::AddChild(button.object, "BankRobberAssets", {0.8f, 0.6f}, {1.0f, 1.0f});
@@ -180,7 +181,7 @@ void BuildScreen(GameObject& root) {
     topUI.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
     parts.topUI = &topUI;
     auto upgrade = AddLabelledButton(root, "UpgradeButton", {0.7f, 0.84f}, {0.95f, 0.91f}, "Upgrades.UpgradesButton");
-    screen->Bind(upgrade.button, &PatrolGameScreen::UpgradeButtonPressed);
+    ClickAction::Bind(upgrade.button, *screen, &PatrolGameScreen::UpgradeButtonPressed);
     parts.upgradeButton = &upgrade.object;
     parts.accelerator = &AddAccelerator(root);
 
@@ -192,14 +193,14 @@ void BuildScreen(GameObject& root) {
 
     auto letGo =
         AddDecisionButton(group, "LetGoButton", {0.0f, 0.0f}, {0.32f, 0.5f}, "ActionButton.LetGo", LET_GO_COLOUR);
-    screen->Bind(letGo.button, &PatrolGameScreen::SendLetGoButtonPress);
+    ClickAction::Bind(letGo.button, *screen, &PatrolGameScreen::SendLetGoButtonPress);
     parts.letGoButton = &letGo.object;
 
     // One button makes every pull-over request: its first look asks to pull over, the PA look then
     // takes its place; the tool lock and the cool-down are the button's.
     GameObject& pullOverSlot = Parts::AddChild(group, "PullOverButton", {0.34f, 0.0f}, {0.66f, 0.5f});
     auto* pullOverButton = pullOverSlot.AddComponent<engine::ui::Button>();
-    screen->Bind(*pullOverButton, &PatrolGameScreen::SendPAButtonPress);
+    ClickAction::Bind(*pullOverButton, *screen, &PatrolGameScreen::SendPAButtonPress);
     AddButtonLooks(pullOverSlot, *pullOverButton);
     GameObject& pullOverLook = AddLook(pullOverSlot, "PullOver", "ActionButton.PullOver");
     ColourCode(pullOverLook, PULL_OVER_COLOUR);
@@ -212,7 +213,7 @@ void BuildScreen(GameObject& root) {
     parts.pullOverLockInput = &AddToolLock(pullOverSlot, *pullOverButton, ToolManager::PA);
 
     auto ram = AddDecisionButton(group, "RamButton", {0.68f, 0.0f}, {1.0f, 0.5f}, "ActionButton.Ram", RAM_COLOUR);
-    screen->Bind(ram.button, &PatrolGameScreen::SendRamButtonPress);
+    ClickAction::Bind(ram.button, *screen, &PatrolGameScreen::SendRamButtonPress);
     parts.ramButton = &ram.object;
     parts.ramLockInput = &AddToolLock(ram.object, ram.button, ToolManager::RAM);
 

@@ -38,9 +38,7 @@ void BuildResetScreen(GameObject& root, std::string_view title, std::string_view
     Parts::AddLabel(Parts::AddChild(root, "Title", {0.1f, 0.6f}, {0.9f, 0.75f})).SetText(Text(title));
     const auto reset = Parts::AddButton(root, "ResetButton", {0.25f, 0.3f}, {0.75f, 0.42f});
     reset.label.SetText(Text(buttonLabel));
-    ClickAction::Bind(reset.button, [pressed = engine::Ref<T>(&screen)] {
-        if (pressed) pressed->ResetGame();
-    });
+    ClickAction::Bind(reset.button, screen, &T::ResetGame);
 }
 
 void RegisterScreen(ScreenID screen, engine::Template::Builder builder) {

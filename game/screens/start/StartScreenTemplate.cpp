@@ -39,7 +39,6 @@ void BuildStartScreen(GameObject& root) {
     touchArea.AddComponent<ZRGameplay::TouchArea>()->SetSupportMultiTouch(false);
     root.AddComponent<ZRGameplay::OffsetControl>();
     auto* screen = root.AddComponent<StartScreen>();
-    const engine::Ref<StartScreen> pressed(screen);
 
     GameObject& patrol = AddDecoration(root, "PatrolElements");
     GameObject& story = AddDecoration(root, "PoliceStoryElements");
@@ -49,14 +48,10 @@ void BuildStartScreen(GameObject& root) {
 
     const auto upgrade = Parts::AddButton(root, "UpgradeButton", {0.05f, 0.05f}, {0.45f, 0.15f});
     upgrade.label.SetText(Text(LocalisationKeys::Upgrades_UpgradesButton));
-    ClickAction::Bind(upgrade.button, [pressed] {
-        if (pressed) pressed->UpgradeButtonPressed();
-    });
+    ClickAction::Bind(upgrade.button, *screen, &StartScreen::UpgradeButtonPressed);
     const auto cityMap = Parts::AddButton(root, "CityMapButton", {0.55f, 0.05f}, {0.95f, 0.15f});
     cityMap.label.SetText(Text(LocalisationKeys::CityMap_City));
-    ClickAction::Bind(cityMap.button, [pressed] {
-        if (pressed) pressed->OnCityMapPressed();
-    });
+    ClickAction::Bind(cityMap.button, *screen, &StartScreen::OnCityMapPressed);
     cityMap.object.SetActive(false);
 
     screen->SetParts({.upgradeButton = &upgrade.object, .halvornElements = &patrol, .policeStoryElements = &story});

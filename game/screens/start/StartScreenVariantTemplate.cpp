@@ -27,9 +27,7 @@ void BuildVariant(GameObject& root) {
     const auto tap = Parts::AddButton(root, "TapToStartButton", {0.0f, 0.0f}, {1.0f, 1.0f});
     tap.object.GetComponent<engine::ui::Image>()->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     tap.label.SetText(Zarrow::GetLocalisedText(std::string(LocalisationKeys::StartScreen_TapToStart)));
-    ClickAction::Bind(tap.button, [tapped = engine::Ref<StartScreenVariant>(screen)] {
-        if (tapped) tapped->TapToStart();
-    });
+    ClickAction::Bind(tap.button, *screen, &StartScreenVariant::TapToStart);
 
     GameObject& money = Parts::AddChild(root, "Money", {0.6f, 0.9f}, {0.95f, 0.97f});
     money.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
