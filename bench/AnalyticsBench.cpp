@@ -19,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Resources.h"
 #include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/analytics/EventValidator.h"
 #include "sdk/analytics/Events/PlayerInteractionSchema.h"
@@ -60,7 +61,7 @@ void ReportAllocations(benchmark::State& state, std::size_t before, std::size_t 
 }
 
 std::string ShippedDefinitions() {
-    std::ifstream file(std::string(ZR_DEFAULT_ASSETS_DIR) + "/Resources/Configs/EventValidatorCache.bytes");
+    std::ifstream file(engine::Resources::ShippedAssets() / "Resources/Configs/EventValidatorCache.bytes");
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Resources.h"
 #include "platform/os/Files.h"
 #include "sdk/analytics/AnalyticsEventValidatorRequestHandler.h"
 #include "sdk/analytics/RedshiftAnalyticsProvider.h"
@@ -135,7 +136,7 @@ Result DeploymentConfig::Parse(std::string_view text) {
     return config;
 }
 
-std::filesystem::path DeploymentConfig::DefaultFile() { return std::filesystem::path(ZR_DEFAULT_ASSETS_DIR) / DEFAULT_FILE; }
+std::filesystem::path DeploymentConfig::DefaultFile() { return engine::Resources::ShippedAssets() / DEFAULT_FILE; }
 
 void DeploymentConfig::Apply() const {
     using ZRAnalytics::Analytics::AnalyticsEventValidatorRequestHandler;

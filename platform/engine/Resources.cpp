@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path& RootFolder() {
-    static fs::path root = fs::path(ZR_DEFAULT_ASSETS_DIR) / "Resources";
+    static fs::path root = Resources::ShippedAssets() / "Resources";
     return root;
 }
 
@@ -62,6 +62,8 @@ void Resources::SetRoot(fs::path root) {
 }
 
 const fs::path& Resources::Root() { return RootFolder(); }
+
+fs::path Resources::ShippedAssets() { return ZR_DEFAULT_ASSETS_DIR; }
 
 fs::path Resources::WrittenRoot() { return fs::path(Application::persistentDataPath()) / WRITTEN_RESOURCES_FOLDER; }
 

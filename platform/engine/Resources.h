@@ -54,6 +54,8 @@ public:
     // Forgets the cached assets too: they came from the old folder.
     static void SetRoot(std::filesystem::path root);
     [[nodiscard]] static const std::filesystem::path& Root();
+    // The assets folder this build ships with, whose "Resources" folder is the root by default.
+    [[nodiscard]] static std::filesystem::path ShippedAssets();
     // Where the running game writes resources of its own (recorded ghosts): the folder
     // WRITTEN_RESOURCES_FOLDER of the application's data folder, never the shipped content.
     static constexpr std::string_view WRITTEN_RESOURCES_FOLDER = "Resources";

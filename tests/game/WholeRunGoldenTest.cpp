@@ -35,6 +35,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/maths/Random.h"
@@ -215,7 +216,7 @@ struct Golden {
 
 // Beside this file in the source tree, whose root holds the engine's content folder.
 std::filesystem::path GoldenFile() {
-    return std::filesystem::path(ZR_DEFAULT_ASSETS_DIR).parent_path() / "tests" / "game" / "WholeRunGolden.txt";
+    return engine::Resources::ShippedAssets().parent_path() / "tests" / "game" / "WholeRunGolden.txt";
 }
 
 Golden ReadGolden() {

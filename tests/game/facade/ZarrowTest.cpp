@@ -84,7 +84,7 @@ protected:
                            "PopupNoConnection": {"NoAdToShow": "No ad to show right now"}, "PopUpInfo": {"Ok": "Okay"},
                            "Patrol": {"Fine": "Fine: {0} coins", "Broken": "Fine: {1} coins"}}})");
         // The pop-up's intro and outro, as shipped.
-        std::ifstream shipped(std::filesystem::path(ZR_DEFAULT_ASSETS_DIR) / "Resources/Animators/PopUp.json");
+        std::ifstream shipped(engine::Resources::ShippedAssets() / "Resources/Animators/PopUp.json");
         std::stringstream controller;
         controller << shipped.rdbuf();
         m_assets.Write("Animators/PopUp.json", controller.str());

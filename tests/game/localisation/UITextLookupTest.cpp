@@ -7,6 +7,7 @@
 #include "game/localisation/UITextLookup.h"
 #include "generated/LocalisationKeys.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/render/TextMesh.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/core/Umbrella.h"
@@ -65,7 +66,7 @@ TEST_F(UITextLookupTest, FillsATextMeshAndLeavesAnObjectWithoutTextAlone) {
 }
 
 TEST(LocalisationKeysTest, TheCatalogueHoldsEveryKeyOfTheListOnce) {
-    std::ifstream list(std::string(ZR_DEFAULT_ASSETS_DIR) + "/Resources/Configs/Localisation/LocalisationKeys.txt");
+    std::ifstream list(engine::Resources::ShippedAssets() / "Resources/Configs/Localisation/LocalisationKeys.txt");
     ASSERT_TRUE(list) << "the key list is missing";
     std::set<std::string> listed;
     for (std::string line; std::getline(list, line);)
