@@ -54,6 +54,8 @@ void Hands::LiftAim() {
     m_aimOffset = engine::Vector2(0.0f);
 }
 
+bool Hands::CanHoldPedal() { return CentreOf<PedalButtonController>().has_value(); }
+
 bool Hands::HoldPedal() {
     if (m_holdingPedal) return true;
     const auto pedal = CentreOf<PedalButtonController>();

@@ -32,7 +32,11 @@ public:
     bool NudgeAim(engine::Vector2 step);
     void LiftAim();
     [[nodiscard]] bool Aiming() const noexcept { return m_aimOrigin.has_value(); }
+    // How far the aiming finger is from where it went down.
+    [[nodiscard]] engine::Vector2 AimOffset() const noexcept { return m_aimOffset; }
 
+    // Whether the pedal is on screen.
+    [[nodiscard]] static bool CanHoldPedal();
     // False when no pedal is on screen.
     bool HoldPedal();
     void LetGoOfPedal();

@@ -1,6 +1,7 @@
 #include "PlayPolicy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -24,18 +25,30 @@ namespace {
 
 // The accept button of the terms-of-use pop-up, wherever the pop-up is shown.
 constexpr std::string_view TERMS_OF_USE_ACCEPT = "/AcceptButton";
-// How far a drag reaches for a full turn of the scanner, and how far per metre of the aim's miss,
-// as fractions of the screen width.
+// The aim as a player's thumb has learnt it, in fractions of the screen width: how far the thumb
+// reaches from where it went down, how far it drags per degree of turn, and its longest move in one
+// look. Each look it closes part of the miss it sees, and it holds still once the aim is on the plate.
 constexpr float FULL_AIM_DRAG = 0.15f;
-constexpr float AIM_DRAG_PER_METRE = 0.02f;
-// How far ahead a car must be for a player to hold the pedal to catch up with it, in metres.
-constexpr float CATCH_UP_DISTANCE = 45.0f;
+constexpr float AIM_DRAG_PER_DEGREE = 0.02f;
+constexpr float MAX_AIM_STEP = 0.02f;
+constexpr float AIM_CORRECTION = 0.5f;
+constexpr float ON_THE_PLATE_DEGREES = 0.4f;
+// How far the scanner's beam reaches as a player has seen it, in metres: a car further ahead is
+// not aimed at but caught up with, with the pedal where there is one.
+constexpr float BEAM_REACH = 38.0f;
+// Settled behind a followed car as a player sees it: in its lane (the two cars' lines this near),
+// this far behind, in metres, and at its speed (this near, in metres a second).
+constexpr float SAME_LANE_METRES = 1.0f;
+constexpr float LOUDSPEAKER_REACH = 15.0f;
+constexpr float SAME_SPEED = 0.1f;
 
 // The screens and pop-ups by their templates' objects.
 constexpr std::string_view START_SCREEN = "StartScreen";
 constexpr std::string_view PATROL_SCREEN = "PatrolGameScreen";
 constexpr std::string_view INTERROGATION_SCREEN = "InterrogationGameScreen";
 constexpr std::string_view NEW_TOOL_POP_UP = "PopUpNewUnlock";
+// The label of a tool's padlock on a locked decision button: the level that opens it.
+constexpr std::string_view LOCK_LABEL = "Level";
 
 // The patrol's HUD is up: the touch area for the aim and the pedal show whether or not any text does.
 bool OnThePatrolScreen() { return engine::Object::FindObjectOfType<PatrolGameScreen>() != nullptr; }
@@ -87,8 +100,7 @@ PlayRow PlayFromTheStartScreen() {
             .reactionSeconds = 1.0f};
 }
 
-// A player pulls over whoever has done wrong, rams the worst once the ram is there, and lets the
-// rest go.
+// A player pulls over whoever has done wrong, rams the worst, and lets the rest go.
 std::string_view PatrolDecision() {
     switch (WorstCrime(ScannedDriver())) {
         case CrimeType::BAD:
@@ -100,27 +112,64 @@ std::string_view PatrolDecision() {
     }
 }
 
-// The ram when the worst crime calls for it and the ram can be used, else the pull-over.
-PlayRow DecideOnTheScannedDriver() {
-    PlayRow row = PressOn("patrol: judging the scanned driver", MinigameType::PATROL, PATROL_SCREEN,
-                          [] { return PatrolDecision(); });
-    row.applies = [](const ScreenView& view, const Hands&) {
-        return view.PressableButtonOn(PATROL_SCREEN, "LetGoButton") != nullptr;
-    };
-    row.act = [](const ScreenView& view, Hands&) {
-        const auto* chosen = view.PressableButtonOn(PATROL_SCREEN, PatrolDecision());
-        // A tool that is still locked leaves the next milder decision.
-        if (!chosen) chosen = view.PressableButtonOn(PATROL_SCREEN, "PullOverButton");
-        if (!chosen) chosen = view.PressableButtonOn(PATROL_SCREEN, "LetGoButton");
-        Hands::Press(chosen->path);
-    };
-    return row;
+// The decisions from the harshest to the mildest.
+constexpr std::array<std::string_view, 3> PATROL_DECISIONS = {"RamButton", "PullOverButton", "LetGoButton"};
+
+// The button to press on the scanned driver: the chosen decision, or where its tool is still
+// locked (its padlock shows the level that opens it) or it is not on the screen, the next milder
+// one. Null while the button to press is cooling down.
+const engine::ui::Inspector::ButtonInfo* DecisionToPress(const ScreenView& view) {
+    const auto chosen = std::ranges::find(PATROL_DECISIONS, PatrolDecision());
+    for (const std::string_view name : std::ranges::subrange(chosen, PATROL_DECISIONS.end())) {
+        const auto* button = view.ButtonOn(PATROL_SCREEN, name);
+        if (button && button->interactable) return button;
+        if (button && !view.ShowsTextAt(button->path + "/" + std::string(LOCK_LABEL))) return nullptr;
+    }
+    return nullptr;
 }
 
-// Once pulled over, the loudspeaker until the driver stops.
+// The pull-over slot shows its first look, the pull-over, until the pull-over is chosen, and the
+// loudspeaker from then on.
+bool DecisionTaken(const ScreenView& view) {
+    const auto* slot = view.ButtonOn(PATROL_SCREEN, "PullOverButton");
+    return slot && view.ShowsTextAt(slot->path + "/PA/Label");
+}
+
+PlayRow DecideOnTheScannedDriver() {
+    return {.situation = "patrol: judging the scanned driver",
+            .playMode = MinigameType::PATROL,
+            .applies =
+                [](const ScreenView& view, const Hands&) {
+                    return view.PressableButtonOn(PATROL_SCREEN, "LetGoButton") && !DecisionTaken(view);
+                },
+            // Nothing yet while the button to press cools down.
+            .act =
+                [](const ScreenView& view, Hands&) {
+                    if (const auto* button = DecisionToPress(view)) Hands::Press(button->path);
+                },
+            .reactionSeconds = 0.3f};
+}
+
+// The patrol car has settled close behind the car it follows, in its lane and at its speed: the
+// driver can hear the loudspeaker.
+bool CloseBehindTheTarget(const RoadSnapshot& road) {
+    const RoadSnapshot::Car* patrol = road.Patrol();
+    const auto target = std::ranges::find_if(road.Cars(), [](const RoadSnapshot::Car& car) { return car.target; });
+    if (!patrol || target == road.Cars().end()) return false;
+    const float gap = target->z - patrol->z;
+    return std::abs(target->x - patrol->x) < SAME_LANE_METRES && gap > 0.0f && gap < LOUDSPEAKER_REACH &&
+           std::abs(target->speed - patrol->speed) < SAME_SPEED;
+}
+
+// Once the pull-over is chosen, the loudspeaker, each time the patrol car is close behind the driver.
 PlayRow UseTheLoudspeaker() {
-    return PressOn("patrol: loudspeaker", MinigameType::PATROL, PATROL_SCREEN,
-                   [] { return std::string_view("PullOverButton"); });
+    PlayRow row = PressOn("patrol: loudspeaker", MinigameType::PATROL, PATROL_SCREEN,
+                          [] { return std::string_view("PullOverButton"); });
+    row.applies = [](const ScreenView& view, const Hands&) {
+        return DecisionTaken(view) && CloseBehindTheTarget(view.Road()) &&
+               view.PressableButtonOn(PATROL_SCREEN, "PullOverButton");
+    };
+    return row;
 }
 
 // In the questioning: the cash of a bribe (a reward video) when the video can be had, else no thanks; then
@@ -158,25 +207,26 @@ PlayRow TakeTheBribeOnce() {
             .reactionSeconds = 2.0f};
 }
 
-// The pedal: held while the road ahead is empty for a while, let go when traffic is near.
-bool WantsPedal(const RoadSnapshot& road);
-
-// The nearest unscanned car ahead of the patrol car, as a player picks the next plate.
+// The car a player aims at: the scanner's target while it has one, else the nearest car ahead of
+// the patrol car whose plate is still unread.
 const RoadSnapshot::Car* NextPlateAhead(const RoadSnapshot& road) {
     const RoadSnapshot::Car* patrol = road.Patrol();
     if (!patrol) return nullptr;
     const RoadSnapshot::Car* next = nullptr;
     for (const RoadSnapshot::Car& car : road.Cars()) {
-        if (car.patrol || car.z <= patrol->z) continue;
+        if (car.target && !car.scanned) return &car;
+        if (car.patrol || car.scanned || car.z <= patrol->z) continue;
         if (!next || car.z < next->z) next = &car;
     }
     return next;
 }
 
+// The pedal, while the patrol screen shows one: held while the road ahead is empty for a while,
+// let go when traffic is near.
 bool WantsPedal(const RoadSnapshot& road) {
     const RoadSnapshot::Car* patrol = road.Patrol();
     const RoadSnapshot::Car* next = NextPlateAhead(road);
-    return patrol && (!next || next->z - patrol->z > CATCH_UP_DISTANCE);
+    return patrol && (!next || next->z - patrol->z > BEAM_REACH) && Hands::CanHoldPedal();
 }
 
 PlayRow WorkThePedal() {
@@ -196,25 +246,41 @@ PlayRow WorkThePedal() {
             .reactionSeconds = 0.5f};
 }
 
-// Drags the scanner's aim toward the next plate ahead while the aim control is on screen: the
-// drag grows with the miss, as a player's thumb follows what the eye sees.
+// The thumb's move toward the plate for this look: part of the miss, no more than a flick.
+engine::Vector2 AimStep(const RoadSnapshot::AimMiss& miss) {
+    const float width = static_cast<float>(engine::Screen::width());
+    const auto step = [width](float degrees) {
+        return std::clamp(degrees * AIM_DRAG_PER_DEGREE * AIM_CORRECTION, -MAX_AIM_STEP, MAX_AIM_STEP) * width;
+    };
+    // Screen y runs up, and a drag down tilts the aim down.
+    return {step(miss.right), -step(miss.down)};
+}
+
+// Drags the scanner's aim onto the next plate ahead while the aim control is on screen, and holds
+// it there while the plate is read. A thumb at the end of its reach lifts and goes down again.
 PlayRow AimAtAPlate() {
     return {.situation = "patrol: aiming at a plate",
             .playMode = MinigameType::PATROL,
             .applies =
                 [](const ScreenView& view, const Hands& hands) {
-                    return !hands.HoldingPedal() && OnThePatrolScreen() && view.Road().Aim() &&
-                           NextPlateAhead(view.Road()) && Hands::CanAim();
+                    const RoadSnapshot::Car* next = NextPlateAhead(view.Road());
+                    return !hands.HoldingPedal() && OnThePatrolScreen() && next && next->aimMiss &&
+                           next->z - view.Road().Patrol()->z <= BEAM_REACH && Hands::CanAim();
                 },
             .act =
                 [](const ScreenView& view, Hands& hands) {
-                    const RoadSnapshot::Car& plate = *NextPlateAhead(view.Road());
-                    const RoadSnapshot::Point& aim = *view.Road().Aim();
-                    const float width = static_cast<float>(engine::Screen::width());
-                    const auto drag = [width](float miss) {
-                        return std::clamp(miss * AIM_DRAG_PER_METRE, -FULL_AIM_DRAG, FULL_AIM_DRAG) * width;
-                    };
-                    hands.Aim({drag(plate.x - aim.x), drag(plate.z - aim.z)});
+                    const RoadSnapshot::AimMiss& miss = *NextPlateAhead(view.Road())->aimMiss;
+                    if (std::hypot(miss.right, miss.down) < ON_THE_PLATE_DEGREES) {
+                        // Still: a thumb that moves while the plate is read breaks the scan off.
+                        if (!hands.Aiming()) hands.Aim({0.0f, 0.0f});
+                        return;
+                    }
+                    const engine::Vector2 offset = hands.AimOffset() + AimStep(miss);
+                    const float reach = FULL_AIM_DRAG * static_cast<float>(engine::Screen::width());
+                    if (std::hypot(offset.x, offset.y) > reach)
+                        hands.LiftAim();
+                    else
+                        hands.Aim(offset);
                 },
             .reactionSeconds = 0.0f};
 }

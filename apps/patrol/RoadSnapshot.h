@@ -10,12 +10,21 @@
 
 class RoadSnapshot {
 public:
+    // How far the scanner's aim must turn to sit on a plate, in degrees to the right and downward,
+    // as a player judges it from the aim's beam and the plate on the phone's screen.
+    struct AimMiss {
+        float right = 0.0f;
+        float down = 0.0f;
+    };
     struct Car {
         float x = 0.0f;
         float z = 0.0f;
-        std::string plate;  // empty for the patrol car
+        float speed = 0.0f;  // metres a second along the road
+        std::string plate{};  // empty for the patrol car
         bool patrol = false;
-        bool target = false;  // the scanner's target
+        bool target = false;   // the scanner's target
+        bool scanned = false;  // its plate has been read
+        std::optional<AimMiss> aimMiss{};  // while the scanner is shown
     };
     struct Point {
         float x = 0.0f;

@@ -48,13 +48,22 @@ const engine::ui::Inspector::ButtonInfo* ScreenView::PressableButton(std::string
     return nullptr;
 }
 
-const engine::ui::Inspector::ButtonInfo* ScreenView::PressableButtonOn(std::string_view screen,
-                                                                       std::string_view name) const {
+const engine::ui::Inspector::ButtonInfo* ScreenView::ButtonOn(std::string_view screen, std::string_view name) const {
     for (const auto& button : m_buttons | std::views::reverse)
-        if (button.interactable && button.path.find(screen) != std::string::npos && button.path.ends_with(name) &&
+        if (button.path.find(screen) != std::string::npos && button.path.ends_with(name) &&
             button.path.size() > name.size() && button.path[button.path.size() - name.size() - 1] == '/')
             return &button;
     return nullptr;
+}
+
+const engine::ui::Inspector::ButtonInfo* ScreenView::PressableButtonOn(std::string_view screen,
+                                                                       std::string_view name) const {
+    const auto* button = ButtonOn(screen, name);
+    return button && button->interactable ? button : nullptr;
+}
+
+bool ScreenView::ShowsTextAt(std::string_view path) const {
+    return std::ranges::any_of(m_texts, [path](const auto& text) { return text.path == path; });
 }
 
 bool ScreenView::Shows(std::string_view screen) const {

@@ -29,9 +29,15 @@ public:
     [[nodiscard]] const std::optional<PlayModeSeen>& PlayMode() const noexcept { return m_playMode; }
     // The top-most interactable button whose path ends with that name; null when none.
     [[nodiscard]] const engine::ui::Inspector::ButtonInfo* PressableButton(std::string_view pathEnd) const;
-    // The same among the buttons of one screen or pop-up, named as its template's object is.
+    // The top-most button, pressable or not, of one screen or pop-up, named as its template's
+    // object is; null when none.
+    [[nodiscard]] const engine::ui::Inspector::ButtonInfo* ButtonOn(std::string_view screen,
+                                                                    std::string_view name) const;
+    // The same when it is pressable.
     [[nodiscard]] const engine::ui::Inspector::ButtonInfo* PressableButtonOn(std::string_view screen,
                                                                              std::string_view name) const;
+    // Whether a text is visible at exactly that path.
+    [[nodiscard]] bool ShowsTextAt(std::string_view path) const;
     // Whether a text or a button of that screen or pop-up is visible.
     [[nodiscard]] bool Shows(std::string_view screen) const;
 

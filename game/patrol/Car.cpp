@@ -309,16 +309,31 @@ void Car::ScanComplete() {
     }
     m_state.SetState(State::LET_GO);
     m_targetSpeed = 0.0f;
+    // Released, the car pulls in at the nearer edge of the road as it brakes, the way a pulled-over
+    // car parks, so that the patrol car always leaves it behind: halted in a lane, across two lanes
+    // mid-way through a lane change or a sway, or beside another released car, it would block a
+    // two-lane road for good.
+    m_canSwerve = false;
+    GoToLane(PullOverLane(RoadManager::Instance()->NumberOfLanes(), m_currentLane, ZRCore::Random::value()));
     if (!m_animDrive.empty()) PlayAnimation(m_animDrive);
 }
 
 void Car::LetGoUpdate() {
-    if (m_speed >= STOPPING_SPEED || m_gameOverSent) return;
+    // Only once parked: the braking car may still be steering to the edge.
+    if (m_speed >= STOPPING_SPEED || m_gameOverSent || !Parked()) return;
     m_shouldMove = false;
     m_state.SetState(State::STOP);
 }
 
+bool Car::Parked() const {
+    const engine::Rigidbody* body = m_rb.Get();
+    return m_targetLane < 0 && m_hasSetMovePosition && body &&
+           std::abs(body->position().x - m_xTarget) <= PARKED_TOLERANCE;
+}
+
 void Car::TryToEscape(bool driveDangerously) {
+    // An escaping car gives up pulling in: a chase starts on a car the let-go has just released.
+    m_targetLane = -1;
     if (CarBrain* brain = m_carBrain.Get()) brain->AllowMovement(true);
     m_allowSpeedChange = false;
     m_allowRandomSpeedChange = false;
@@ -408,6 +423,14 @@ void Car::EscapeAsMoneyTruck(float acceleration, float targetSpeed) {
 void Car::GoToLane(int lane) noexcept {
     m_targetLane = lane;
     m_hasSetMovePosition = false;
+}
+
+int Car::PullOverLane(int lanes, int lane, float random) noexcept {
+    const int lastLane = lanes - 1;
+    const int toLeft = std::abs(lane);
+    const int toRight = std::abs(lastLane - lane);
+    if (toLeft != toRight) return toLeft < toRight ? 0 : lastLane;
+    return random < 0.5f ? 0 : lastLane;
 }
 
 void Car::OrderCarToStop() {

@@ -58,6 +58,8 @@ public:
     static constexpr float DANGEROUS_MANEUVER_INTERVAL_MIN = 1.0f;
     static constexpr float DANGEROUS_MANEUVER_INTERVAL_MAX = 2.0f;
     static constexpr float STOPPING_TIME = 1.0f;
+    // How far from its parking place a pulling-in car may be and count as parked.
+    static constexpr float PARKED_TOLERANCE = 0.25f;
     static constexpr float WHEEL_ROT_SPEED = 50.0f;
     static constexpr float OUTLINE_VALUE = 2.3f;
     static constexpr const char* ANIM_CAR_HIT = "Car Hit";
@@ -124,6 +126,9 @@ public:
     // The patrol.
     void OrderCarToStop();
     void GoToLane(int lane) noexcept;
+    // The nearer outer lane of a road of that many lanes; on a tie the left one when random, in
+    // [0, 1), is below 0.5.
+    [[nodiscard]] static int PullOverLane(int lanes, int lane, float random) noexcept;
     void ScanComplete();
     void TryToEscape(bool driveDangerously);
     void SetTargetCar(Car* target);
@@ -226,6 +231,7 @@ private:
     void TurnAnimation(bool left);
     void PullOverAnimation();
     void LetGoUpdate();
+    [[nodiscard]] bool Parked() const;
     void PlayAnimation(const std::string& name, std::function<void()> onFinished = {});
     void OnTooMuchZ(float offset);
     // The flight of a money truck: lane changes resume, speed requests are blocked.

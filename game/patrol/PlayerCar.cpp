@@ -285,14 +285,6 @@ void PlayerCar::PullOverTargetCar() {
     OrderCarToStop();
 }
 
-int PlayerCar::PullOverLane(int lanes, int lane, float random) noexcept {
-    const int lastLane = lanes - 1;
-    const int toLeft = std::abs(lane);
-    const int toRight = std::abs(lastLane - lane);
-    if (toLeft != toRight) return toLeft < toRight ? 0 : lastLane;
-    return random < 0.5f ? 0 : lastLane;
-}
-
 // --- RAM -----------------------------------------------------------------------------------------
 
 void PlayerCar::StartRam() {

@@ -75,9 +75,6 @@ public:
     void SetToPullOverState();
     // Sends the target to the nearer outer lane and stops both cars.
     void PullOverTargetCar();
-    // The nearer outer lane of a road of that many lanes; on a tie the left one when random, in
-    // [0, 1), is below 0.5.
-    [[nodiscard]] static int PullOverLane(int lanes, int lane, float random) noexcept;
     // Only from PATROL or FOLLOW.
     void StartRam();
     // A ram attempt ends: with a contact, and whether that crashed the target. Only in RAM.

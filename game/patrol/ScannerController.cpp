@@ -349,6 +349,13 @@ void ScannerController::ScannedEnter() {
     Car& car = *driver->carModel();
     m_targetNumberPlate->SetAsScanned();
     CountGoodScan(*driver);
+    // Enough good scans in a row put another driver into this very car, and the old one is gone:
+    // the rest of the scan hands over the driver the car now has.
+    driver = car.CarDriver();
+    if (!driver) {
+        ReturnToSearching();
+        return;
+    }
     AudioPlayer::Play(AudioPlayer::Sounds::PATROL_SCAN_COMPLETE);
     if (IsDriverOfKind(driver, DriverData::SpecialDrivers::MONEY_TRUCK)) {
         engine::Ref<ScannerController> self = this;

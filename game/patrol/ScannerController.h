@@ -118,6 +118,9 @@ public:
     [[nodiscard]] NumberPlate* TargetNumberPlate() const noexcept;
     // The fill bar's x scale: the scan progress, 0 to 1.
     [[nodiscard]] float ScanProgress() const noexcept;
+    // The unit direction from the scanner to its box, along which it looks for plates; zero when
+    // the box sits on the scanner.
+    [[nodiscard]] engine::Vector3 AimDirection() const;
     [[nodiscard]] bool CanScan() const noexcept { return m_canScan; }
     [[nodiscard]] bool IsFadedOut() const noexcept { return m_isFadedOut; }
     [[nodiscard]] bool ShouldScannerBeActive() const noexcept { return m_shouldScannerBeActive; }
@@ -150,7 +153,6 @@ private:
 
     // Aiming and checks.
     void ScannerMovement();
-    [[nodiscard]] engine::Vector3 AimDirection() const;
     [[nodiscard]] NumberPlate* RaycastToNumberPlate(bool isScanning);
     [[nodiscard]] engine::Vector3 CheckForCar() const;
     void FollowPlate();

@@ -1,6 +1,5 @@
-// The autoplay: the account it prints, the stall that ends a run the bot cannot play on, and the
-// same account from the same seed. Until the start screen can be pressed the bot finds no way
-// into a level, and says so.
+// The autoplay: a level played to its end through the screens, the same account from the same
+// seed, and the stall that ends a run the bot cannot play on.
 
 #include <cstdio>
 #include <regex>
@@ -17,8 +16,8 @@
 
 namespace {
 
-// Long enough for a first boot to reach the patrol scene.
-constexpr float SHORT_STALL_SECONDS = 40.0f;
+// Shorter than a first boot takes to reach the start screen.
+constexpr float SHORT_STALL_SECONDS = 5.0f;
 
 const std::regex SUMMARY(
     "([0-9]+) levels? in ([0-9]+\\.[0-9]) simulated seconds, [0-9]+\\.[0-9] s of wall time, "
@@ -53,7 +52,6 @@ protected:
         options.offline = true;
         options.autoplayLevels = 1;
         options.seed = 11;
-        options.autoplayStallSeconds = SHORT_STALL_SECONDS;
         return options;
     }
 
@@ -61,28 +59,37 @@ protected:
     zrtest::TempFolder m_outputs;
 };
 
-TEST_F(AutoplayTest, AStallIsAFaultThatEndsTheRunWithTheLevelUnfinished) {
-    testing::internal::CaptureStdout();
-    const int exitCode = PatrolHost(Options()).Run();
-    std::fflush(stdout);
-    const std::string output = testing::internal::GetCapturedStdout();
-
-    EXPECT_EQ(exitCode, 4) << output;
-    EXPECT_TRUE(std::regex_search(
-        output, std::regex("fault: stall in 'PatrolMinigame': no level progress for 40 simulated seconds; the bot "
-                           "sees [^\n]+\n")))
-        << output;
-    EXPECT_TRUE(std::regex_search(output, std::regex("level 0 [^ ]+ \\(unfinished\\): play modes patrol; 0 drivers "
-                                                     "scanned, 0 judged; money [0-9]+ -> [0-9]+; 0 ads shown; [0-9.]+ "
-                                                     "simulated seconds\n")))
-        << output;
+// The whole of a level: the drivers scanned and judged through the patrol screen, the pulled-over
+// ones questioned on the interrogation screen.
+TEST_F(AutoplayTest, ALevelIsPlayedToItsEndThroughTheScreens) {
+    const ChildRun run = RunInChild(Options(), m_outputs.Path() / "run.out");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex("level 0 C01: play modes patrol[^;]*; [1-9][0-9]* drivers "
+                                                         "scanned, [1-9][0-9]* judged; ")))
+        << run.output;
     std::smatch summary;
-    ASSERT_TRUE(std::regex_search(output, summary, SUMMARY)) << output;
+    ASSERT_TRUE(std::regex_search(run.output, summary, SUMMARY)) << run.output;
+    EXPECT_EQ(summary[1], "1");
+    EXPECT_EQ(summary[3], "0");
+    // The boot's own account is not printed: an autoplay prints what repeats.
+    EXPECT_EQ(run.output.find("boot 1 of install"), std::string::npos) << run.output;
+}
+
+TEST_F(AutoplayTest, AStallIsAFaultThatEndsTheRun) {
+    PatrolOptions options = Options();
+    options.autoplayStallSeconds = SHORT_STALL_SECONDS;
+    const ChildRun run = RunInChild(options, m_outputs.Path() / "stall.out");
+
+    EXPECT_EQ(run.exitCode, 4) << run.output;
+    EXPECT_TRUE(std::regex_search(
+        run.output, std::regex("fault: stall in 'the boot': no level progress for 5 simulated seconds; the bot "
+                               "sees [^\n]+\n")))
+        << run.output;
+    std::smatch summary;
+    ASSERT_TRUE(std::regex_search(run.output, summary, SUMMARY)) << run.output;
     EXPECT_EQ(summary[1], "0");
     EXPECT_NEAR(std::stof(summary[2]), SHORT_STALL_SECONDS, 0.1f);
-    EXPECT_NE(summary[3], "0");
-    // The boot's own account is not printed: an autoplay prints what repeats.
-    EXPECT_EQ(output.find("boot 1 of install"), std::string::npos) << output;
+    EXPECT_EQ(summary[3], "1");
 }
 
 TEST_F(AutoplayTest, TheSameSeedOnTwoNewFoldersPrintsTheSameAccount) {
@@ -92,8 +99,8 @@ TEST_F(AutoplayTest, TheSameSeedOnTwoNewFoldersPrintsTheSameAccount) {
     options.dataFolder = other.Path();
     const ChildRun second = RunInChild(options, m_outputs.Path() / "second.out");
 
-    EXPECT_EQ(first.exitCode, 4);
-    EXPECT_EQ(second.exitCode, 4);
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(second.exitCode, 0) << second.output;
     // Everything but the wall time.
     const auto account = [](const std::string& output) {
         return std::regex_replace(output, std::regex("[0-9.]+ s of wall time"), "");

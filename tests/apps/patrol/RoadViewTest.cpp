@@ -32,14 +32,14 @@ class RoadViewTest : public testing::Test {
 protected:
     // Three lanes 4 m apart; the patrol in the middle lane at z 50.
     static RoadSnapshot Road(std::vector<RoadSnapshot::Car> traffic, std::optional<RoadSnapshot::Point> aim = {}) {
-        traffic.push_back({0.0f, 50.0f, "", true, false});
+        traffic.push_back({.x = 0.0f, .z = 50.0f, .patrol = true});
         return {{-4.0f, 0.0f, 4.0f}, std::move(traffic), aim};
     }
 };
 
 TEST_F(RoadViewTest, AheadIsUpAndEachCarShowsItsPlateInItsLane) {
     const auto lines = RoadView::Render(
-        Road({{-4.0f, 110.0f, "AB1", false, false}, {4.0f, 40.0f, "CD2", false, false}}), WIDTH, HEIGHT);
+        Road({{.x = -4.0f, .z = 110.0f, .plate = "AB1"}, {.x = 4.0f, .z = 40.0f, .plate = "CD2"}}), WIDTH, HEIGHT);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(HEIGHT));
     for (const std::string& line : lines) EXPECT_EQ(line.size(), static_cast<std::size_t>(WIDTH));
     const int patrol = LineOf(lines, "[POLICE]");
@@ -63,7 +63,7 @@ TEST_F(RoadViewTest, AheadIsUpAndEachCarShowsItsPlateInItsLane) {
 
 TEST_F(RoadViewTest, TheTargetIsMarkedAndTheAimDrawnWhereItLooks) {
     const auto lines =
-        RoadView::Render(Road({{0.0f, 90.0f, "XY9", false, true}}, RoadSnapshot::Point{4.0f, 70.0f}), WIDTH, HEIGHT);
+        RoadView::Render(Road({{.x = 0.0f, .z = 90.0f, .plate = "XY9", .target = true}}, RoadSnapshot::Point{4.0f, 70.0f}), WIDTH, HEIGHT);
     EXPECT_NE(LineOf(lines, "*XY9*"), -1) << Dump(lines);
     const int aim = LineOf(lines, "+");
     ASSERT_NE(aim, -1) << Dump(lines);
@@ -72,7 +72,7 @@ TEST_F(RoadViewTest, TheTargetIsMarkedAndTheAimDrawnWhereItLooks) {
 }
 
 TEST_F(RoadViewTest, CarsOutOfSightAndARoadWithoutPatrolDrawNothing) {
-    const auto far = RoadView::Render(Road({{0.0f, 1000.0f, "FAR", false, false}}), WIDTH, HEIGHT);
+    const auto far = RoadView::Render(Road({{.x = 0.0f, .z = 1000.0f, .plate = "FAR"}}), WIDTH, HEIGHT);
     EXPECT_EQ(LineOf(far, "FAR"), -1) << Dump(far);
     const auto none = RoadView::Render(RoadSnapshot{}, WIDTH, HEIGHT);
     ASSERT_EQ(none.size(), static_cast<std::size_t>(HEIGHT));

@@ -90,21 +90,21 @@ INSTANTIATE_TEST_SUITE_P(Sides, LanePickerTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(CarBrainTest, CarsCloseAheadInTheSideLanesHoldTheCarBackUnlessTheCarAheadIsStopping) {
-    Car* car = MakeCar(1, 0.0f, Driver(), 0.0f, true);
+    Car* car = MakeCar(0, 0.0f, Driver(), 0.0f, true);
     car->Brain()->AllowMovement(false);
-    Car* ahead = MakeCar(1, 10.0f, Driver(), 0.0f);
-    MakeCar(0, 15.0f, nullptr, 0.0f);  // within the abort check of 20
-    MakeCar(2, 15.0f, nullptr, 0.0f);
+    // A released drunk halts on its lane's line.
+    Car* ahead = MakeCar(0, 10.0f, Driver(1, DriverData::SpecialDrivers::DRUNK), 0.0f);
+    MakeCar(1, 15.0f, nullptr, 0.0f);  // within the abort check of 20
     RunFrames(1);
     car->Brain()->TryChangeLanes(false);
-    EXPECT_EQ(car->GetCurrentLane(), 1);
+    EXPECT_EQ(car->GetCurrentLane(), 0);
 
     RunFor(m_settings->maxLaneChangeTime + 0.1f);  // the attempt's timer runs out
     ahead->ScanComplete();  // released below walking speed: it stops at once
     RunFrames(2);
     ASSERT_TRUE(ahead->IsStopping());
     car->Brain()->TryChangeLanes(false);
-    EXPECT_NE(car->GetCurrentLane(), 1);
+    EXPECT_EQ(car->GetCurrentLane(), 1);
 }
 
 TEST_F(CarBrainTest, ThePlayerCarLooksTwiceAsFarAheadWhileTheAcceleratorIsPressed) {

@@ -166,6 +166,43 @@ TEST_F(CarTest, AReleasedDriverBrakesToAHaltAndThenCountsAsStopping) {
     EXPECT_EQ(Z(*car), stoppedAt);
 }
 
+// Halted in a lane, or across two, a released car could block a two-lane road for good: it pulls
+// in at the nearer edge first, as a pulled-over car parks (a drunk parks on the lane's line).
+struct ReleaseCase {
+    std::string name;
+    int lane;
+    DriverData::SpecialDrivers kind;
+    int steeringTo;  // the lane it is changing to when released, or -1
+    float expectedOffset;  // from the line of the lane it ends in
+    int expectedLane;
+};
+
+class ReleaseTest : public CarTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(ReleaseTest, AReleasedCarPullsInAtTheNearerEdgeAndHaltsThere) {
+    const ReleaseCase& c = GetParam();
+    Car* car = MakeCar(c.lane, 0.0f, Driver(1, c.kind), 1.5f);
+    RunFrames(1);
+    if (c.steeringTo >= 0) car->SetSteeringTarget(c.steeringTo);
+    RunFor(0.3f);
+    car->ScanComplete();
+    EXPECT_FALSE(car->IsStopping());
+
+    RunFor(8.0f);
+    EXPECT_TRUE(car->IsStopping()) << c.name;
+    EXPECT_EQ(car->GetCurrentLane(), c.expectedLane) << c.name;
+    EXPECT_NEAR(X(*car), LaneX(c.expectedLane) + c.expectedOffset, 0.5f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Releases, ReleaseTest,
+    ::testing::Values(ReleaseCase{"InAnEdgeLane", 0, DriverData::SpecialDrivers::NONE, -1,
+                                  -Car::PULL_OVER_SIDE_ROAD_OFFSET, 0},
+                      ReleaseCase{"MidWayToTheOtherEdge", 1, DriverData::SpecialDrivers::NONE, 2,
+                                  Car::PULL_OVER_SIDE_ROAD_OFFSET, 2},
+                      ReleaseCase{"ADrunkMidSway", 0, DriverData::SpecialDrivers::DRUNK, -1, 0.0f, 0}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(CarTest, TheWorldShiftMovesTheCarBackInTheSameFrame) {
     Car* car = MakeCar(0, 800.0f, Driver(), 0.0f);
     RunFrames(1);

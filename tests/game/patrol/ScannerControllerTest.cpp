@@ -183,12 +183,23 @@ TEST_F(ScannerControllerTest, GoodScansInARowReplaceADriver) {
         events.clear();
     };
 
+    // The replacement goes into the scanned car itself, as the traffic does it, and the scan hands
+    // over the driver the car has now.
+    const auto replacement = Load("Drivers/Bad");
+    const Driver* handedOver = nullptr;
+    const ZRCore::Subscription replace =
+        GameplayEvents::OverrideCars().Subscribe([&replacement](Car* car) { car->OverrideCar(replacement); });
+    const ZRCore::Subscription show =
+        GameplayEvents::ShowDriverInfoEvent().Subscribe([&handedOver](Driver* driver) { handedOver = driver; });
     bringAhead(second, m_car);
     ScanToTheEnd();
     EXPECT_EQ(Count("OverrideCars"), 1);
     EXPECT_LT(std::find(events.begin(), events.end(), "OverrideCars"),
               std::find(events.begin(), events.end(), "ShowDriverInfo"));
     EXPECT_EQ(m_scanner->GreensScannedInARow(), 0);
+    ASSERT_NE(handedOver, nullptr);
+    EXPECT_EQ(handedOver, second.car->CarDriver());
+    EXPECT_EQ(handedOver->HighestCrime(), CrimeType::BAD);
 
     bringAhead(bad, second);
     ScanToTheEnd();
