@@ -7,6 +7,7 @@
 
 #include "game/audio/AudioController.h"
 #include "game/audio/AudioTrackAsset.h"
+#include "game/boot/ShellScenes.h"
 #include "game/cameras/CameraManager.h"
 #include "game/cameras/CameraTooMuchZ.h"
 #include "game/config/Layers.h"
@@ -16,13 +17,8 @@
 #include "game/levels/GameLevelOrderManager.h"
 #include "game/levels/LevelData.h"
 #include "game/levels/LevelManager.h"
-#include "game/modes/chase/ChaseScene.h"
-#include "game/modes/citymap/CityMapScene.h"
-#include "game/modes/helicopter/HelicopterScene.h"
 #include "game/modes/interrogation/InterrogationScene.h"
-#include "game/modes/licence/LicenseScene.h"
 #include "game/modes/patrol/PatrolScene.h"
-#include "game/modes/story/PoliceStoryScene.h"
 #include "game/patrol/drivers/CharacterManager.h"
 #include "game/patrol/drivers/CharacterTemplates.h"
 #include "game/patrol/drivers/DriverRoster.h"
@@ -171,11 +167,7 @@ void GameScene::Register() {
     PopUpFadeTransitionTemplates::Register();
     AudioTrackAsset::Register();
     ObjectCustomisationContent::Register();
-    ChaseScene::Register();
-    LicenseScene::Register();
-    HelicopterScene::Register();
-    CityMapScene::Register();
-    PoliceStoryScene::Register();
+    ShellScenes::Register();
     ChoiceButtonTemplates::Register();
     NewToolUnlockedPopUpTemplate::Register();
     StartScreenTemplate::Register();

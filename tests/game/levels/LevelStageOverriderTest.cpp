@@ -27,7 +27,12 @@ constexpr int STAGES = 2;
 class NamedScenes final : public ZRGameplay::ILevelData {
 public:
     [[nodiscard]] std::vector<std::string> GetScenesInternal(int level, int stage) const override {
-        const std::string prefix = "L" + std::to_string(level) + "S" + std::to_string(stage);
+        // Appended rather than "L" + ...: GCC 12 reports a false overlapping copy (-Wrestrict)
+        // in the optimised insertion at the front of a string.
+        std::string prefix = "L";
+        prefix += std::to_string(level);
+        prefix += 'S';
+        prefix += std::to_string(stage);
         return {prefix + "a", prefix + "b"};
     }
     [[nodiscard]] int LoopedLevelBuffer() const override { return 0; }

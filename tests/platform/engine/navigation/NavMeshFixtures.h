@@ -27,15 +27,13 @@ inline engine::NavMeshPolygon Square(float x, float z, float size, int area = 0)
 }
 
 inline engine::NavMeshData UShapedMesh() {
-    engine::NavMeshData data;
-    data.name = "U";
-    data.polygons = {
-        {{{0, 0, 2}, {2, 0, 2}, {2, 0, 10}, {0, 0, 10}}},
-        {{{0, 0, 2}, {2, 0, 2}, {8, 0, 2}, {10, 0, 2}, {10, 0, 0}, {0, 0, 0}}},
-        {{{8, 0, 2}, {10, 0, 2}, {10, 4, 10}, {8, 4, 10}}},
-        Square(20, 0, 2, 1),
-    };
-    return data;
+    return {.name = "U",
+            .polygons = {
+                {{{0, 0, 2}, {2, 0, 2}, {2, 0, 10}, {0, 0, 10}}},
+                {{{0, 0, 2}, {2, 0, 2}, {8, 0, 2}, {10, 0, 2}, {10, 0, 0}, {0, 0, 0}}},
+                {{{8, 0, 2}, {10, 0, 2}, {10, 4, 10}, {8, 4, 10}}},
+                Square(20, 0, 2, 1),
+            }};
 }
 
 // A ring round a hole at x 2..4, z 2..4, seen from above:

@@ -1,5 +1,6 @@
 // The location-data recorder's stand-in starts only with a UUID text as its API key.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,14 @@ class LocationRecorderTest : public zrtest::EngineTest {};
 
 TEST_F(LocationRecorderTest, OnlyAUuidTextStartsRecordingAndTheKeyStaysOutOfTheLog) {
     const std::string key = "3F6c2a1e-8b4d-4c7e-9a5f-1d2e3b4c5a69";
-    for (const std::string& bad : {std::string(), key.substr(1), std::string(key).replace(8, 1, "x"),
-                                   std::string(key).replace(3, 1, "g"), key + "0"})
+    // One character set rather than replace(): GCC 12 reports a false overlapping copy
+    // (-Wrestrict) in the optimised replace of a string.
+    const auto keyWith = [&key](std::size_t at, char c) {
+        std::string changed = key;
+        changed[at] = c;
+        return changed;
+    };
+    for (const std::string& bad : {std::string(), key.substr(1), keyWith(8, 'x'), keyWith(3, 'g'), key + "0"})
         LocationRecorder().StartRecording(platform::android::Activity::current(), bad);
     EXPECT_TRUE(LocationRecorder::StartedApiKeys().empty());
     EXPECT_FALSE(m_log.Contains("1d2e3b4c5a69"));

@@ -11,8 +11,11 @@ namespace zrtest {
 
 [[nodiscard]] inline Bytes RequestFileOf(std::int32_t length, const Bytes& gzip) {
     const auto bits = static_cast<std::uint32_t>(length);
-    Bytes file{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-               static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+    // Reserved up front: growing a four-byte vector by the member makes GCC 12 at -O3 report a
+    // false out-of-bounds copy.
+    Bytes file;
+    file.reserve(4 + gzip.size());
+    for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<std::uint8_t>(bits >> shift));
     file.insert(file.end(), gzip.begin(), gzip.end());
     return file;
 }

@@ -10,6 +10,7 @@ namespace {
 
 using test::Bytes;
 using test::Frame;
+using test::Joined;
 using test::Jpeg;
 using test::Png;
 using test::Segment;
@@ -48,11 +49,8 @@ TEST_P(ImageDecoderTest, ReadsTheSizeFromTheHeader) {
 }
 
 [[nodiscard]] Bytes WithFillBytes() {
-    Bytes bytes = Jpeg({Segment(APP0, Bytes(14, 'j'))});
-    bytes.insert(bytes.end(), {0xFF, 0xFF});  // fill before the next marker
-    const Bytes frame = Frame(BASELINE, 3, 2);
-    bytes.insert(bytes.end(), frame.begin(), frame.end());
-    return bytes;
+    // The two 0xFF are fill before the next marker.
+    return Joined({Jpeg({Segment(APP0, Bytes(14, 'j'))}), {0xFF, 0xFF}, Frame(BASELINE, 3, 2)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
