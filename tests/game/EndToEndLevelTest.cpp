@@ -5,8 +5,10 @@
 // After a change that is meant to alter what a level does, run the determinism test, read the
 // new hash it prints and store it in WORLD_HASH with the change.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -24,11 +26,14 @@
 #include "game/patrol/ScannerController.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/progression/ProgressionManager.h"
+#include "game/save/BucketGameplay.h"
+#include "game/tools/ToolManager.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/maths/Random.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/ui/Inspector.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
 #include "tests/game/boot/OfflineBoot.h"
@@ -39,6 +44,7 @@ namespace {
 using States = ScannerController::ScannerStates;
 using Cop = PlayerCar::CopCarState;
 using Location = CameraManager::CameraLocation;
+using engine::ui::Inspector;
 
 constexpr int SEED = 20240501;
 // Long enough for a first boot to wait out its maximum loading time and settle in the game scene.
@@ -50,6 +56,11 @@ constexpr float DISTANCE_AHEAD = 20.0f;
 // Rams and interrogations enough to fill the bar from the arrest's share of it.
 constexpr int MAX_ROUNDS = 8;
 constexpr int RAM_FRAMES = 600;
+// The buttons a player presses, on the patrol's heads-up screen and on the interrogation screen.
+constexpr std::string_view LET_GO = "GameplayCanvas/PatrolGameScreen(Clone)/Buttons/LetGoButton";
+constexpr std::string_view PULL_OVER = "GameplayCanvas/PatrolGameScreen(Clone)/Buttons/PullOverButton";
+constexpr std::string_view RAM = "GameplayCanvas/PatrolGameScreen(Clone)/Buttons/RamButton";
+constexpr std::string_view ARREST = "GameplayCanvas/InterrogationGameScreen(Clone)/DecisionButtons/ArrestButton";
 
 // FNV-1a over the text: stable across runs and platforms.
 std::uint64_t HashOf(const std::string& text) {
@@ -136,7 +147,17 @@ protected:
         const auto* gameCore = ZRCore::Umbrella::GameCore();
         return gameCore && gameCore->ProgressManager() ? gameCore->ProgressManager()->GetCurrentLevel() : 0;
     }
-    static void Press(PlayerChoice choice) { GameplayEvents::SendUIButtonPressEvent(choice, MinigameType::PATROL); }
+    // Whether the button is on the screen and can be pressed.
+    [[nodiscard]] static bool Pressable(std::string_view path) {
+        const auto buttons = Inspector::Buttons();
+        return std::ranges::any_of(buttons,
+                                   [path](const auto& button) { return button.path == path && button.interactable; });
+    }
+    // Waits, as a player does, until the button can be pressed (after its pop-up or cool-down), and
+    // presses it.
+    [[nodiscard]] static bool Press(std::string_view path) {
+        return zrtest::RunFramesUntil([path] { return Pressable(path); }) && Inspector::Click(path);
+    }
 
     [[nodiscard]] static engine::VirtualCamera* Camera(Location location) {
         return CameraManager::Instance()->GetCamera(location);
@@ -148,9 +169,9 @@ protected:
         return LevelManager::Instance()->GetCurrentStage() == MinigameType::INTERROGATION &&
                dynamic_cast<InterrogationMinigame*>(LevelManager::Instance()->GetCurrentMiniGame());
     }
-    // Waits for the interrogation of the stopped car to offer its decisions, arrests the driver as
-    // the interrogation screen would, and waits until the game is back on the patrol's start screen
-    // or the level has completed.
+    // Waits for the interrogation of the stopped car to offer its decisions, presses the screen's
+    // arrest button, and waits until the game is back on the patrol's start screen or the level has
+    // completed.
     bool Interrogate(const Car& stopped, int level) {
         if (!zrtest::RunFramesUntil([this] { return m_decisionsOffered; })) return false;
         m_decisionsOffered = false;
@@ -158,7 +179,9 @@ protected:
             dynamic_cast<InterrogationMinigame*>(LevelManager::Instance()->GetCurrentMiniGame());
         EXPECT_TRUE(interrogation && interrogation->SpawnedCar() == &stopped) << "the stopped car is questioned";
         EXPECT_EQ(CurrentCamera(), Camera(Location::INTERROGATION));
-        GameplayEvents::SendUIButtonPressEvent(PlayerChoice::ARREST, MinigameType::INTERROGATION);
+        const bool arrested = Press(ARREST);
+        EXPECT_TRUE(arrested) << Inspector::Describe();
+        if (!arrested) return false;
         return zrtest::RunFramesUntil([level] {
             return CurrentLevel() > level || (LevelManager::Instance()->GetCurrentStage() == MinigameType::PATROL &&
                                               !LevelManager::Instance()->IsRegistered(MinigameType::INTERROGATION));
@@ -196,10 +219,13 @@ TEST_F(EndToEndLevelTest, ASeededLevelAlwaysLeavesTheSameWorld) {
                                          << world;
 }
 
-// The level as a player plays it: drivers scanned and let go, pulled over or rammed, the stopped
-// ones questioned in the interrogation until the decisions fill the bar and the level completes.
+// The level as a player plays it through the screens' buttons: drivers scanned and let go, pulled
+// over or rammed, the stopped ones questioned on the interrogation screen until the decisions fill
+// the bar and the level completes. The player has earned the pull-over and the ram, which the
+// first level keeps locked.
 TEST_F(EndToEndLevelTest, AWholePatrolLevelPlaysToItsEnd) {
     Boot();
+    BucketGameplay::SetToolsUnlocked({std::string(ToolManager::PA), std::string(ToolManager::RAM)});
     StartLevel();
     ASSERT_EQ(Scanner()->CurrentState(), States::SEARCHING);
     ASSERT_FALSE(Scanner()->IsFadedOut());
@@ -210,7 +236,7 @@ TEST_F(EndToEndLevelTest, AWholePatrolLevelPlaysToItsEnd) {
     Car* good = CarWithBadCrime(false);
     ASSERT_NE(good, nullptr);
     ASSERT_TRUE(Scan(*good));
-    Press(PlayerChoice::LET_GO);
+    ASSERT_TRUE(Press(LET_GO)) << Inspector::Describe();
     RunFor(3.0f);
     const float afterLetGo = ProgressionManager::Instance()->LevelProgressionPercent();
     EXPECT_GT(afterLetGo, 0.0f);
@@ -222,8 +248,10 @@ TEST_F(EndToEndLevelTest, AWholePatrolLevelPlaysToItsEnd) {
     ASSERT_TRUE(Scan(*bad));
     int compliant = 0;
     auto compiling = GameplayEvents::DriverCompiling().Subscribe([&compliant] { ++compliant; });
-    for (int press = 0; press < 4 && Player()->GetCurrentState() != Cop::PULLOVER; ++press) {
-        Press(PlayerChoice::PA);
+    // The first press asks through the pull-over button, the later ones through the PA in its place;
+    // once the driver complies, the buttons leave the screen.
+    for (int press = 0; press < 4 && compliant == 0; ++press) {
+        ASSERT_TRUE(Press(PULL_OVER)) << Inspector::Describe();
         RunFor(3.0f);
     }
     EXPECT_GT(compliant, 0);
@@ -244,7 +272,7 @@ TEST_F(EndToEndLevelTest, AWholePatrolLevelPlaysToItsEnd) {
         bool finished = false;
         auto ram = GameplayEvents::FinishedRam().Subscribe([&finished] { finished = true; });
         for (int press = 0; press < 4 && !finished; ++press) {
-            Press(PlayerChoice::RAM);
+            ASSERT_TRUE(Press(RAM)) << Inspector::Describe();
             (void)zrtest::RunFramesUntil([&finished] { return finished; }, RAM_FRAMES);
         }
         ASSERT_TRUE(finished);
