@@ -17,6 +17,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "sdk/ads/Interface/AdsInterface.h"
 #include "sdk/ads/UI/AdOverlayTemplates.h"
+#include "sdk/analytics/RedshiftAnalyticsProvider.h"
 #include "sdk/core/Bootstrap.h"
 #include "sdk/core/EventsQueue.h"
 #include "sdk/core/Interface/CoreInputInterface.h"
@@ -121,6 +122,9 @@ void BuildBootScene() {
     auto* rating = CreateWith<ZRRating::Interface::RatingInterface>("RatingInterface");
     rating->SetPrefabRatingPopUp(LoadTemplate(ZRUserInterface::WidgetTemplates::RATING_POPUP));
     ZRAds::Interface::AdsInterface* ads = BuildAds();
+    // Uploads every event to the deployment's analytics endpoint, keeping them on the device while
+    // it cannot.
+    auto* analytics = CreateWith<ZRAnalytics::Analytics::RedshiftAnalyticsProvider>("AnalyticsProvider");
     // Asks for the notification permission in its start-up queue turn and schedules the core
     // settings' messages whenever the game loses focus.
     auto* notifications = CreateWith<ZRPushNotifications::LocalPushNotificationsManager>("LocalPushNotifications");
@@ -133,7 +137,7 @@ void BuildBootScene() {
     for (GameObject* child : std::initializer_list<GameObject*>{
              saveData->gameObject(), gameSettings->gameObject(), server->gameObject(), gameCore->gameObject(),
              market->gameObject(), input->gameObject(), audio->gameObject(), rating->gameObject(),
-             notifications->gameObject(), ads->gameObject(), eventSystem})
+             notifications->gameObject(), ads->gameObject(), analytics->gameObject(), eventSystem})
         child->transform()->SetParent(boot->transform(), false);
     auto* bootstrap = boot->AddComponent<ZRCore::Bootstrap>();
     bootstrap->SetCoreUIInterface(coreUI);
@@ -147,6 +151,7 @@ void BuildBootScene() {
     bootstrap->SetAudioInterface(audio);
     bootstrap->SetRatingInterface(rating);
     bootstrap->SetAdsInterface(ads);
+    bootstrap->SetAnalyticsProvider(analytics);
     bootstrap->SetSceneExecutionOrder({eventSystem});
 }
 

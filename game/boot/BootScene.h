@@ -3,10 +3,10 @@
 #include <string_view>
 
 // The boot scene "Boot", first in the build list: the SDK's start-up component with every interface
-// component through which the game plugs into the SDK, and the local-notifications manager. The
-// core-UI object (the core canvas and its interface) and the start-up component with its interface
-// objects and the notifications manager survive the scene load; the loading settings go with the
-// boot scene.
+// component through which the game plugs into the SDK, the analytics upload provider and the
+// local-notifications manager. The core-UI object (the core canvas and its interface) and the
+// start-up component with its interface objects, the provider and the notifications manager survive
+// the scene load; the loading settings go with the boot scene.
 class BootScene {
 public:
     static constexpr std::string_view NAME = "Boot";

@@ -515,8 +515,11 @@ void Bootstrap::OnApplicationQuit() {
     if (m_analyticsManager) m_analyticsManager->AppSuspendHasBegun(true);
     if (m_ntpServerTimeManager) m_ntpServerTimeManager->DoOnApplicationQuit();
     Events::CoreEvents::SendHighPriorityOnApplicationQuitEvent();
-    if (m_saveDataManager) m_saveDataManager->DoOnApplicationQuit();
+    // Analytics' flush comes before the save: the events it closes land in the device store, and
+    // an upload it builds empties that store, so saving first would lose the one and send the other
+    // again at the next start.
     if (m_analyticsManager) m_analyticsManager->DoOnApplicationQuit();
+    if (m_saveDataManager) m_saveDataManager->DoOnApplicationQuit();
     if (m_coreRequestsHandler) m_coreRequestsHandler->DoOnApplicationQuit();
     if (m_serverManager) m_serverManager->DoOnApplicationQuit();
     if (m_baseBank) m_baseBank->Dispose();

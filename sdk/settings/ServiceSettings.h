@@ -25,7 +25,9 @@ public:
 
 class Analytics {
     int countToSend = 0;  // stored events at which the provider sends them
-    std::string apiEndPoint = "https://analytics.zarrow-games.example:743";
+    // Empty unless remote settings name one: a non-empty value is stored as the override of the
+    // deployment's endpoint, so a shipped value would override every deployment.
+    std::string apiEndPoint;
     bool debugMode = false;
 
 public:

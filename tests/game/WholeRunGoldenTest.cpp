@@ -1,9 +1,10 @@
 // A whole run of the game, compared with a known one. A fresh install with a fixed install id,
 // random seed and device clock boots offline on a temporary data folder, runs a fixed number of
 // simulated frames, answering the terms of use as the player would, and quits as the program
-// does. What it stored (every preferences key, each bucket decoded with its keys in order) and an
-// account of the boot make a digest; its hash must be the one in WholeRunGolden.txt. On a
-// mismatch the test prints the new hash and the lines that differ from the golden digest.
+// does. What it stored (every preferences key, each bucket decoded with its keys in order, the
+// values no seed repeats masked) and an account of the boot make a digest; its hash must be the
+// one in WholeRunGolden.txt. On a mismatch the test prints the new hash and the lines that differ
+// from the golden digest.
 //
 // After a change that is meant to alter what a run does or stores, rewrite the golden file by
 // running this test with ZR_UPDATE_GOLDEN=1 in the environment:
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -157,6 +159,17 @@ std::vector<std::string> StoredLines(const std::filesystem::path& preferencesFil
     return lines;
 }
 
+// What no seed repeats in a stored event: the join ids and the engine session number, which every
+// process draws afresh so that no two installs share one, and the start-up's duration in
+// "sdk_init", measured on the wall clock.
+void MaskUnrepeatable(std::string& line) {
+    static const std::regex drawn(R"((\\"(?:event_join_id|app_session_id)\\":\\")[-0-9a-f]+)");
+    static const std::regex measured(R"((\\"app_action_duration\\":)[0-9]+)");
+    line = std::regex_replace(line, drawn, "$1<drawn per process>");
+    if (line.find(R"(\"event_info_type\":\"sdk_init\")") != std::string::npos)
+        line = std::regex_replace(line, measured, "$1<measured>");
+}
+
 // The run, in this process: the engine's statics start fresh in each test's own process.
 std::vector<std::string> RunTheGame(const std::filesystem::path& dataFolder) {
     setenv("TZ", "UTC", 1);
@@ -191,9 +204,11 @@ std::vector<std::string> RunTheGame(const std::filesystem::path& dataFolder) {
     std::vector<std::string> lines = account.Lines();
     for (std::string& line : StoredLines(dataFolder / "preferences.db")) lines.push_back(std::move(line));
     // The temporary folder's name changes from run to run.
-    for (std::string& line : lines)
+    for (std::string& line : lines) {
         for (std::size_t at; (at = line.find(dataFolder.string())) != std::string::npos;)
             line.replace(at, dataFolder.string().size(), "<data folder>");
+        MaskUnrepeatable(line);
+    }
     return lines;
 }
 

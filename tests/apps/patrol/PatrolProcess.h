@@ -12,6 +12,9 @@
 
 namespace zrtest {
 
+// A --seconds far longer than a test waits: such a run ends only by signal.
+inline constexpr const char* ENDLESS_SECONDS = "100000";
+
 class PatrolProcess {
 public:
     // Starts the program with those arguments; the output files live in `folder`.

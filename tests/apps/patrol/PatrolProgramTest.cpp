@@ -28,8 +28,6 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-// Far longer than a test waits: such a run ends only by signal.
-constexpr const char* ENDLESS = "100000";
 constexpr auto BOOT_TIMEOUT = 120s;
 
 class PatrolProgramTest : public testing::Test {
@@ -62,7 +60,7 @@ protected:
 };
 
 TEST_F(PatrolProgramTest, APauseSavesTheSessionAndTheKeepableRequestsBeforeTheRunIsKilled) {
-    zrtest::PatrolProcess first(Arguments({"--pause-at", "5", "--seconds", ENDLESS}), m_outputs.Path());
+    zrtest::PatrolProcess first(Arguments({"--pause-at", "5", "--seconds", zrtest::ENDLESS_SECONDS}), m_outputs.Path());
     ASSERT_TRUE(first.Started());
     ASSERT_TRUE(first.WaitForOutput("in the foreground at 5.", BOOT_TIMEOUT)) << first.Output() << first.Errors();
     // The system ends the application without warning: only what the pause saved is left.
@@ -89,7 +87,7 @@ TEST_F(PatrolProgramTest, APauseSavesTheSessionAndTheKeepableRequestsBeforeTheRu
 }
 
 TEST_F(PatrolProgramTest, SigtermEndsTheRunWithThePauseAndTheQuit) {
-    zrtest::PatrolProcess run(Arguments({"--seconds", ENDLESS}), m_outputs.Path());
+    zrtest::PatrolProcess run(Arguments({"--seconds", zrtest::ENDLESS_SECONDS}), m_outputs.Path());
     ASSERT_TRUE(run.Started());
     ASSERT_TRUE(run.WaitForOutput("session 1 of the install", BOOT_TIMEOUT)) << run.Output() << run.Errors();
     run.Signal(SIGTERM);

@@ -49,7 +49,7 @@ TEST_F(BootSceneTest, WhatTheRunNeedsOutlivesTheBootScene) {
     EXPECT_EQ(core->GetBackendName(), "Firebase");
     // The services keep using these interfaces after the boot scene has gone.
     for (const char* path : {"Bootstrap/GameSettings", "Bootstrap/GameCoreInterface", "Bootstrap/MarketInterface",
-                             "Bootstrap/RatingInterface"})
+                             "Bootstrap/RatingInterface", "Bootstrap/AnalyticsProvider"})
         EXPECT_NE(engine::GameObject::Find(path), nullptr) << path;
     // Switched on by the late step.
     EXPECT_NE(engine::GameObject::Find("Bootstrap/EventSystem"), nullptr);

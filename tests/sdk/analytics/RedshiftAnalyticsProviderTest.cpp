@@ -16,8 +16,8 @@
 #include "sdk/core/SaveData/BucketAnalytics.h"
 #include "sdk/core/SaveData/BucketAnalyticsProviderLocalStorage.h"
 #include "tests/sdk/analytics/AnalyticsFixture.h"
-#include "tests/sdk/analytics/CollectingServer.h"
 #include "tests/sdk/analytics/NetworkTimeForTest.h"
+#include "tests/support/CollectingServer.h"
 #include "tests/support/PublishedCoreSettings.h"
 #include "tests/support/RunUntil.h"
 

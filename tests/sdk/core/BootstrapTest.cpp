@@ -1,10 +1,11 @@
 // The launch sequence over the real services with recording stand-ins for the boot scene's
 // interface components: the order of the steps and the names they record, the late step, the
-// pause, resume and quit fan-outs, the bank kind named by the boot configuration, and a step that
-// throws.
+// pause, resume and quit fan-outs, what an offline quit leaves for the next start, the bank kind
+// named by the boot configuration, and a step that throws.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -22,6 +24,8 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/vendors/remoteconfig/CrashReporter.h"
 #include "sdk/analytics/DebugAnalyticsProvider.h"
+#include "sdk/analytics/Events/PlayerPopupSchema.h"
+#include "sdk/analytics/RedshiftAnalyticsProvider.h"
 #include "sdk/base/Utils/ActionsDispatcher.h"
 #include "sdk/core/Bootstrap.h"
 #include "sdk/core/Events/CoreEvents.h"
@@ -33,6 +37,7 @@
 #include "sdk/core/SDKInitAnalyticsUtils.h"
 #include "sdk/core/ServerInterface.h"
 #include "sdk/core/Umbrella.h"
+#include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
 #include "sdk/economy/Bank/LocalBank.h"
@@ -41,6 +46,7 @@
 #include "sdk/settings/IGameSettings.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SdkLogCapture.h"
+#include "tests/support/StoredAnalyticsEvents.h"
 #include "tests/support/TempFolder.h"
 
 namespace ZRCore {
@@ -414,6 +420,24 @@ TEST_F(BootstrapTest, WithoutServerComponentsThereIsNoMainServerAndTheFanOutsSki
     EXPECT_EQ(Umbrella::Core()->GetBackendName(), "");
     EXPECT_THAT(m_journal.Entries(), ElementsAre("high priority pause", "usage statistics", "save",
                                                  "settings source pause", "request queue", "low priority pause"));
+}
+
+// The quit's analytics flush closes the open events, which an offline device keeps in its store:
+// the buckets are saved after it, so the next start finds them there.
+TEST_F(BootstrapTest, TheEventsAnOfflineQuitClosesAreStoredForTheNextStart) {
+    auto* provider = Create<ZRAnalytics::Analytics::RedshiftAnalyticsProvider>("AnalyticsProvider");
+    Boot([provider](Bootstrap& bootstrap) { bootstrap.SetAnalyticsProvider(provider); });
+    RunToLateStep();
+    Umbrella::Analytics()->AddEvent(std::make_unique<ZRAnalytics::Analytics::PlayerPopupSchema>("PopUpRating"));
+
+    engine::Engine::Stop();
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::Open(m_folder.Path() / "prefs.db");
+
+    std::vector<std::string> popups;
+    for (const nlohmann::json& event : zrtest::StoredAnalyticsEvents())
+        if (event.at("event_info_type") == "player_popup") popups.push_back(event.at("app_action_type"));
+    EXPECT_THAT(popups, ElementsAre("PopUpRating"));
 }
 
 struct BankCase {
