@@ -26,9 +26,11 @@
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/progression/ProgressionManager.h"
 #include "game/screens/interrogation/InterrogationGameScreenTemplate.h"
+#include "game/screens/levelcomplete/LevelCompleteScreenTemplate.h"
 #include "game/screens/patrol/PatrolGameScreenTemplate.h"
 #include "game/screens/popups/NewToolUnlockedPopUpTemplate.h"
 #include "game/screens/popups/PopUpFadeTransitionTemplates.h"
+#include "game/screens/popups/QuickTimeEventRewardPopupTemplate.h"
 #include "game/screens/start/ShellScreenTemplates.h"
 #include "game/screens/start/StartScreenTemplate.h"
 #include "game/screens/start/StartScreenVariantTemplate.h"
@@ -54,6 +56,8 @@
 namespace {
 
 using engine::GameObject;
+
+constexpr std::string_view THEME_ICONS = "ThemeIcons";
 
 engine::ui::Canvas* BuildGameplayCanvas() {
     GameObject* canvasObject = GameObject::Create(std::string(GameScene::GAMEPLAY_CANVAS));
@@ -126,6 +130,14 @@ engine::Transform* BuildCameras() {
     return mainCamera->transform();
 }
 
+// The icon of each theme, named after the theme, which the level complete screen shows beside its
+// theme bar.
+std::vector<ThemeManager::ThemeIcons> ThemeIcons() {
+    std::vector<ThemeManager::ThemeIcons> icons;
+    for (auto& icon : engine::Resources::LoadAll<engine::Sprite>(THEME_ICONS)) icons.push_back({icon->name, icon});
+    return icons;
+}
+
 void BuildGameScene() {
     Layers::NameProjectLayers();
     engine::ui::Canvas* canvas = BuildGameplayCanvas();
@@ -135,7 +147,7 @@ void BuildGameScene() {
     auto* mainLight = GameObject::Create("MainLight")->AddComponent<engine::Light>();
     mainLight->SetType(engine::LightType::Directional);
     GameObject::Create("SceneLighting")->AddComponent<SceneLighting>()->SetMainSceneLight(mainLight);
-    GameObject::Create("ThemeManager")->AddComponent<ThemeManager>();
+    GameObject::Create("ThemeManager")->AddComponent<ThemeManager>()->SetThemeIcons(ThemeIcons());
     BuildDriverManagers();
 
     // The level order sits on the level manager's object, as the level manager expects.
@@ -170,9 +182,11 @@ void GameScene::Register() {
     ShellScenes::Register();
     ChoiceButtonTemplates::Register();
     NewToolUnlockedPopUpTemplate::Register();
+    QuickTimeEventRewardPopupTemplate::Register();
     StartScreenTemplate::Register();
     StartScreenVariantTemplate::Register();
     ShellScreenTemplates::Register();
     PatrolGameScreenTemplate::Register();
     InterrogationGameScreenTemplate::Register();
+    LevelCompleteScreenTemplate::Register();
 }

@@ -636,12 +636,6 @@ TEST_F(ContentSceneTest, EverySceneOfTheBuildListLoads) {
 // the level's end, and once the player has said no thanks to all of them the level-complete screen
 // follows.
 TEST_F(ContentSceneTest, ALevelEndThatUnlocksAToolShowsItsPopUpThenGoesOn) {
-    engine::TemplateRegistry::Register(  // the screen itself is not content yet
-        std::string(GameScreenManager::GetScreenDir(GameScreenManager::ScreenID::LEVEL_COMPLETE)),
-        [](engine::GameObject& root) {
-            root.AddComponent<engine::ui::RectTransform>();
-            root.AddComponent<ZRUserInterface::Screen>();
-        });
     BootIntoTheGame();
     const auto settings = Zarrow::GetGameSettings();
     ASSERT_NE(settings, nullptr);

@@ -96,7 +96,7 @@ protected:
         ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &m_saveData, nullptr, m_useStats.get(), nullptr, &m_coreUI,
                                                  nullptr, MakeInputController(), nullptr, nullptr, m_server);
         m_progress.emplace();
-        ZRCore::Umbrella::InitialiseGameCoreUmbrella(&*m_progress, nullptr);
+        ZRCore::Umbrella::InitialiseGameCoreUmbrella(&*m_progress, MakeBank());
         auto ads = std::make_unique<RecordingInterstitials>();
         m_ads = ads.get();
         ZRCore::Umbrella::InitialiseAdsUmbrella(std::move(ads));
@@ -122,6 +122,8 @@ protected:
 
     // The input controller the core answers touches from; none unless a fixture needs touches.
     virtual ZRCore::Input::ZRInputController* MakeInputController() { return nullptr; }
+    // The bank of the game core; none unless a fixture pays.
+    virtual ZRGameCore::Bank::BaseBank* MakeBank() { return nullptr; }
 
     // The backend's game settings: the story and city-map blocks as JSON members.
     void Settings(const std::string& story, const std::string& cityMap = "{}") const {

@@ -254,12 +254,6 @@ TEST_F(PatrolGameScreenTest, APressAndDragOnTheScreenTurnsTheScannersAim) {
 // Completing a level that two tools are due at opens a pop-up for each; their no-thanks buttons
 // wait 2 s of game time, and the level-complete screen follows only once both are closed.
 TEST_F(PatrolGameScreenTest, TwoToolsAtALevelsEndEachShowOncePopUpAndTheLevelCompleteWaitsForBoth) {
-    engine::TemplateRegistry::Register(  // the level-complete screen is not content yet
-        std::string(GameScreenManager::GetScreenDir(GameScreenManager::ScreenID::LEVEL_COMPLETE)),
-        [](engine::GameObject& root) {
-            root.AddComponent<engine::ui::RectTransform>();
-            root.AddComponent<ZRUserInterface::Screen>();
-        });
     StartLevel();
     const int ram = ToolManager::LevelUnlocked(ToolManager::RAM);
     ASSERT_GT(ToolManager::LevelUnlocked(ToolManager::PA), 0);
