@@ -11,6 +11,7 @@
 #include "game/cosmetics/ObjectCustomisationTemplates.h"
 #include "game/cosmetics/ProjectObjectCustomisationController.h"
 #include "game/cosmetics/ProjectObjectCustomisationItemData.h"
+#include "game/cosmetics/ProjectPrizeController.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationController.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationItem.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationManager.h"
@@ -100,6 +101,7 @@ void ObjectCustomisationContent::Register() {
 
 void ObjectCustomisationContent::Build() {
     BuildCatalogue();
+    GameObject::Create("ProjectPrizeController")->AddComponent<ProjectPrizeController>();
     GameObject::Create("BulletTimeController")->AddComponent<BulletTimeController>();
     engine::Object::Instantiate(engine::TemplateRegistry::Find(CAR_MODEL));
 }

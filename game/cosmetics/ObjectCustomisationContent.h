@@ -1,7 +1,7 @@
 #pragma once
 // The game's cosmetics as scene content: the catalogue on the manager's object, the components
-// that record and migrate around it, the shop's slow motion, and the patrol car's customisable
-// model with its parts and paint swap.
+// that record and migrate around it, the prize box's hold on the cosmetics it awards, the shop's
+// slow motion, and the patrol car's customisable model with its parts and paint swap.
 
 #include <string_view>
 

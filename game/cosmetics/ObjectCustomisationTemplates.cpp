@@ -5,6 +5,7 @@
 #include "game/cosmetics/ObjectCustomisationCategoryUIItem.h"
 #include "game/cosmetics/ObjectCustomisationScreen.h"
 #include "game/cosmetics/ObjectCustomisationUIItem.h"
+#include "game/cosmetics/TabNotificationAlert.h"
 #include "game/facade/Zarrow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -44,8 +45,13 @@ void BuildTab(GameObject& root) {
     auto* button = root.AddComponent<engine::ui::Button>();
     auto& icon = *AddChild(root, "Icon", {0.1f, 0.4f}, {0.9f, 0.9f}).AddComponent<engine::ui::Image>();
     auto& label = AddText(root, "Label", {0.0f, 0.0f}, {1.0f, 0.4f});
-    root.AddComponent<ZRGameplay::ObjectCustomisationCategoryUIItem>()->SetParts(
-        &Parts::AddAnimatorHelper(root, ObjectCustomisationTemplates::TAB_ANIMATOR), &icon, &label, button);
+    auto* tab = root.AddComponent<ZRGameplay::ObjectCustomisationCategoryUIItem>();
+    tab->SetParts(&Parts::AddAnimatorHelper(root, ObjectCustomisationTemplates::TAB_ANIMATOR), &icon, &label, button);
+    // The badge of an affordable random unlock in the tab's category.
+    GameObject& badge = AddChild(root, "Badge", {0.75f, 0.75f}, {1.0f, 1.0f});
+    badge.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
+    badge.SetActive(false);
+    root.AddComponent<TabNotificationAlert>()->SetParts(&badge, tab);
 }
 
 void BuildItemButton(GameObject& root) {

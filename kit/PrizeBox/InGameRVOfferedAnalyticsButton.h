@@ -18,6 +18,8 @@ public:
     // What the video would give.
     void SetOfferReward(std::string offerReward) { m_offerReward = std::move(offerReward); }
     void SetAdLocation(std::string adLocation) { m_adLocation = std::move(adLocation); }
+    [[nodiscard]] const std::string& OfferReward() const noexcept { return m_offerReward; }
+    [[nodiscard]] const std::string& AdLocation() const noexcept { return m_adLocation; }
     void OnButtonClicked() noexcept { m_accepted = true; }
 
 protected:

@@ -1,7 +1,9 @@
 #include "kit/Upgrades/UpgradeButton.h"
 
+#include <string>
 #include <utility>
 
+#include "kit/PrizeBox/InGameRVOfferedAnalyticsButton.h"
 #include "kit/SaveData/BucketGameplaySubmodule.h"
 #include "kit/Upgrades/UpgradeBank.h"
 #include "kit/Upgrades/UpgradeManager.h"
@@ -114,6 +116,17 @@ void UpgradeButton::EnterVideoMode() {
     Play(ANIM_UPGRADEBUTTON_RV);
     m_costType = CostType::VIDEO;
     SetInteractable(true);
+    if (OfferAnalytics()) return;
+    // On the button itself, whose clicks it counts as the offer taken.
+    engine::GameObject* object = m_button ? m_button->gameObject() : gameObject();
+    auto* offer = object->AddComponent<InGameRVOfferedAnalyticsButton>();
+    offer->SetOfferReward(std::string(OFFER_PREFIX) + m_upgradeType);
+    offer->SetAdLocation(Upgrades().GetCostAdLocation(m_upgradeType));
+}
+
+InGameRVOfferedAnalyticsButton* UpgradeButton::OfferAnalytics() const {
+    const engine::GameObject* object = m_button ? m_button->gameObject() : gameObject();
+    return object->GetComponent<InGameRVOfferedAnalyticsButton>();
 }
 
 void UpgradeButton::UpdateDisplay() {
@@ -192,6 +205,8 @@ void UpgradeButton::VideoPurchase() {
 }
 
 void UpgradeButton::OnVideoPurchased() {
+    // The offer was taken: its event goes as the component does.
+    if (InGameRVOfferedAnalyticsButton* offer = OfferAnalytics()) engine::Object::Destroy(offer);
     Bucket::SetUpgradeUnaffordCount(m_upgradeType, 0);
     Upgrades().Upgrade(m_upgradeType, true, m_currencyID, 1.0f);
     m_costType = CostType::MONEY;

@@ -22,6 +22,8 @@ class AnimatorHelper;
 
 namespace ZRGameplay {
 
+class InGameRVOfferedAnalyticsButton;
+
 class UpgradeButton : public engine::MonoBehaviour {
 public:
     enum class CostType : std::int32_t { MONEY = 0, VIDEO = 1 };
@@ -63,7 +65,9 @@ protected:
 
 private:
     void VideoSetup();
+    // Plays the video look and attaches the reward-offer event of the upgrade's video, once.
     void EnterVideoMode();
+    [[nodiscard]] InGameRVOfferedAnalyticsButton* OfferAnalytics() const;
     void UpdateDisplay();
     void UpdateHint(bool affordable);
     void SetHint(bool active);

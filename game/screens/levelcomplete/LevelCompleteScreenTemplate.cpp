@@ -11,9 +11,12 @@
 #include "game/screens/GameScreenManager.h"
 #include "game/screens/levelcomplete/EarningsQTE.h"
 #include "game/screens/levelcomplete/LevelCompleteScreen.h"
+#include "game/screens/levelcomplete/PrizeBoxKeyWidget.h"
 #include "game/screens/levelcomplete/ThemeProgressBar.h"
 #include "game/screens/levelcomplete/VideoEarningsButtons.h"
 #include "generated/LocalisationKeys.h"
+#include "kit/PrizeBox/PrizeBoxKeyUIElement.h"
+#include "kit/PrizeBox/PrizeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
@@ -140,6 +143,29 @@ EarningsQTE& AddNeedle(GameObject& frame, LevelCompleteScreen& screen) {
     return *earningsQTE;
 }
 
+// The key slots, one per key the prize box needs, and the large key that flies into its slot.
+GameObject& AddKeyWidget(GameObject& root) {
+    constexpr int SLOTS = ZRGameplay::PrizeManager::KEYS_NEEDED_FOR_UNLOCK;
+    constexpr float SLOT_WIDTH = 1.0f / SLOTS;
+    GameObject& widget = Parts::AddChild(root, "KeyWidget", {0.3f, 0.45f}, {0.7f, 0.5f});
+    GameObject& row = Parts::AddChild(widget, "Keys", {0.0f, 0.0f}, {1.0f, 1.0f});
+    PrizeBoxKeyWidget::Parts parts;
+    parts.uiElementParent = &row;
+    for (int i = 0; i < SLOTS; ++i) {
+        const float left = static_cast<float>(i) * SLOT_WIDTH;
+        engine::ui::Image& slot = AddImage(row, "Key" + std::to_string(i), {left, 0.0f}, {left + SLOT_WIDTH, 1.0f});
+        auto* key = slot.gameObject()->AddComponent<PrizeBoxKeyUIElement>();
+        key->SetAnimatorHelper(
+            &Parts::AddAnimatorHelper(*slot.gameObject(), LevelCompleteScreenTemplate::KEY_SLOT_ANIMATOR));
+        parts.uiElements.push_back(key);
+    }
+    engine::ui::Image& awarded = AddImage(widget, "AwardedKey", {0.35f, 0.0f}, {0.65f, 2.0f});
+    parts.awardedKey =
+        &Parts::AddAnimatorHelper(*awarded.gameObject(), LevelCompleteScreenTemplate::KEY_REWARD_ANIMATOR);
+    widget.AddComponent<PrizeBoxKeyWidget>()->SetParts(parts);
+    return widget;
+}
+
 void BuildScreen(GameObject& root) {
     Parts::AddRect(root, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto* screen = root.AddComponent<LevelCompleteScreen>();
@@ -170,6 +196,7 @@ void BuildScreen(GameObject& root) {
     GameObject& ambientAd = Parts::AddChild(root, "AmbientAd", {0.1f, 0.0f}, {0.9f, 0.12f});
     ambientAd.AddComponent<engine::ui::Image>();
     parts.ambientAd = &ambientAd;
+    parts.keyWidget = &AddKeyWidget(root);
     parts.coinVFX = &AddHiddenEffect(root, "CoinVFX", {0.0f, 0.0f}, {1.0f, 1.0f});
 
     screen->SetParts(parts);

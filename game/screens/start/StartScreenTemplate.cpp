@@ -1,11 +1,15 @@
 #include "game/screens/start/StartScreenTemplate.h"
 
 #include <string>
+#include <utility>
 
 #include "game/facade/Zarrow.h"
 #include "game/screens/ClickAction.h"
 #include "game/screens/GameScreenManager.h"
+#include "game/screens/start/ForceUpgrades.h"
 #include "game/screens/start/StartScreen.h"
+#include "game/screens/start/StartScreenNotificationAlert.h"
+#include "game/screens/start/UpgradesNotification.h"
 #include "generated/LocalisationKeys.h"
 #include "kit/Controls/OffsetControl.h"
 #include "kit/Controls/TouchArea.h"
@@ -30,6 +34,26 @@ GameObject& AddDecoration(GameObject& root, std::string name) {
     return decoration;
 }
 
+// A dot in a top corner of the button, hidden until its component shows it.
+GameObject& AddBadge(GameObject& button, std::string name, float left) {
+    GameObject& badge = Parts::AddChild(button, std::move(name), {left, 0.7f}, {left + 0.2f, 1.0f});
+    badge.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
+    badge.SetActive(false);
+    return badge;
+}
+
+// Over everything but the upgrade button, which the hint lifts above it: a dim overlay that takes
+// every other press, and a hand pointing at the button.
+void AddForcedUpgradeHint(GameObject& root, GameObject& upgradeButton) {
+    GameObject& hint = Parts::AddChild(root, "ForceUpgrades", {0.0f, 0.0f}, {1.0f, 1.0f});
+    GameObject& overlay = Parts::AddChild(hint, "Overlay", {0.0f, 0.0f}, {1.0f, 1.0f});
+    overlay.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    GameObject& hand = Parts::AddChild(hint, "Hand", {0.2f, 0.15f}, {0.3f, 0.25f});
+    hand.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
+    hint.AddComponent<ForceUpgrades>()->SetParts(
+        {.upgradeButton = &upgradeButton, .ftue = &overlay, .hand = &hand, .enabled = true});
+}
+
 void BuildStartScreen(GameObject& root) {
     Parts::AddRect(root, {0.0f, 0.0f}, {1.0f, 1.0f});
     // A press anywhere but on a button hits this clear area: a sibling drawn behind the buttons, so
@@ -49,10 +73,15 @@ void BuildStartScreen(GameObject& root) {
     const auto upgrade = Parts::AddButton(root, "UpgradeButton", {0.05f, 0.05f}, {0.45f, 0.15f});
     upgrade.label.SetText(Text(LocalisationKeys::Upgrades_UpgradesButton));
     ClickAction::Bind(upgrade.button, *screen, &StartScreen::UpgradeButtonPressed);
+    upgrade.object.AddComponent<UpgradesNotification>()->SetNotification(&AddBadge(upgrade.object, "Badge", 0.8f));
+    upgrade.object.AddComponent<StartScreenNotificationAlert>()->SetShopNotification(
+        &AddBadge(upgrade.object, "RandomUnlockBadge", 0.0f));
     const auto cityMap = Parts::AddButton(root, "CityMapButton", {0.55f, 0.05f}, {0.95f, 0.15f});
     cityMap.label.SetText(Text(LocalisationKeys::CityMap_City));
     ClickAction::Bind(cityMap.button, *screen, &StartScreen::OnCityMapPressed);
     cityMap.object.SetActive(false);
+
+    AddForcedUpgradeHint(root, upgrade.object);
 
     screen->SetParts({.upgradeButton = &upgrade.object, .halvornElements = &patrol, .policeStoryElements = &story});
 }

@@ -19,11 +19,12 @@ protected:
         R"("progressionSettings": {"letGoValue": 0.1, "ticketValue": 0.2, "arrestValue": 0.4, "ramValue": 0.5,
                                    "chaseValue": 0.6})";
 
-    void WriteSettings(const std::string& members) const {
+    // rootMembers, when given, are members of the settings object beside halvornGameSettings.
+    void WriteSettings(const std::string& members, const std::string& rootMembers = {}) const {
         m_assets.Write("FirebaseConfigs/VornaGameSettings.json",
                        R"({"halvornGameSettings": {"themeSettings": {"themeData": [{"clientID": "City", "unlockOnLevel": 0}],
                            "changeThemeEveryXLevels": 3}, "policeStorySettings": {"policeStoryEveryXLevels": 0}, )" +
-                           members + "}}");
+                           members + "}" + (rootMembers.empty() ? "" : ", " + rootMembers) + "}");
     }
     // The settings online, without the game managers.
     void StartWithSettings(const std::string& members) {

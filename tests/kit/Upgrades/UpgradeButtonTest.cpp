@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/PrizeBox/InGameRVOfferedAnalyticsButton.h"
 #include "kit/SaveData/BucketGameplaySubmodule.h"
 #include "kit/Upgrades/UpgradeButton.h"
 #include "kit/Upgrades/UpgradeManager.h"
@@ -135,4 +136,28 @@ TEST_F(UpgradeButtonTest, AVideoAnsweredAfterTheButtonWentChangesNothing) {
 }
 
 }  // namespace
+// The reward-offer event opens with the offer and goes, taken, with the watched video.
+TEST_F(UpgradeButtonTest, TheVideoOfferIsRecordedOnTheButtonUntilAWatchedVideoTakesIt) {
+    m_data->m_cost.videoRewardAdLocation = "reward_upgrade";
+    m_data->m_cost.numberOfUpgradesUnaffordableBeforeFreeOffer = 0;
+    UpgradeManager::Instance()->Register("Speed", m_data, 0);
+    UpgradeButton& button = Button();
+    const auto offers = [&button] {
+        return button.gameObject()->GetComponentsInChildren<InGameRVOfferedAnalyticsButton>().size();
+    };
+    ASSERT_EQ(offers(), 1U);
+    const auto* offer = button.gameObject()->GetComponentInChildren<InGameRVOfferedAnalyticsButton>();
+    EXPECT_EQ(offer->OfferReward(), "upgrade_Speed");
+    EXPECT_EQ(offer->AdLocation(), "reward_upgrade");
+
+    button.OnPressed();
+    m_ads->Answer(VideoResult::Skipped);
+    RunFrames(30);
+    EXPECT_EQ(offers(), 1U) << "the offer stands after a skipped video";
+    button.OnPressed();
+    m_ads->Answer(VideoResult::Finished);
+    RunFrames(30);
+    EXPECT_EQ(offers(), 0U);
+}
+
 }  // namespace ZRGameplay

@@ -7,7 +7,12 @@
 #include "game/screens/levelcomplete/LevelCompleteScreen.h"
 #include "game/screens/levelcomplete/LevelCompleteScreenTemplate.h"
 #include "game/screens/popups/PopUpFadeTransitionTemplates.h"
+#include "kit/PrizeBox/BucketPrizeBox.h"
+#include "kit/PrizeBox/PopUpPrizeBox.h"
+#include "kit/PrizeBox/PrizeBoxTemplates.h"
+#include "kit/PrizeBox/PrizeManager.h"
 #include "kit/SaveData/BucketGameplaySubmodule.h"
+#include "platform/engine/Object.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "tests/game/screens/levelcomplete/LevelCompleteFixture.h"
 
@@ -20,11 +25,12 @@ class LevelCompleteScreenTest : public zrtest::LevelCompleteFixture {
 protected:
     void SetUp() override {
         LevelCompleteFixture::SetUp();
-        CopyShipped(
-            {"Animators/LevelCompleteMoney.json", "Animators/NewThemeIcon.json", "Animators/PopUpFadeTransition.json"});
-        WriteSettings(std::string(EARNINGS) + R"(, "toolSettings": {"toolData": []})" + MoreSettings());
+        CopyShipped({"Animators/LevelCompleteMoney.json", "Animators/NewThemeIcon.json",
+                     "Animators/PopUpFadeTransition.json", "Animators/PrizeKeySlot.json", "Animators/KeyReward.json"});
+        WriteSettings(std::string(EARNINGS) + R"(, "toolSettings": {"toolData": []})" + MoreSettings(), RootSettings());
     }
     [[nodiscard]] virtual std::string MoreSettings() const { return {}; }
+    [[nodiscard]] virtual std::string RootSettings() const { return {}; }
     // The first level played and completed: its screen shows once the interstitial has finished.
     LevelCompleteScreen* CompleteTheFirstLevel() {
         StartFlow();
@@ -195,6 +201,34 @@ TEST_F(LevelCompleteNeedleTest, TheOwnCollectBesideTheNeedlePaysOnceAndTakesTheN
     screen->EarningsQTEFinished(400, 0);
     EXPECT_TRUE(RunUntilTheNextStartScreen());
     EXPECT_EQ(m_bank.entries, (std::vector<Entry>{{400, "level_complete", "collect"}}));
+}
+
+// The prize box on, a key every level, and two keys held before the level.
+class LevelCompletePrizeBoxTest : public LevelCompleteScreenTest {
+protected:
+    [[nodiscard]] std::string RootSettings() const override {
+        return R"("prizeBoxSettings": {"enabled": true, "giveKeyEveryX": 1, "prizeOrder": [10, 20, 30]})";
+    }
+};
+
+TEST_F(LevelCompletePrizeBoxTest, TheThirdKeyOpensThePrizeBoxAndTheNextLevelWaitsForItToClose) {
+    ZRGameplay::PrizeBoxTemplates::Register();
+    ZRGameplay::PrizeManager::Instance()->KeyCollected();
+    BucketPrizeBox::SetPrizeBoxKeys(2);
+    ASSERT_NE(CompleteTheFirstLevel(), nullptr);
+    EXPECT_EQ(BucketPrizeBox::GetPrizeBoxKeys(0), 3) << "the key found is kept as the screen shows";
+
+    RunFor(2.1f);
+    ASSERT_TRUE(Press("/CollectButton"));
+    RunFor(3.2f);
+    auto* prizeBox = engine::Object::FindObjectOfType<ZRGameplay::PopUpPrizeBox>();
+    ASSERT_NE(prizeBox, nullptr);
+    EXPECT_EQ(m_bank.entries, (std::vector<Entry>{{400, "level_complete", "collect"}}));
+    RunFor(5.0f);
+    EXPECT_EQ(CurrentScreen(), "LevelCompleteScreen(Clone)");
+
+    prizeBox->Close(false);
+    EXPECT_TRUE(RunUntilTheNextStartScreen());
 }
 
 }  // namespace
