@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "game/patrol/Car.h"
 #include "game/patrol/CarManager.h"
@@ -14,7 +15,9 @@
 #include "game/patrol/ScannerController.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/screens/interrogation/InterrogationGameScreen.h"
+#include "game/screens/levelcomplete/LevelCompleteScreen.h"
 #include "game/screens/patrol/PatrolGameScreen.h"
+#include "game/screens/popups/QuickTimeEventRewardPopup.h"
 #include "game/screens/start/StartScreen.h"
 #include "kit/Controls/TouchArea.h"
 #include "platform/engine/GameObject.h"
@@ -47,6 +50,9 @@ constexpr std::string_view START_SCREEN = "StartScreen";
 constexpr std::string_view PATROL_SCREEN = "PatrolGameScreen";
 constexpr std::string_view INTERROGATION_SCREEN = "InterrogationGameScreen";
 constexpr std::string_view NEW_TOOL_POP_UP = "PopUpNewUnlock";
+constexpr std::string_view INFO_POP_UP = "PopUpInfo";
+constexpr std::string_view LEVEL_COMPLETE_SCREEN = "LevelCompleteScreen";
+constexpr std::string_view MULTIPLIER_POP_UP = "PopUpQTEReward";
 // The label of a tool's padlock on a locked decision button: the level that opens it.
 constexpr std::string_view LOCK_LABEL = "Level";
 
@@ -185,24 +191,30 @@ std::string_view InterrogationDecision() {
     }
 }
 
-// The cash of a bribe comes with a reward video: one try per questioning, and when no video can
-// be had the offer stays, so the bot turns it down with the no-thanks that follows.
-PlayRow TakeTheBribeOnce() {
+// A reward video that a player takes once per showing of its screen, the first of `buttons` that
+// is pressable: when no video can be had the offer stays, and the row that follows turns it down.
+// `Shown` is the component of the screen or pop-up; its instance tells one showing from the next.
+template <typename Shown>
+PlayRow TakeTheVideoOnce(std::string_view situation, std::optional<MinigameType> playMode, std::string_view screen,
+                         std::vector<std::string_view> buttons) {
     auto triedOn = std::make_shared<int>(0);
-    const auto screenId = [] {
-        const auto* screen = engine::Object::FindObjectOfType<InterrogationGameScreen>();
-        return screen ? screen->GetInstanceID() : 0;
+    const auto showing = [] {
+        const auto* shown = engine::Object::FindObjectOfType<Shown>();
+        return shown ? shown->GetInstanceID() : 0;
     };
-    return {.situation = "interrogation: take the bribe",
-            .playMode = MinigameType::INTERROGATION,
-            .applies =
-                [triedOn, screenId](const ScreenView& view, const Hands&) {
-                    return view.PressableButtonOn(INTERROGATION_SCREEN, "BribeButton") && *triedOn != screenId();
-                },
+    const auto offer = [screen, buttons](const ScreenView& view) -> const engine::ui::Inspector::ButtonInfo* {
+        for (const std::string_view name : buttons)
+            if (const auto* button = view.PressableButtonOn(screen, name)) return button;
+        return nullptr;
+    };
+    return {.situation = situation,
+            .playMode = playMode,
+            .applies = [triedOn, showing, offer](const ScreenView& view,
+                                                  const Hands&) { return offer(view) && *triedOn != showing(); },
             .act =
-                [triedOn, screenId](const ScreenView& view, Hands&) {
-                    *triedOn = screenId();
-                    Hands::Press(view.PressableButtonOn(INTERROGATION_SCREEN, "BribeButton")->path);
+                [triedOn, showing, offer](const ScreenView& view, Hands&) {
+                    *triedOn = showing();
+                    Hands::Press(offer(view)->path);
                 },
             .reactionSeconds = 2.0f};
 }
@@ -300,9 +312,20 @@ PlayPolicy PlayPolicy::Standard() {
     const auto name = [](std::string_view button) { return [button] { return button; }; };
     return PlayPolicy({
         AcceptTermsOfUse(),
+        // A video that could not be had says so.
+        PressOn("information: ok", std::nullopt, INFO_POP_UP, name("OkButton")),
         PressOn("new tool: no thanks", std::nullopt, NEW_TOOL_POP_UP, name("NoThanksButton")),
+        // The level's pay: more of it for a reward video once, else what the level gives.
+        TakeTheVideoOnce<QuickTimeEventRewardPopup>("multiplier pop-up: claim", std::nullopt, MULTIPLIER_POP_UP,
+                                                    {"ClaimButton"}),
+        PressOn("multiplier pop-up: miss out", std::nullopt, MULTIPLIER_POP_UP, name("MissOutButton")),
+        TakeTheVideoOnce<LevelCompleteScreen>("level complete: more for a video", std::nullopt, LEVEL_COMPLETE_SCREEN,
+                                              {"TripleButton", "DoubleButton", "RVButton"}),
+        PressOn("level complete: collect", std::nullopt, LEVEL_COMPLETE_SCREEN, name("CollectButton")),
         PlayFromTheStartScreen(),
-        TakeTheBribeOnce(),
+        // The cash of a bribe comes with a reward video: one try per questioning.
+        TakeTheVideoOnce<InterrogationGameScreen>("interrogation: take the bribe", MinigameType::INTERROGATION,
+                                                  INTERROGATION_SCREEN, {"BribeButton"}),
         PressOn("interrogation: no thanks to the bribe", MinigameType::INTERROGATION, INTERROGATION_SCREEN,
                 name("NoThanksButton")),
         PressOn("interrogation: decision", MinigameType::INTERROGATION, INTERROGATION_SCREEN,

@@ -40,31 +40,35 @@ struct Frame {
     Parts::UITextWrapper& body;
 };
 
+// The texts of the pop-ups, by the localisation table's keys.
+constexpr const char* NO_CONNECTION_KEY = "PopupNoConnection.NoConnection";
+
 // The full-screen root with its dimmed backdrop and the pop-up's animation, and a panel with the
-// title and body texts of the localisation area.
-Frame BuildFrame(GameObject& root, const std::string& textArea) {
+// title and body texts of those keys.
+Frame BuildFrame(GameObject& root, const std::string& titleKey, const std::string& bodyKey) {
     Parts::AddDimmedPopUpRoot(root);
     GameObject& panel = Parts::AddChild(root, "Panel", {0.1f, 0.3f}, {0.9f, 0.7f});
     panel.AddComponent<engine::ui::Image>();
-    AddLabel(panel, "Title", textArea + ".Title", {0.05f, 0.75f}, {0.95f, 0.95f});
-    return {panel, AddLabel(panel, "Body", textArea + ".Body", {0.05f, 0.3f}, {0.95f, 0.75f})};
+    AddLabel(panel, "Title", titleKey, {0.05f, 0.75f}, {0.95f, 0.95f});
+    return {panel, AddLabel(panel, "Body", bodyKey, {0.05f, 0.3f}, {0.95f, 0.75f})};
 }
 
+// Shown when a video cannot be had, offline by default; a caller may give its own body text.
 void BuildInfoPopUp(GameObject& root) {
-    const Frame frame = BuildFrame(root, "PopUpInfo");
+    const Frame frame = BuildFrame(root, NO_CONNECTION_KEY, "PopupNoConnection.NoAdToShow");
     auto* popUp = root.AddComponent<PopUpInfo>();
     popUp->SetBodyText(&frame.body);
-    popUp->BindCloseButton(AddButton(frame.panel, "OkButton", "PopUpInfo.Ok"));
+    popUp->BindCloseButton(AddButton(frame.panel, "OkButton", "PopupNoConnection.Okay"));
 }
 
 void BuildForceUpgradePopUp(GameObject& root) {
-    const Frame frame = BuildFrame(root, "PopupForceUpgrade");
+    const Frame frame = BuildFrame(root, "ForceUpgrade.Title", "ForceUpgrade.Body");
     auto* popUp = root.AddComponent<PopupForceUpgrade>();
-    popUp->BindUpgradeButton(AddButton(frame.panel, "UpgradeButton", "PopupForceUpgrade.Upgrade"));
+    popUp->BindUpgradeButton(AddButton(frame.panel, "UpgradeButton", "ForceUpgrade.Button"));
 }
 
 void BuildForceConnectionPopUp(GameObject& root) {
-    BuildFrame(root, "PopUpForceConnection");
+    BuildFrame(root, NO_CONNECTION_KEY, NO_CONNECTION_KEY);
     root.AddComponent<PopUpForceConnection>();
 }
 

@@ -1,6 +1,7 @@
 // The terminal game played in a detached tmux terminal of 80 x 24, as a player at a terminal
-// plays it: the terms of use pressed by their number, the HUD and the road, q to quit, and the
-// progress that the data folder then holds.
+// plays it: the terms of use pressed by their number, the HUD and the road, a tap to play, the
+// arrows sweeping the scanner's aim until it holds a plate and the scan ends in the decision
+// buttons, q to quit, and the progress that the data folder then holds.
 
 #include <chrono>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,6 +23,21 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto BOOT_TIMEOUT = 120s;
+// Quicker than the aim's hold, so that the aiming finger stays down from one arrow to the next.
+constexpr auto KEY_PACE = 120ms;
+constexpr std::size_t TAPS = 100;
+// Enough sweeps for the traffic ahead to come within the scanner's reach.
+constexpr int SWEEPS = 40;
+
+// The aim tilted down toward the plates, then swept across the road and back, a degree an arrow.
+std::vector<std::string> AimSweep() {
+    std::vector<std::string> keys(3, "Down");
+    for (int sweep = 0; sweep < SWEEPS; ++sweep) {
+        const int arrows = sweep == 0 ? 10 : 20;
+        keys.insert(keys.end(), static_cast<std::size_t>(arrows), sweep % 2 == 0 ? "Left" : "Right");
+    }
+    return keys;
+}
 
 // A tmux server of the test's own, with one session running the command.
 class Tmux {
@@ -60,6 +77,19 @@ public:
     }
     [[nodiscard]] const std::string& LastScreen() const noexcept { return m_screen; }
 
+    // Presses the keys one by one, a player's pace apart, until the screen matches; false when the
+    // keys ran out first.
+    bool KeysUntil(const std::vector<std::string>& keys, const std::regex& pattern) {
+        for (const std::string& key : keys) {
+            m_screen = Screen();
+            if (std::regex_search(m_screen, pattern)) return true;
+            Keys(key);
+            std::this_thread::sleep_for(KEY_PACE);
+        }
+        m_screen = Screen();
+        return std::regex_search(m_screen, pattern);
+    }
+
 private:
     [[nodiscard]] int Run(const std::string& arguments) const {
         return std::system(("tmux -L " + m_socket + " " + arguments + " 2>/dev/null").c_str());
@@ -90,6 +120,13 @@ TEST(TerminalGameTest, ThePlayerAcceptsTheTermsSeesTheRoadAndQuitsWithTheProgres
         << tmux.LastScreen() << platform::Files::ReadAllText(errors).value_or("");
     ASSERT_TRUE(tmux.WaitForScreen(std::regex("\\[POLICE\\]"), match, BOOT_TIMEOUT)) << tmux.LastScreen();
     EXPECT_NE(tmux.LastScreen().find('|'), std::string::npos);
+
+    // Play, then aim until the scanner holds a plate (marked with stars), and let the scan fill.
+    // A tap goes unheard while the start screen still fades in: a player taps again.
+    ASSERT_TRUE(tmux.KeysUntil(std::vector<std::string>(TAPS, "Enter"), std::regex("\\+"))) << tmux.LastScreen();
+    ASSERT_TRUE(tmux.KeysUntil(AimSweep(), std::regex("\\*[A-Z0-9 ]+\\*"))) << tmux.LastScreen();
+    ASSERT_TRUE(tmux.WaitForScreen(std::regex("[0-9]\\. \"[^\"]*\" LetGoButton"), match, BOOT_TIMEOUT))
+        << tmux.LastScreen();
 
     tmux.Keys("q");
     ASSERT_TRUE(tmux.WaitForEnd(BOOT_TIMEOUT)) << tmux.LastScreen();

@@ -54,7 +54,7 @@ TEST_P(CoreUIInfoTest, ShowsTheInfoPopUpWithItsOwnOrTheGivenBodyText) {
     ASSERT_EQ(PopUpBase::NumPopupsActive(), 1);
     RunFrames(1);
     EXPECT_TRUE(Shows(GetParam().body));
-    EXPECT_TRUE(Shows("PopUpInfo.Title")) << "before localisation has started a label shows its key";
+    EXPECT_TRUE(Shows("PopupNoConnection.NoConnection")) << "before localisation has started a label shows its key";
 }
 
 INSTANTIATE_TEST_SUITE_P(BodyTexts, CoreUIInfoTest,
@@ -68,7 +68,7 @@ TEST_F(CoreUITest, TheInfoPopUpClosesFromItsButtonAfterItsOutro) {
     m_coreUI.ShowInfoPopUp([&closed] { ++closed; }, std::nullopt);
     RunFor(0.5f);
 
-    ASSERT_TRUE(engine::ui::Inspector::Click("PopUpInfo.Ok"));
+    ASSERT_TRUE(engine::ui::Inspector::Click("PopupNoConnection.Okay"));
     RunFrames(1);
     EXPECT_EQ(closed, 0) << "the outro plays first";
     EXPECT_FALSE(engine::ui::Inspector::Buttons().front().interactable);
@@ -94,7 +94,7 @@ TEST_F(CoreUITest, TheUpgradeButtonOpensNothingWithoutCoreSettings) {
         engine::Resources::Load<engine::Template>(CorePopUpTemplates::FORCE_UPGRADE_POPUP));
     m_coreUI.ShowForceUpgradePopup();
     RunFrames(1);
-    ASSERT_TRUE(engine::ui::Inspector::Click("PopupForceUpgrade.Upgrade"));
+    ASSERT_TRUE(engine::ui::Inspector::Click("ForceUpgrade.Button"));
     EXPECT_TRUE(engine::Application::OpenedUrls().empty());
 }
 

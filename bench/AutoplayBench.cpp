@@ -1,0 +1,120 @@
+// The program played by its bot: `patrol --autoplay N` from a fresh data folder, on one core, as a
+// child process. Reported: simulated seconds per second of wall time, wall seconds per level, the
+// peak resident memory, the resident memory when the tenth and the last level are done, and the
+// faults the run counted.
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/os/Files.h"
+
+namespace {
+
+constexpr double KIB_PER_MIB = 1024.0;
+
+// The resident memory of a running process, in MiB; nothing once it is gone.
+std::optional<double> ResidentMiB(pid_t pid) {
+    const auto status = platform::Files::ReadAllText("/proc/" + std::to_string(pid) + "/status");
+    std::smatch match;
+    if (!status || !std::regex_search(*status, match, std::regex("VmRSS:\\s+([0-9]+) kB"))) return std::nullopt;
+    return std::stod(match[1]) / KIB_PER_MIB;
+}
+
+struct RunResult {
+    double wallSeconds = 0.0;
+    double simulatedSeconds = 0.0;
+    int levels = 0;
+    int faults = -1;
+    double peakMiB = 0.0;
+    double residentAtTenthMiB = 0.0;
+    double residentAtLastMiB = 0.0;
+};
+
+// Reads the child's account line by line, sampling its memory as each level's line is printed.
+RunResult Autoplay(int levels, const std::filesystem::path& data) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        cpu_set_t oneCore;
+        CPU_ZERO(&oneCore);
+        CPU_SET(0, &oneCore);
+        (void)sched_setaffinity(0, sizeof(oneCore), &oneCore);
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        // The account is read from the output; the game's log would only flood the report.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);
+        const std::string count = std::to_string(levels);
+        const std::string folder = data.string();
+        execl(ZR_PATROL_PROGRAM, ZR_PATROL_PROGRAM, "--autoplay", count.c_str(), "--offline", "--seed", "1", "--data",
+              folder.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    RunResult result;
+    const std::regex levelLine("^level ([0-9]+) ");
+    const std::regex summary("([0-9]+) levels? in ([0-9.]+) simulated seconds, [0-9.]+ s of wall time, ([0-9]+) faults?");
+    FILE* account = fdopen(pipeEnds[0], "r");
+    char buffer[4096];
+    int levelLines = 0;
+    while (account && std::fgets(buffer, sizeof(buffer), account)) {
+        const std::string line(buffer);
+        std::smatch match;
+        if (std::regex_search(line, match, levelLine)) {
+            ++levelLines;
+            const double resident = ResidentMiB(pid).value_or(0.0);
+            if (levelLines == 10) result.residentAtTenthMiB = resident;
+            result.residentAtLastMiB = resident;
+        } else if (std::regex_search(line, match, summary)) {
+            result.levels = std::stoi(match[1]);
+            result.simulatedSeconds = std::stod(match[2]);
+            result.faults = std::stoi(match[3]);
+        }
+    }
+    if (account) std::fclose(account);
+    int status = 0;
+    rusage usage{};
+    (void)wait4(pid, &status, 0, &usage);
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.peakMiB = static_cast<double>(usage.ru_maxrss) / KIB_PER_MIB;
+    return result;
+}
+
+void BM_Autoplay(benchmark::State& state) {
+    const int levels = static_cast<int>(state.range(0));
+    RunResult result;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::filesystem::path data =
+            std::filesystem::temp_directory_path() / ("zr-autoplay-bench-" + std::to_string(getpid()));
+        std::filesystem::remove_all(data);
+        state.ResumeTiming();
+        result = Autoplay(levels, data);
+        state.PauseTiming();
+        std::filesystem::remove_all(data);
+        state.ResumeTiming();
+    }
+    state.counters["realtime_factor"] = result.wallSeconds > 0.0 ? result.simulatedSeconds / result.wallSeconds : 0.0;
+    state.counters["wall_s_per_level"] = result.levels > 0 ? result.wallSeconds / result.levels : 0.0;
+    state.counters["levels"] = result.levels;
+    state.counters["faults"] = result.faults;
+    state.counters["peak_rss_MiB"] = result.peakMiB;
+    state.counters["rss_at_level_10_MiB"] = result.residentAtTenthMiB;
+    state.counters["rss_at_last_level_MiB"] = result.residentAtLastMiB;
+}
+
+BENCHMARK(BM_Autoplay)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
