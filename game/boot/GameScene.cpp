@@ -26,6 +26,7 @@
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/progression/ProgressionManager.h"
 #include "game/screens/interrogation/InterrogationGameScreenTemplate.h"
+#include "game/screens/leaderboard/LeaderboardScreenTemplate.h"
 #include "game/screens/levelcomplete/LevelCompleteScreenTemplate.h"
 #include "game/screens/patrol/PatrolGameScreenTemplate.h"
 #include "game/screens/popups/NewToolUnlockedPopUpTemplate.h"
@@ -189,4 +190,5 @@ void GameScene::Register() {
     PatrolGameScreenTemplate::Register();
     InterrogationGameScreenTemplate::Register();
     LevelCompleteScreenTemplate::Register();
+    LeaderboardScreenTemplate::Register();
 }

@@ -1,6 +1,7 @@
 #include "game/screens/levelcomplete/LevelCompleteScreen.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "game/flavour/ResultsFlavourTextManager.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/ClickAction.h"
+#include "game/screens/GameScreenManager.h"
+#include "game/screens/leaderboard/LeaderboardScreen.h"
 #include "game/screens/levelcomplete/EarningsQTE.h"
 #include "game/screens/levelcomplete/SettingsDelay.h"
 #include "game/screens/levelcomplete/ThemeProgressBar.h"
@@ -279,14 +282,28 @@ void LevelCompleteScreen::Continue() {
     Zarrow::Save();
     // The flow needs nothing of the screen, which may have gone by the time the prize box closes.
     auto flowRan = std::make_shared<bool>(false);
-    const bool opened = ZRGameplay::PrizeManager::Instance()->TryDoUnlockFlow([flowRan] {
+    const std::int64_t score = m_finalEarnings;
+    const bool opened = ZRGameplay::PrizeManager::Instance()->TryDoUnlockFlow([flowRan, score] {
         *flowRan = true;
-        LevelCompleteFlow();
+        LevelCompleteFlow(score);
     });
     // Refused while a chest pop-up of its own shows: the level must still go on.
-    if (!opened && !*flowRan) LevelCompleteFlow();
+    if (!opened && !*flowRan) LevelCompleteFlow(score);
 }
 
-void LevelCompleteScreen::LevelCompleteFlow() {
-    if (GameManager::Exist()) GameManager::Instance()->LevelCompleteReset();
+void LevelCompleteScreen::LevelCompleteFlow(std::int64_t score) {
+    const auto reset = [] {
+        if (GameManager::Exist()) GameManager::Instance()->LevelCompleteReset();
+    };
+    const auto settings = Zarrow::GetGameSettings();
+    auto* leaderboard = settings && settings->leaderboardSettings.enabled
+                            ? dynamic_cast<LeaderboardScreen*>(
+                                  GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::LEADERBOARDS))
+                            : nullptr;
+    // Without its screen the board is passed over, so that the level still goes on.
+    if (!leaderboard) {
+        reset();
+        return;
+    }
+    leaderboard->Setup(static_cast<int>(std::min<std::int64_t>(score, std::numeric_limits<int>::max())), reset);
 }

@@ -3,7 +3,8 @@
 // lets the player collect them or multiply them with a reward video, through the double and triple
 // buttons or the multiplier needle as the tuning selects, shows the theme bar and the
 // result of the level's decisions, pays into the bank with the coin effect, saves, opens the prize
-// box when enough keys are held and then resets the game for the next level.
+// box when enough keys are held, shows the leaderboard when it is on, and then resets the game for
+// the next level.
 //
 // A level pays exactly once: whichever payment starts first is the only one, and the continuation
 // to the next level always follows the payment, never the other way round, whatever the timings of
@@ -132,7 +133,8 @@ private:
     engine::Routine HapticRamp();
     engine::Routine HapticPulse(float delay);
     void Continue();
-    static void LevelCompleteFlow();
+    // The leaderboard with the score when its settings switch it on, then the reset; else the reset.
+    static void LevelCompleteFlow(std::int64_t score);
 
     engine::Ref<UITextWrapper> m_rewardText;
     engine::Ref<engine::GameObject> m_coinVFX;

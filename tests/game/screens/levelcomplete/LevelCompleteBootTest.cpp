@@ -1,5 +1,6 @@
 // The end of a level in the booted game, as a player meets it: the pop-ups of the tools the new
-// level unlocks, the level complete screen that pays the level once, and the next level's start.
+// level unlocks, the level complete screen that pays the level once, the leaderboard, and the next
+// level's start.
 
 #include <cstdint>
 #include <string_view>
@@ -40,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(LevelCompleteBootTest, ACompletedLevelPaysItsCoinsOnceAndItsCollectLeadsToTheNextLevel) {
+TEST_F(LevelCompleteBootTest, ACompletedLevelPaysItsCoinsOnceAndTheLeaderboardsContinueLeadsToTheNextLevel) {
     Boot();
     StartLevel();
     const std::int64_t before = ZRGameplay::UpgradeBank::Balance();
@@ -49,6 +50,10 @@ TEST_F(LevelCompleteBootTest, ACompletedLevelPaysItsCoinsOnceAndItsCollectLeadsT
     bool collected = false;
     ASSERT_TRUE(zrtest::RunFramesUntil([&collected] {
         return collected = collected || Press("/DoubleTripleParent/VideoEarningsButtons/CollectButton");
+    })) << Inspector::Describe();
+    bool continued = false;
+    ASSERT_TRUE(zrtest::RunFramesUntil([&continued] {
+        return continued = continued || Press("LeaderboardScreen(Clone)/TapToContinueButton");
     })) << Inspector::Describe();
     ASSERT_TRUE(zrtest::RunFramesUntil(zrtest::OnStartScreen)) << Inspector::Describe();
     RunFor(5.0f);

@@ -63,7 +63,7 @@ protected:
         PatrolProgressFixture::SetUp();
         m_assets.Write("Configs/Localisation/Localisation_en.txt",
                        R"({"locale": "en", "version": 1, "text": {"Generic": {"CollectButton": "Collect {0}",
-                           "DoubleButton": "Double {0}", "TripleButton": "Triple {0}"}}})");
+                           "DoubleButton": "Double {0}", "TripleButton": "Triple {0}"}, "Default": {"PlayerName": "You"}}})");
         m_textManager.Initialise();
         ZRCore::Umbrella::InitialiseLocalisationUmbrella(&m_textManager);
     }

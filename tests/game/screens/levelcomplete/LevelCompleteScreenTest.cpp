@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/save/BucketLeaderboard.h"
+#include "game/screens/leaderboard/LeaderboardScreenTemplate.h"
 #include "game/screens/levelcomplete/LevelCompleteScreen.h"
 #include "game/screens/levelcomplete/LevelCompleteScreenTemplate.h"
 #include "game/screens/popups/PopUpFadeTransitionTemplates.h"
@@ -26,7 +28,8 @@ protected:
     void SetUp() override {
         LevelCompleteFixture::SetUp();
         CopyShipped({"Animators/LevelCompleteMoney.json", "Animators/NewThemeIcon.json",
-                     "Animators/PopUpFadeTransition.json", "Animators/PrizeKeySlot.json", "Animators/KeyReward.json"});
+                     "Animators/PopUpFadeTransition.json", "Animators/PrizeKeySlot.json", "Animators/KeyReward.json",
+                     "Animators/LeaderboardScreen.json", "Animators/LeaderboardCell.json"});
         WriteSettings(std::string(EARNINGS) + R"(, "toolSettings": {"toolData": []})" + MoreSettings(), RootSettings());
     }
     [[nodiscard]] virtual std::string MoreSettings() const { return {}; }
@@ -35,6 +38,7 @@ protected:
     LevelCompleteScreen* CompleteTheFirstLevel() {
         StartFlow();
         LevelCompleteScreenTemplate::Register();
+        LeaderboardScreenTemplate::Register();
         PopUpFadeTransitionTemplates::Register();
         EXPECT_TRUE(RunUntilRegistered(MinigameType::PATROL));
         m_game->StartGame();
@@ -229,6 +233,29 @@ TEST_F(LevelCompletePrizeBoxTest, TheThirdKeyOpensThePrizeBoxAndTheNextLevelWait
 
     prizeBox->Close(false);
     EXPECT_TRUE(RunUntilTheNextStartScreen());
+}
+
+class LevelCompleteLeaderboardTest : public LevelCompleteScreenTest {
+protected:
+    [[nodiscard]] std::string RootSettings() const override {
+        return R"("leaderboardSettings": {"enabled": true, "scoreMultiplier": 10.0})";
+    }
+};
+
+// The board takes what the level paid as its score, and its continue goes on to the next level.
+TEST_F(LevelCompleteLeaderboardTest, AfterThePaymentTheLeaderboardShowsAndItsContinueStartsTheNextLevel) {
+    ASSERT_NE(CompleteTheFirstLevel(), nullptr);
+    RunFor(2.1f);
+    ASSERT_TRUE(Press("/CollectButton"));
+    RunFor(3.2f);
+    ASSERT_EQ(CurrentScreen(), "LeaderboardScreen(Clone)");
+    EXPECT_EQ(BucketLeaderboard::GetPlayerScore(0), 4000);
+    EXPECT_EQ(BucketLeaderboard::GetPlayerName({}), "You");
+    EXPECT_FALSE(Press("/TapToContinueButton")) << "the continue shows after 5 s";
+    RunFor(5.1f);
+    ASSERT_TRUE(Press("/TapToContinueButton"));
+    EXPECT_TRUE(RunUntilTheNextStartScreen());
+    EXPECT_EQ(m_bank.entries.size(), 1u);
 }
 
 }  // namespace
