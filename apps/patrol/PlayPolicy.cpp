@@ -22,6 +22,7 @@
 #include "kit/Controls/TouchArea.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace {
@@ -51,6 +52,10 @@ constexpr std::string_view PATROL_SCREEN = "PatrolGameScreen";
 constexpr std::string_view INTERROGATION_SCREEN = "InterrogationGameScreen";
 constexpr std::string_view NEW_TOOL_POP_UP = "PopUpNewUnlock";
 constexpr std::string_view INFO_POP_UP = "PopUpInfo";
+constexpr std::string_view LEADERBOARD_SCREEN = "LeaderboardScreen";
+constexpr std::string_view SHOP_SCREEN = "ObjectCustomisationScreen";
+// The tutorial hand of the start screen's forced look at the shop.
+constexpr const char* SHOP_HAND = "ForceUpgrades/Hand";
 constexpr std::string_view LEVEL_COMPLETE_SCREEN = "LevelCompleteScreen";
 constexpr std::string_view MULTIPLIER_POP_UP = "PopUpQTEReward";
 // The label of a tool's padlock on a locked decision button: the level that opens it.
@@ -86,6 +91,24 @@ PlayRow PressOn(std::string_view situation, std::optional<MinigameType> playMode
             .act = [screen, choice](const ScreenView& view,
                                     Hands&) { Hands::Press(view.PressableButtonOn(screen, choice())->path); },
             .reactionSeconds = reactionSeconds};
+}
+
+// Every few levels a hand on the start screen points at the shop's button, and a dimmed overlay
+// takes the play tap until the player has looked into the shop.
+bool TheHandPointsAtTheShop() {
+    const auto* screen = engine::Object::FindObjectOfType<StartScreen>();
+    const engine::Transform* hand = screen ? screen->transform()->Find(SHOP_HAND) : nullptr;
+    return hand && hand->gameObject()->activeInHierarchy();
+}
+
+PlayRow LookIntoTheShop() {
+    PlayRow row = PressOn("start screen: the shop the hand points at", std::nullopt, START_SCREEN,
+                          [] { return std::string_view("UpgradeButton"); });
+    const auto pressable = row.applies;
+    row.applies = [pressable](const ScreenView& view, const Hands& hands) {
+        return TheHandPointsAtTheShop() && pressable(view, hands);
+    };
+    return row;
 }
 
 // The start screen's play: a tap on the screen, away from its buttons.
@@ -322,6 +345,9 @@ PlayPolicy PlayPolicy::Standard() {
         TakeTheVideoOnce<LevelCompleteScreen>("level complete: more for a video", std::nullopt, LEVEL_COMPLETE_SCREEN,
                                               {"TripleButton", "DoubleButton", "RVButton"}),
         PressOn("level complete: collect", std::nullopt, LEVEL_COMPLETE_SCREEN, name("CollectButton")),
+        LookIntoTheShop(),
+        PressOn("shop: back", std::nullopt, SHOP_SCREEN, name("BackButton")),
+        PressOn("leaderboard: continue", std::nullopt, LEADERBOARD_SCREEN, name("TapToContinueButton")),
         PlayFromTheStartScreen(),
         // The cash of a bribe comes with a reward video: one try per questioning.
         TakeTheVideoOnce<InterrogationGameScreen>("interrogation: take the bribe", MinigameType::INTERROGATION,

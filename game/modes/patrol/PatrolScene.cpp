@@ -9,16 +9,23 @@
 #include "game/patrol/TrafficCarTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/Transform.h"
 
 namespace {
 
 void BuildPatrolScene() {
+    engine::GameObject* root = engine::GameObject::Create(LevelManager::PATROL_SCENE);
     auto* carManager = engine::GameObject::Create("CarManager")->AddComponent<CarManager>();
-    auto* roadManager = engine::GameObject::Create("RoadManager")->AddComponent<RoadManager>();
+    // Below the scene's root, so that the road goes with the scene: a singleton on a root object
+    // would outlive the scene's unload at a level's reset, and the next patrol scene's road would
+    // then give way to the old one, whose chunks and cars are gone.
+    engine::GameObject* roadObject = engine::GameObject::Create("RoadManager");
+    roadObject->transform()->SetParent(root->transform(), false);
+    auto* roadManager = roadObject->AddComponent<RoadManager>();
     roadManager->SetCarManager(carManager);
     carManager->SetRoadManager(roadManager);
     carManager->SetPlayerCarTemplate(engine::TemplateRegistry::Find(TrafficCarTemplates::PLAYER_CAR));
-    auto* patrol = engine::GameObject::Create(LevelManager::PATROL_SCENE)->AddComponent<PatrolMinigame>();
+    auto* patrol = root->AddComponent<PatrolMinigame>();
     patrol->Configure({.type = MinigameType::PATROL,
                        .screen = GameScreenManager::ScreenID::PATROLMINIGAMESCREEN,
                        .isRemovable = false});

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/GameManager.h"
+#include "game/patrol/CarManager.h"
 #include "game/screens/levelcomplete/LevelCompleteScreen.h"
 #include "kit/Upgrades/UpgradeBank.h"
 #include "platform/engine/ui/Inspector.h"
@@ -62,6 +63,9 @@ TEST_F(LevelCompleteBootTest, ACompletedLevelPaysItsCoinsOnceAndTheLeaderboardsC
 
     ASSERT_TRUE(zrtest::TapTheStartScreen());
     EXPECT_TRUE(GameManager::Instance()->GameStarted());
+    // The reset reloaded the patrol scene: its own road, not the last level's, lays the traffic.
+    RunFor(1.0f);
+    EXPECT_NE(CarManager::GetCurrentPlayerCar(), nullptr);
 }
 
 }  // namespace
