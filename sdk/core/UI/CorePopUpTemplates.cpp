@@ -40,7 +40,9 @@ struct Frame {
     Parts::UITextWrapper& body;
 };
 
-// The texts of the pop-ups, by the localisation table's keys.
+// The texts of the pop-ups, by the localisation table's keys: the game's name heads the pop-ups
+// that have no title of their own.
+constexpr const char* GAME_NAME_KEY = "Generic.GameName";
 constexpr const char* NO_CONNECTION_KEY = "PopupNoConnection.NoConnection";
 
 // The full-screen root with its dimmed backdrop and the pop-up's animation, and a panel with the
@@ -53,9 +55,9 @@ Frame BuildFrame(GameObject& root, const std::string& titleKey, const std::strin
     return {panel, AddLabel(panel, "Body", bodyKey, {0.05f, 0.3f}, {0.95f, 0.75f})};
 }
 
-// Shown when a video cannot be had, offline by default; a caller may give its own body text.
+// Says that the device is offline, unless a caller gives its own body text.
 void BuildInfoPopUp(GameObject& root) {
-    const Frame frame = BuildFrame(root, NO_CONNECTION_KEY, "PopupNoConnection.NoAdToShow");
+    const Frame frame = BuildFrame(root, GAME_NAME_KEY, NO_CONNECTION_KEY);
     auto* popUp = root.AddComponent<PopUpInfo>();
     popUp->SetBodyText(&frame.body);
     popUp->BindCloseButton(AddButton(frame.panel, "OkButton", "PopupNoConnection.Okay"));
@@ -68,7 +70,7 @@ void BuildForceUpgradePopUp(GameObject& root) {
 }
 
 void BuildForceConnectionPopUp(GameObject& root) {
-    BuildFrame(root, NO_CONNECTION_KEY, NO_CONNECTION_KEY);
+    BuildFrame(root, GAME_NAME_KEY, NO_CONNECTION_KEY);
     root.AddComponent<PopUpForceConnection>();
 }
 

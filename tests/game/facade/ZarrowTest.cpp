@@ -81,7 +81,7 @@ protected:
             engine::Resources::Load<engine::Template>(ZRCore::UI::CorePopUpTemplates::INFO_POPUP));
         m_assets.Write("Configs/Localisation/Localisation_en.txt",
                        R"({"locale": "en", "version": 1, "text": {
-                           "PopupNoConnection": {"NoAdToShow": "No ad to show right now"}, "PopUpInfo": {"Ok": "Okay"},
+                           "PopupNoConnection": {"NoAdToShow": "No ad to show right now", "Okay": "Okay"},
                            "Patrol": {"Fine": "Fine: {0} coins", "Broken": "Fine: {1} coins"}}})");
         // The pop-up's intro and outro, as shipped.
         std::ifstream shipped(engine::Resources::ShippedAssets() / "Resources/Animators/PopUp.json");

@@ -54,12 +54,12 @@ TEST_P(CoreUIInfoTest, ShowsTheInfoPopUpWithItsOwnOrTheGivenBodyText) {
     ASSERT_EQ(PopUpBase::NumPopupsActive(), 1);
     RunFrames(1);
     EXPECT_TRUE(Shows(GetParam().body));
-    EXPECT_TRUE(Shows("PopupNoConnection.NoConnection")) << "before localisation has started a label shows its key";
+    EXPECT_TRUE(Shows("Generic.GameName")) << "before localisation has started a label shows its key";
 }
 
 INSTANTIATE_TEST_SUITE_P(BodyTexts, CoreUIInfoTest,
-                         ::testing::Values(InfoCase{"NoOverride", std::nullopt, "PopUpInfo.Body"},
-                                           InfoCase{"EmptyOverride", std::string(), "PopUpInfo.Body"},
+                         ::testing::Values(InfoCase{"NoOverride", std::nullopt, "PopupNoConnection.NoConnection"},
+                                           InfoCase{"EmptyOverride", std::string(), "PopupNoConnection.NoConnection"},
                                            InfoCase{"Override", std::string("Try again later"), "Try again later"}),
                          [](const ::testing::TestParamInfo<InfoCase>& info) { return std::string(info.param.name); });
 
