@@ -24,10 +24,10 @@ using namespace std::chrono_literals;
 
 constexpr auto BOOT_TIMEOUT = 120s;
 // Quicker than the aim's hold, so that the aiming finger stays down from one arrow to the next.
-constexpr auto KEY_PACE = 120ms;
+constexpr auto KEY_PACE = 60ms;
 constexpr std::size_t TAPS = 100;
 // Enough sweeps for the traffic ahead to come within the scanner's reach.
-constexpr int SWEEPS = 40;
+constexpr int SWEEPS = 100;
 
 // The aim tilted down toward the plates, then swept across the road and back, a degree an arrow.
 std::vector<std::string> AimSweep() {
