@@ -40,6 +40,9 @@ constexpr float ON_THE_PLATE_DEGREES = 0.4f;
 // How far the scanner's beam reaches as a player has seen it, in metres: a car further ahead is
 // not aimed at but caught up with, with the pedal where there is one.
 constexpr float BEAM_REACH = 38.0f;
+// How far the beam swings to either side and up or down from straight ahead, in degrees, as a
+// player has seen it stop.
+constexpr float BEAM_SWING = 9.5f;
 // Settled behind a followed car as a player sees it: in its lane (the two cars' lines this near),
 // this far behind, in metres, and at its speed (this near, in metres a second).
 constexpr float SAME_LANE_METRES = 1.0f;
@@ -242,15 +245,21 @@ PlayRow TakeTheVideoOnce(std::string_view situation, std::optional<MinigameType>
             .reactionSeconds = 2.0f};
 }
 
+// Whether the beam can swing onto the car's plate; without the scanner shown there is no telling.
+bool WithinTheBeamsSwing(const RoadSnapshot::Car& car) {
+    return !car.aimMiss ||
+           (std::abs(car.aimMiss->plateRight) <= BEAM_SWING && std::abs(car.aimMiss->plateDown) <= BEAM_SWING);
+}
+
 // The car a player aims at: the scanner's target while it has one, else the nearest car ahead of
-// the patrol car whose plate is still unread.
+// the patrol car whose plate is still unread and within the beam's swing.
 const RoadSnapshot::Car* NextPlateAhead(const RoadSnapshot& road) {
     const RoadSnapshot::Car* patrol = road.Patrol();
     if (!patrol) return nullptr;
     const RoadSnapshot::Car* next = nullptr;
     for (const RoadSnapshot::Car& car : road.Cars()) {
         if (car.target && !car.scanned) return &car;
-        if (car.patrol || car.scanned || car.z <= patrol->z) continue;
+        if (car.patrol || car.scanned || car.z <= patrol->z || !WithinTheBeamsSwing(car)) continue;
         if (!next || car.z < next->z) next = &car;
     }
     return next;

@@ -28,7 +28,10 @@ engine::Vector2 TurnAndTilt(const engine::Vector3& direction) {
 RoadSnapshot::AimMiss MissOf(const ScannerController& scanner, const NumberPlate& plate) {
     const engine::Vector2 aim = TurnAndTilt(scanner.AimDirection());
     const engine::Vector2 toPlate = TurnAndTilt(plate.transform()->position() - scanner.transform()->position());
-    return {engine::Mathf::DeltaAngle(aim.x, toPlate.x), toPlate.y - aim.y};
+    return {.right = engine::Mathf::DeltaAngle(aim.x, toPlate.x),
+            .down = toPlate.y - aim.y,
+            .plateRight = toPlate.x,
+            .plateDown = toPlate.y};
 }
 
 // The scanner's target stays outlined while the patrol car follows it with the scanner faded out.

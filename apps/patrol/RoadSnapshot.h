@@ -15,6 +15,10 @@ public:
     struct AimMiss {
         float right = 0.0f;
         float down = 0.0f;
+        // Where the plate lies from straight ahead along the road, in the same degrees: the beam
+        // swings only so far.
+        float plateRight = 0.0f;
+        float plateDown = 0.0f;
     };
     struct Car {
         float x = 0.0f;
