@@ -44,7 +44,7 @@ RoadSnapshot::Car Seen(const ::Car& car, const ScannerController& scanner, bool 
                            .speed = car.Speed(),
                            .plate = driver ? driver->numberPlate() : std::string()};
     seen.target = target && driver && target->driver() == driver;
-    if (const auto* plate = car.GetComponentInChildren<NumberPlate>()) {
+    if (const NumberPlate* plate = car.Plate()) {
         seen.scanned = plate->HasBeenScanned();
         if (scannerShown) seen.aimMiss = MissOf(scanner, *plate);
     }

@@ -168,6 +168,7 @@ public:
     void Pause() override;
 
     [[nodiscard]] Driver* CarDriver() const noexcept { return m_carDriver.get(); }
+    [[nodiscard]] NumberPlate* Plate() const noexcept { return m_numberPlate.Get(); }
     [[nodiscard]] CharacterController* Character() const noexcept { return m_character.Get(); }
     [[nodiscard]] int CurrentLane() const noexcept { return m_currentLane; }
     [[nodiscard]] CarTypes CarType() const noexcept { return m_carType; }

@@ -16,9 +16,9 @@ namespace {
 void BuildPatrolScene() {
     engine::GameObject* root = engine::GameObject::Create(LevelManager::PATROL_SCENE);
     auto* carManager = engine::GameObject::Create("CarManager")->AddComponent<CarManager>();
-    // Below the scene's root, so that the road goes with the scene: a singleton on a root object
-    // would outlive the scene's unload at a level's reset, and the next patrol scene's road would
-    // then give way to the old one, whose chunks and cars are gone.
+    // Below the scene's root, so that the road goes with the scene: a singleton on a root object is
+    // kept across scene loads, and at a level's reset the next patrol scene's road would then give
+    // way to the old one, whose chunks and cars are gone.
     engine::GameObject* roadObject = engine::GameObject::Create("RoadManager");
     roadObject->transform()->SetParent(root->transform(), false);
     auto* roadManager = roadObject->AddComponent<RoadManager>();

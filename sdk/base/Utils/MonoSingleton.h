@@ -3,7 +3,7 @@
 // Init. The first component of T to wake becomes the instance; a later one logs an error and
 // destroys itself, not its object. Instance finds the instance in the loaded scenes or makes it on a
 // new object named after T's full type name. Init runs once per instance, and the instance's object
-// survives scene loads. Once a live instance has seen the quit, nothing of T is made any more.
+// survives scene loads when it is a root object; one placed below a scene's root goes with its scene. Once a live instance has seen the quit, nothing of T is made any more.
 // Main thread only.
 //
 // An instance destroyed by other means counts as gone: the next one found or made is initialised
@@ -15,6 +15,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeName.h"
 #include "sdk/base/Debugging/Debugger.h"
 #include "sdk/base/Utils/ApplicationQuitting.h"
@@ -87,7 +88,9 @@ private:
     }
 
     static void Initialise() {
-        engine::Object::DontDestroyOnLoad(s_instance->gameObject());
+        // Only a root object can be kept across scene loads; an instance placed below a scene's
+        // root belongs to that scene and goes with it when the scene is unloaded.
+        if (!s_instance->transform()->parent()) engine::Object::DontDestroyOnLoad(s_instance->gameObject());
         s_isInitialized = true;
         static_cast<MonoSingleton*>(s_instance.Get())->Init();
     }

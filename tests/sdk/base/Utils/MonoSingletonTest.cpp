@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Transform.h"
 #include "sdk/base/Debugging/Debugger.h"
 #include "sdk/base/Utils/MonoSingleton.h"
 #include "tests/support/EngineTest.h"
@@ -56,6 +58,24 @@ TEST_F(MonoSingletonTest, APlacedComponentBecomesTheInstanceWhenItWakes) {
     EXPECT_EQ(AllManagers().size(), 1u);
     EXPECT_EQ(Manager::s_inits, 1);
     EXPECT_FALSE(Manager::isTemporaryInstance());
+}
+
+// A scene's own singleton, placed below the scene's root, is not kept: it goes with its scene.
+TEST_F(MonoSingletonTest, AnInstanceBelowARootStaysInItsScene) {
+    std::vector<std::string> warnings;
+    const ZRCore::Subscription logged = engine::Debug::MessageReceived().Subscribe(
+        [&warnings](engine::LogType type, const std::string& message) {
+            if (type == engine::LogType::Warning) warnings.push_back(message);
+        });
+    engine::GameObject* root = engine::GameObject::Create("scene root");
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    holder->transform()->SetParent(root->transform(), false);
+    Manager* placed = holder->AddComponent<Manager>();
+
+    EXPECT_EQ(Manager::Instance(), placed);
+    EXPECT_EQ(holder->scene().name(), root->scene().name());
+    EXPECT_NE(holder->scene().name(), "DontDestroyOnLoad");
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(MonoSingletonTest, ASecondComponentDestroysOnlyItself) {
