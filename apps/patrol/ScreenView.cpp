@@ -49,17 +49,22 @@ const engine::ui::Inspector::ButtonInfo* ScreenView::PressableButton(std::string
 }
 
 const engine::ui::Inspector::ButtonInfo* ScreenView::ButtonOn(std::string_view screen, std::string_view name) const {
-    for (const auto& button : m_buttons | std::views::reverse)
-        if (button.path.find(screen) != std::string::npos && button.path.ends_with(name) &&
-            button.path.size() > name.size() && button.path[button.path.size() - name.size() - 1] == '/')
-            return &button;
-    return nullptr;
+    return TopmostOn(screen, name, false);
 }
 
 const engine::ui::Inspector::ButtonInfo* ScreenView::PressableButtonOn(std::string_view screen,
                                                                        std::string_view name) const {
-    const auto* button = ButtonOn(screen, name);
-    return button && button->interactable ? button : nullptr;
+    return TopmostOn(screen, name, true);
+}
+
+const engine::ui::Inspector::ButtonInfo* ScreenView::TopmostOn(std::string_view screen, std::string_view name,
+                                                               bool pressable) const {
+    for (const auto& button : m_buttons | std::views::reverse)
+        if ((!pressable || button.interactable) && button.path.find(screen) != std::string::npos &&
+            button.path.ends_with(name) && button.path.size() > name.size() &&
+            button.path[button.path.size() - name.size() - 1] == '/')
+            return &button;
+    return nullptr;
 }
 
 bool ScreenView::ShowsTextAt(std::string_view path) const {

@@ -33,7 +33,7 @@ public:
     // object is; null when none.
     [[nodiscard]] const engine::ui::Inspector::ButtonInfo* ButtonOn(std::string_view screen,
                                                                     std::string_view name) const;
-    // The same when it is pressable.
+    // The top-most pressable one of them.
     [[nodiscard]] const engine::ui::Inspector::ButtonInfo* PressableButtonOn(std::string_view screen,
                                                                              std::string_view name) const;
     // Whether a text is visible at exactly that path.
@@ -42,6 +42,9 @@ public:
     [[nodiscard]] bool Shows(std::string_view screen) const;
 
 private:
+    [[nodiscard]] const engine::ui::Inspector::ButtonInfo* TopmostOn(std::string_view screen, std::string_view name,
+                                                                     bool pressable) const;
+
     std::vector<engine::ui::Inspector::ButtonInfo> m_buttons;
     std::vector<engine::ui::Inspector::VisibleText> m_texts;
     RoadSnapshot m_road;

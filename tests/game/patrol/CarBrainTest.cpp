@@ -100,8 +100,8 @@ TEST_F(CarBrainTest, CarsCloseAheadInTheSideLanesHoldTheCarBackUnlessTheCarAhead
     EXPECT_EQ(car->GetCurrentLane(), 0);
 
     RunFor(m_settings->maxLaneChangeTime + 0.1f);  // the attempt's timer runs out
-    ahead->ScanComplete();  // released below walking speed: it stops at once
-    RunFrames(2);
+    ahead->ScanComplete();  // released below walking speed: it parks on its line and stops
+    RunFor(0.5f);
     ASSERT_TRUE(ahead->IsStopping());
     car->Brain()->TryChangeLanes(false);
     EXPECT_EQ(car->GetCurrentLane(), 1);
