@@ -79,9 +79,10 @@ bool AutoplayRun::PlayFrame(float now) {
 }
 
 void AutoplayRun::FollowPlayMode(const ScreenView& view) {
-    if (!view.PlayMode() || view.PlayMode()->type == m_playMode) return;
-    m_playMode = view.PlayMode()->type;
+    if (!view.PlayMode()) return;
     m_playModeObject = view.PlayMode()->object;
+    if (view.PlayMode()->type == m_playMode) return;
+    m_playMode = view.PlayMode()->type;
     if (!m_bot.Policy().Plays(*m_playMode))
         m_faults.Add(
             fmt::format("play mode {} in '{}': the bot cannot play it", PlayModeName(*m_playMode), m_playModeObject));

@@ -19,6 +19,8 @@
 #include "game/screens/popups/QuickTimeEventRewardPopup.h"
 #include "game/screens/start/StartScreen.h"
 #include "kit/Controls/TouchArea.h"
+#include "kit/PrizeBox/PopUpPrizeBox.h"
+#include "kit/PrizeBox/PrizeBoxCell.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -60,6 +62,7 @@ constexpr std::string_view SHOP_SCREEN = "ObjectCustomisationScreen";
 constexpr const char* SHOP_HAND = "ForceUpgrades/Hand";
 constexpr std::string_view LEVEL_COMPLETE_SCREEN = "LevelCompleteScreen";
 constexpr std::string_view MULTIPLIER_POP_UP = "PopUpQTEReward";
+constexpr std::string_view PRIZE_BOX_POP_UP = "PopUpPrizeBox";
 // The label of a tool's padlock on a locked decision button: the level that opens it.
 constexpr std::string_view LOCK_LABEL = "Level";
 
@@ -244,6 +247,24 @@ PlayRow TakeTheVideoOnce(std::string_view situation, std::optional<MinigameType>
             .reactionSeconds = 2.0f};
 }
 
+// The prize box: while keys are left, each opens a chest not yet open.
+PlayRow OpenAPrizeChest() {
+    const auto closedChest = [](const ScreenView& view) -> const engine::ui::Inspector::ButtonInfo* {
+        const auto* box = engine::Object::FindObjectOfType<ZRGameplay::PopUpPrizeBox>();
+        if (!box || !box->CanOpenMore()) return nullptr;
+        for (const ZRGameplay::PrizeBoxCell* chest : engine::Object::FindObjectsOfType<ZRGameplay::PrizeBoxCell>())
+            if (!chest->IsOpen())
+                if (const auto* button = view.PressableButtonOn(PRIZE_BOX_POP_UP, chest->gameObject()->name()))
+                    return button;
+        return nullptr;
+    };
+    return {.situation = "prize box: open a chest",
+            .playMode = std::nullopt,
+            .applies = [closedChest](const ScreenView& view, const Hands&) { return closedChest(view) != nullptr; },
+            .act = [closedChest](const ScreenView& view, Hands&) { Hands::Press(closedChest(view)->path); },
+            .reactionSeconds = 1.0f};
+}
+
 // Whether the beam can swing onto the car's plate; without the scanner shown there is no telling.
 bool WithinTheBeamsSwing(const RoadSnapshot::Car& car) {
     return !car.aimMiss ||
@@ -264,12 +285,19 @@ const RoadSnapshot::Car* NextPlateAhead(const RoadSnapshot& road) {
     return next;
 }
 
+// Whether the beam reaches the car's plate. The scanner's target does by the scanner's own
+// reckoning: while it is read the traffic keeps the patrol car's speed, so a target taken a little
+// beyond the reach a player has seen would never come nearer.
+bool WithinReach(const RoadSnapshot::Car& car, const RoadSnapshot& road) {
+    return car.target || car.z - road.Patrol()->z <= BEAM_REACH;
+}
+
 // The pedal, while the patrol screen shows one: held while the road ahead is empty for a while,
 // let go when traffic is near.
 bool WantsPedal(const RoadSnapshot& road) {
     const RoadSnapshot::Car* patrol = road.Patrol();
     const RoadSnapshot::Car* next = NextPlateAhead(road);
-    return patrol && (!next || next->z - patrol->z > BEAM_REACH) && Hands::CanHoldPedal();
+    return patrol && (!next || !WithinReach(*next, road)) && Hands::CanHoldPedal();
 }
 
 PlayRow WorkThePedal() {
@@ -308,7 +336,7 @@ PlayRow AimAtAPlate() {
                 [](const ScreenView& view, const Hands& hands) {
                     const RoadSnapshot::Car* next = NextPlateAhead(view.Road());
                     return !hands.HoldingPedal() && OnThePatrolScreen() && next && next->aimMiss &&
-                           next->z - view.Road().Patrol()->z <= BEAM_REACH && Hands::CanAim();
+                           WithinReach(*next, view.Road()) && Hands::CanAim();
                 },
             .act =
                 [](const ScreenView& view, Hands& hands) {
@@ -350,6 +378,11 @@ PlayPolicy PlayPolicy::Standard() {
         TakeTheVideoOnce<QuickTimeEventRewardPopup>("multiplier pop-up: claim", std::nullopt, MULTIPLIER_POP_UP,
                                                     {"ClaimButton"}),
         PressOn("multiplier pop-up: miss out", std::nullopt, MULTIPLIER_POP_UP, name("MissOutButton")),
+        // A key for each chest, more keys for a video once, then what the chests held.
+        OpenAPrizeChest(),
+        TakeTheVideoOnce<ZRGameplay::PopUpPrizeBox>("prize box: more keys for a video", std::nullopt,
+                                                    PRIZE_BOX_POP_UP, {"MoreKeysButton"}),
+        PressOn("prize box: claim", std::nullopt, PRIZE_BOX_POP_UP, name("CloseButton")),
         TakeTheVideoOnce<LevelCompleteScreen>("level complete: more for a video", std::nullopt, LEVEL_COMPLETE_SCREEN,
                                               {"TripleButton", "DoubleButton", "RVButton"}),
         PressOn("level complete: collect", std::nullopt, LEVEL_COMPLETE_SCREEN, name("CollectButton")),

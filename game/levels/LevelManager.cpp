@@ -179,7 +179,11 @@ void LevelManager::CleanUpAllScenes(bool forceRemoveScenes) {
         if (forceRemoveScenes || record.isRemovable) collected.push_back(type);
     for (const MinigameType type : collected) {
         const MiniGameScene record = m_spawnedMiniGames[type];
-        if (Minigame* minigame = record.minigame.Get()) minigame->CleanUp();
+        if (Minigame* minigame = record.minigame.Get()) {
+            minigame->CleanUp();
+            // Its scene is going: until the next play mode registers, none is current.
+            if (m_currentMinigame.Get() == minigame) m_currentMinigame = nullptr;
+        }
         if (record.scene.isLoaded()) (void)engine::SceneManager::UnloadSceneAsync(record.scene);
         m_spawnedMiniGames.erase(type);
     }

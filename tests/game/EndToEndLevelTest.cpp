@@ -50,7 +50,7 @@ constexpr int SEED = 20240501;
 // Long enough for a first boot to wait out its maximum loading time and settle in the game scene.
 constexpr int BOOT_FRAMES = 900;
 constexpr int LEVEL_FRAMES = 600;
-constexpr std::uint64_t WORLD_HASH = 1339434365881615079ull;
+constexpr std::uint64_t WORLD_HASH = 8907547520388619903ull;
 constexpr int FINGER = 1;
 constexpr float DISTANCE_AHEAD = 20.0f;
 // Rams and interrogations enough to fill the bar from the arrest's share of it.

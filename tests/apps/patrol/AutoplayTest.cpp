@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -90,6 +91,38 @@ TEST_F(AutoplayTest, AStallIsAFaultThatEndsTheRun) {
     EXPECT_EQ(summary[1], "0");
     EXPECT_NEAR(std::stof(summary[2]), SHORT_STALL_SECONDS, 0.1f);
     EXPECT_EQ(summary[3], "1");
+}
+
+// What each account line says of its level: its index and the money it started and ended with.
+struct LevelLine {
+    int index = 0;
+    long moneyBefore = 0;
+    long moneyAfter = 0;
+};
+
+std::vector<LevelLine> LevelLines(const std::string& output) {
+    static const std::regex LINE("level ([0-9]+) [^\n]*; money ([0-9]+) -> ([0-9]+);");
+    std::vector<LevelLine> lines;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), LINE); it != std::sregex_iterator(); ++it)
+        lines.push_back({std::stoi((*it)[1]), std::stol((*it)[2]), std::stol((*it)[3])});
+    return lines;
+}
+
+TEST_F(AutoplayTest, ASecondRunOnTheSameFolderGoesOnWhereTheFirstStopped) {
+    PatrolOptions options = Options();
+    options.autoplayLevels = 2;
+    const ChildRun first = RunInChild(options, m_outputs.Path() / "first.out");
+    const ChildRun second = RunInChild(options, m_outputs.Path() / "second.out");
+
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const std::vector<LevelLine> before = LevelLines(first.output);
+    const std::vector<LevelLine> after = LevelLines(second.output);
+    ASSERT_EQ(before.size(), 2u) << first.output;
+    ASSERT_EQ(after.size(), 2u) << second.output;
+    EXPECT_EQ(after.front().index, before.back().index + 1) << second.output;
+    EXPECT_EQ(after.front().moneyBefore, before.back().moneyAfter) << second.output;
+    EXPECT_GT(after.back().moneyAfter, after.front().moneyBefore) << second.output;
 }
 
 TEST_F(AutoplayTest, TheSameSeedOnTwoNewFoldersPrintsTheSameAccount) {

@@ -469,9 +469,9 @@ TEST_F(ContentTest, EveryDecisionHasAFlavourTextAndEveryScoreAResult) {
     const auto filled = [&findings](const std::string& name, const std::vector<std::string>& keys) {
         if (keys.empty()) findings.Add(std::string(FlavourTextManager::FLAVOUR_TEXTS) + ": " + name + " is empty");
     };
-    for (const auto& [offenseName, offense] : {std::pair{"m_offenseGood", &texts->m_offenseGood},
-                                               std::pair{"m_offenseNeutral", &texts->m_offenseNeutral},
-                                               std::pair{"m_offenseBad", &texts->m_offenseBad}}) {
+    for (const auto& [offenseName, offense] :
+         {std::pair{"m_offenseGood", &texts->m_offenseGood}, std::pair{"m_offenseNeutral", &texts->m_offenseNeutral},
+          std::pair{"m_offenseBad", &texts->m_offenseBad}}) {
         for (const auto& [reactionName, reaction] :
              {std::pair{"m_driverReactionGood", &offense->m_driverReactionGood},
               std::pair{"m_driverReactionNeutral", &offense->m_driverReactionNeutral},
@@ -518,6 +518,34 @@ TEST_F(ContentTest, EveryTemplateBuilds) {
 // The spawner's memory of used drivers compares their paths with their clientIDs, and the bribe
 // reads a driver's first crime; a driver's own car and character, and the roster's characters, are
 // built by name.
+// Traffic far ahead slows by the distance curve until it keeps the patrol car's speed; where it
+// does must lie within the scanner's reach, or a patrol without the pedal could never read it.
+TEST_F(ContentTest, EveryDriverFallsBackWithinTheScannersReach) {
+    const auto settings = BackendSettings();
+    const auto tuning = engine::Resources::Load<GameplaySettings>("Configs/GameplaySettings");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(tuning, nullptr);
+    const float reach = settings->halvornGameSettings.scannerSettings.scannerDistance;
+    const auto heldAt = [&tuning](float speed) {
+        constexpr float STEP = 0.1f;
+        const float farthest = 10.0f * tuning->maxDistanceAhead;
+        float lead = tuning->maxDistanceAhead;
+        while (lead < farthest && speed * tuning->maxDistanceAheadPowerCurve.Evaluate(tuning->maxDistanceAhead / lead) >
+                                      tuning->defaultPlayerSpeed)
+            lead += STEP;
+        return lead;
+    };
+    Findings findings;
+    for (const std::string& path : ShippedPaths(".json")) {
+        if (!path.starts_with("Drivers/")) continue;
+        const auto driver = engine::Resources::Load<DriverData>(path);
+        if (!driver) continue;  // reported by the record sweep
+        const float lead = heldAt(driver->minMaxSpeed.y);
+        if (lead > reach) findings.Add(path + ": held " + std::to_string(lead) + " ahead, beyond the scanner's reach");
+    }
+    EXPECT_TRUE(findings.Empty()) << findings.Report();
+}
+
 TEST_F(ContentTest, EveryDriverIsKnownByItsPathAndEveryRosterCharacterExists) {
     const auto roster = engine::Resources::Load<DriverRoster>(DriverRoster::PATH);
     ASSERT_NE(roster, nullptr);

@@ -125,9 +125,11 @@ TEST_F(LevelManagerTest, TheInterrogationPausesThePatrolWhichIsReusedWhenItComes
               (std::vector<std::string>{LevelManager::PATROL_SCENE, LevelManager::INTERROGATION_SCENE}));
 }
 
-TEST_F(LevelManagerTest, AForcedCleanUpUnloadsThePatrolToo) {
+TEST_F(LevelManagerTest, AForcedCleanUpUnloadsThePatrolWhichIsNoLongerCurrent) {
     LaunchIntoPatrol();
     m_levels->LoadMinigame(MinigameType::CITY_MAP);
+    // Its scene is still unloading: a car spawned meanwhile must not join the patrol's pausables.
+    EXPECT_EQ(m_levels->GetCurrentMiniGame(), nullptr);
     RunFrames(2);
     EXPECT_FALSE(m_levels->IsRegistered(MinigameType::PATROL));
     EXPECT_FALSE(engine::SceneManager::GetSceneByName(LevelManager::PATROL_SCENE).isLoaded());
