@@ -20,7 +20,7 @@ CoreRequestsCache::CoreRequestsCache()
 
 std::optional<std::vector<std::uint8_t>> CoreRequestsCache::GetCacheStream() const {
     if (!Files::Exists(m_path)) return std::nullopt;
-    std::string failure = "the file cannot be read";
+    std::string failure = "the file cannot be read, or is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
     if (const auto file = Files::ReadAllBytes(m_path, MAX_FILE_BYTES)) {
         try {
             return CoreRequestsFile::Unpack(*file);

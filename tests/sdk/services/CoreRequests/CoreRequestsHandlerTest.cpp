@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "is out of bounds"},
                     // Read whole, a file of hundreds of megabytes once cost more memory than its size.
                     BadFileCase{"LargerThanAnyRequestFile", Bytes(CoreRequestsCache::MAX_FILE_BYTES + 1, 0x1F),
-                                "is larger than"},
+                                "or is larger than 17825792 bytes"},
                     BadFileCase{"ListOfAnotherVersion", FileOf(30, R"([{"uri":"http://127.0.0.1/"}])"),
                                 "DEFAULT ERROR :: Read() Failed to read cache: "}),
     [](const auto& info) { return std::string(info.param.name); });
