@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <set>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -13,6 +15,7 @@
 #include "platform/os/Files.h"
 #include "sdk/analytics/AnalyticsEventValidatorRequestHandler.h"
 #include "sdk/analytics/RedshiftAnalyticsProvider.h"
+#include "sdk/base/Json/JsonNesting.h"
 #include "sdk/base/Time/NTPServerTimeManager.h"
 #include "sdk/core/Stats/BandwidthTest.h"
 #include "sdk/services/Device/CountryLookup.h"
@@ -62,6 +65,27 @@ constexpr std::string_view kAnalyticsParametersPassword = "analyticsParametersPa
     if (server && rest.find_first_of("/?#") != std::string_view::npos)
         return fmt::format("\"{}\" names a server, without a path, and '{}' has one", name, address);
     return {};
+}
+
+// The deepest nesting of arrays and objects a deployment file may have; it needs two.
+constexpr std::size_t kMaxDepth = 8;
+
+// Parses the text and names a member that one object holds twice: the parser alone would keep the
+// last value in silence.
+[[nodiscard]] json ParseWithoutDuplicates(std::string_view text, std::optional<std::string>& duplicate) {
+    std::vector<std::set<std::string>> objects;
+    const json::parser_callback_t refuseDuplicates = [&objects, &duplicate](int, json::parse_event_t event,
+                                                                            json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            objects.emplace_back();
+        } else if (event == json::parse_event_t::object_end) {
+            objects.pop_back();
+        } else if (event == json::parse_event_t::key && !objects.back().insert(parsed.get<std::string>()).second) {
+            duplicate = parsed.get<std::string>();
+        }
+        return true;
+    };
+    return json::parse(text, refuseDuplicates, false);
 }
 
 // Reads the text member `name` into `value`; answers the problem, if any.
@@ -122,8 +146,13 @@ Result DeploymentConfig::Read(const std::filesystem::path& file) {
 }
 
 Result DeploymentConfig::Parse(std::string_view text) {
-    const json root = json::parse(text, nullptr, false);
+    // Measured first: the parser would build a value for each of millions of brackets.
+    if (ZRCore::Utils::JsonNesting::Depth(text) > kMaxDepth)
+        return fmt::format("it nests deeper than {} levels", kMaxDepth);
+    std::optional<std::string> duplicate;
+    const json root = ParseWithoutDuplicates(text, duplicate);
     if (root.is_discarded() || !root.is_object()) return std::string("it is not a JSON object");
+    if (duplicate) return fmt::format("\"{}\" is named twice in one object", *duplicate);
     for (const auto& [name, value] : root.items())
         if (std::ranges::find(kMembers, name) == kMembers.end()) return fmt::format("\"{}\" is not a setting", name);
 

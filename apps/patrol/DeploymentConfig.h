@@ -15,7 +15,8 @@
 //   }
 //
 // "credentials" and each credential in it are optional: a request whose credential is missing is
-// not sent. Any other member, or a missing address, is refused.
+// not sent. Any other member, a member named twice, nesting deeper than a few levels, or a missing
+// address, is refused.
 
 #include <filesystem>
 #include <optional>

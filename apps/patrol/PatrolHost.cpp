@@ -9,6 +9,7 @@
 #include "AccountRun.h"
 #include "AdStandIns.h"
 #include "AutoplayRun.h"
+#include "DataFolderLock.h"
 #include "DeploymentConfig.h"
 #include "StopRequest.h"
 #include "TerminalGame.h"
@@ -43,6 +44,9 @@ std::unique_ptr<RunMode> PatrolHost::ChooseMode(const std::filesystem::path& dat
 }
 
 int PatrolHost::Run() {
+    // A stop asked for at any time from here on, start-up included, ends the run as the player's
+    // quit does.
+    StopRequest::CatchSignals();
     const auto deployment = DeploymentConfig::Read(m_options.deploymentFile.value_or(DeploymentConfig::DefaultFile()));
     if (const auto* problem = std::get_if<std::string>(&deployment)) {
         std::fprintf(stderr, "patrol: %s\n", problem->c_str());
@@ -53,6 +57,11 @@ int PatrolHost::Run() {
     const auto cacheFolder = platform::Files::DefaultTemporaryCachePath();
     if (!platform::Files::CreateDirectories(dataFolder)) {
         std::fprintf(stderr, "patrol: cannot create the data folder %s\n", dataFolder.c_str());
+        return 1;
+    }
+    const DataFolderLock::Taken folderLock = DataFolderLock::Take(dataFolder);
+    if (!folderLock.lock) {
+        std::fprintf(stderr, "patrol: %s\n", folderLock.problem.c_str());
         return 1;
     }
     platform::Files::CreateDirectories(cacheFolder);
@@ -87,8 +96,6 @@ int PatrolHost::Run() {
     engine::EngineOptions engineOptions;
     engineOptions.clock = mode->Clock();
     engineOptions.firstScene = std::string(BootScene::NAME);
-    // A stop asked for at any time from here on ends the run as the player's quit does.
-    StopRequest::CatchSignals();
     engine::Engine::Start(engineOptions);
     const int exitCode = mode->Play();
     // The quit fan-out writes the changed buckets; the engine writes the preferences once more.

@@ -15,8 +15,8 @@ class PatrolHost {
 public:
     explicit PatrolHost(PatrolOptions options);
     // Answers the process exit code: 0 for a finished run, 1 when the data folder cannot be made or
-    // the terminal cannot be drawn on, 2 when the deployment file is refused, 3 when a start-up step
-    // failed, 4 when the autoplay met a fault.
+    // another program holds it, or the terminal cannot be drawn on, 2 when the deployment file is
+    // refused, 3 when a start-up step failed, 4 when the autoplay met a fault.
     int Run();
 
 private:

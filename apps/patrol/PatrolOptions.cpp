@@ -36,9 +36,20 @@ CLI::Validator WholeNumber(std::optional<int> minimum) {
 CLI::Validator Seconds() {
     return {[](const std::string& text) {
                 const auto seconds = ParseNumber<float>(text);
-                return seconds && std::isfinite(*seconds) && *seconds >= 0.0f
-                           ? std::string()
-                           : fmt::format("needs a number of at least 0, not '{}'", text);
+                if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0f)
+                    return fmt::format("needs a number of at least 0, not '{}'", text);
+                if (*seconds > PatrolOptions::MAX_SECONDS)
+                    return fmt::format("needs a number of at most {}, and '{}' is out of range",
+                                       PatrolOptions::MAX_SECONDS, text);
+                return std::string();
+            },
+            ""};
+}
+
+CLI::Validator Folder() {
+    return {[](const std::string& text) {
+                // An empty folder would silently become the user's default one.
+                return text.empty() ? std::string("needs a folder, not an empty text") : std::string();
             },
             ""};
 }
@@ -88,7 +99,8 @@ std::optional<PatrolOptions> PatrolOptions::Parse(int argc, char** argv) {
         return fmt::format("patrol: {}\nRun with --help for the usage.\n", error.what());
     });
     app.add_option("--data", options.dataFolder, "folder for the preferences file and every file the game writes")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(Folder());
     auto* frames = app.add_option_function<int>(
                           "--frames", [&options](int count) { options.frames = count; }, "run N frames, then quit")
                        ->type_name("N")
@@ -133,6 +145,9 @@ std::optional<PatrolOptions> PatrolOptions::Parse(int argc, char** argv) {
     try {
         RefuseFlagsForValues(app, argc, argv);
         app.parse(argc, argv);
+        // Given twice, one of the two folders would be ignored in silence.
+        if (app.count("--data") > 1)
+            throw CLI::ArgumentMismatch("--data: given more than once; a run has one data folder");
     } catch (const CLI::CallForHelp& help) {
         app.exit(help);
         options.helpShown = true;

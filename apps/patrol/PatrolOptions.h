@@ -16,6 +16,8 @@ struct PatrolOptions {
     // Simulated seconds an account of a run lasts unless the command line says otherwise: long
     // enough for a first boot to wait out its maximum loading time and reach the game scene.
     static constexpr float DEFAULT_SECONDS = 30.0f;
+    // The longest --seconds or --pause-at (about 31 years): a larger number is a mistake, not a run.
+    static constexpr float MAX_SECONDS = 1.0e9f;
     // Simulated seconds without level progress after which the autoplay counts a stall.
     static constexpr float AUTOPLAY_STALL_SECONDS = 600.0f;
 

@@ -10,8 +10,8 @@ void OnSignal(int) { s_requested = true; }
 }  // namespace
 
 void StopRequest::CatchSignals() {
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    // A closed terminal ends the run as a stop does: with a save.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, OnSignal);
 }
 
 void StopRequest::Request() noexcept { s_requested = true; }

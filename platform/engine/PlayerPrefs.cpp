@@ -28,6 +28,7 @@ void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Store().Set
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+std::vector<std::string> PlayerPrefs::KeysWithPrefix(std::string_view prefix) { return Store().KeysWithPrefix(prefix); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 bool PlayerPrefs::Save() { return Store().Save(); }

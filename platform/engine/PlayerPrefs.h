@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class PreferencesStore;
@@ -28,6 +29,8 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     [[nodiscard]] static bool HasKey(std::string_view key);
+    // Every key that begins with the prefix, in the order of their bytes.
+    [[nodiscard]] static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // True once every change is on disk.

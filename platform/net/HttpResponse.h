@@ -15,6 +15,7 @@ enum class HttpErrorKind {
     Connection,  // no exchange with the server: refused, unresolvable, broken off
     Protocol,    // the server answered with a status of 400 or more; its body is still delivered
     Timeout,     // the request's time limit ran out
+    TooLarge,    // the response body passed the request's maxResponseBytes; what came is dropped
 };
 
 struct HttpResponse {

@@ -1,6 +1,7 @@
 #include "platform/net/HttpTransfer.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -13,7 +14,8 @@ std::string_view Trim(std::string_view text) noexcept {
     return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
-HttpErrorKind ErrorKind(CURLcode result, long status) noexcept {
+HttpErrorKind ErrorKind(CURLcode result, long status, bool bodyTooLarge) noexcept {
+    if (bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) return HttpErrorKind::TooLarge;
     if (result == CURLE_OPERATION_TIMEDOUT) return HttpErrorKind::Timeout;
     if (result != CURLE_OK) return HttpErrorKind::Connection;
     return status >= 400 ? HttpErrorKind::Protocol : HttpErrorKind::None;
@@ -54,6 +56,8 @@ bool HttpTransfer::Configure() {
     set(CURLOPT_HEADERDATA, static_cast<void*>(this));
     set(CURLOPT_HTTPHEADER, m_headers.get());
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_request.timeoutSeconds) * 1000L);
+    // A body announced longer than the limit is refused before it comes; OnBody holds the rest to it.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.maxResponseBytes));
     switch (m_request.method) {
         case HttpMethod::Get: set(CURLOPT_HTTPGET, 1L); break;
         case HttpMethod::Post: set(CURLOPT_POST, 1L); break;
@@ -84,7 +88,12 @@ bool HttpTransfer::AppendHeaders() {
 std::size_t HttpTransfer::OnBody(char* data, std::size_t size, std::size_t count, void* transfer) noexcept {
     const std::size_t bytes = size * count;
     try {
-        auto& body = static_cast<HttpTransfer*>(transfer)->m_response.body;
+        auto& self = *static_cast<HttpTransfer*>(transfer);
+        auto& body = self.m_response.body;
+        if (bytes > self.m_request.maxResponseBytes - body.size()) {
+            self.m_bodyTooLarge = true;
+            return 0;  // curl ends the transfer with a write error
+        }
         body.insert(body.end(), data, data + bytes);
         return bytes;
     } catch (...) {
@@ -129,11 +138,17 @@ HttpResponse HttpTransfer::Finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &status);
     m_response.statusCode = static_cast<int>(status);
-    m_response.error = ErrorKind(result, status);
-    if (m_response.error == HttpErrorKind::Protocol)
+    m_response.error = ErrorKind(result, status, m_bodyTooLarge);
+    if (m_response.error == HttpErrorKind::Protocol) {
         m_response.errorMessage = m_statusLine;
-    else if (m_response.error != HttpErrorKind::None)
+    } else if (m_response.error == HttpErrorKind::TooLarge) {
+        m_response.body.clear();
+        m_response.body.shrink_to_fit();
+        m_response.errorMessage =
+            "the response body is larger than the limit of " + std::to_string(m_request.maxResponseBytes) + " bytes";
+    } else if (m_response.error != HttpErrorKind::None) {
         m_response.errorMessage = m_errorBuffer.front() != '\0' ? m_errorBuffer.data() : curl_easy_strerror(result);
+    }
     return std::move(m_response);
 }
 

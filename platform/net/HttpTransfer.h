@@ -61,6 +61,7 @@ private:
     std::array<char, CURL_ERROR_SIZE> m_errorBuffer{};
     std::string m_statusLine;
     HttpResponse m_response;
+    bool m_bodyTooLarge = false;
 };
 
 }  // namespace platform

@@ -6,7 +6,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -61,7 +65,8 @@ void SyncFolder(const fs::path& file) {
 }
 
 template <typename Container>
-std::optional<Container> ReadWhole(const fs::path& file) {
+std::optional<Container> ReadWhole(const fs::path& file,
+                                   std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     int error = descriptor < 0 ? errno : 0;
     Container content;
@@ -69,16 +74,29 @@ std::optional<Container> ReadWhole(const fs::path& file) {
         char chunk[64 * 1024];
         const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
         if (count == 0) break;
-        if (count > 0)
+        if (count > 0 && static_cast<std::size_t>(count) > maxBytes - content.size())
+            error = EFBIG;
+        else if (count > 0)
             content.insert(content.end(), chunk, chunk + count);
         else if (errno != EINTR)
             error = errno;
     }
     if (descriptor >= 0) ::close(descriptor);
     if (error == 0) return content;
-    if (error != ENOENT)
+    if (error == EFBIG)
+        engine::Debug::LogError(
+            fmt::format("Files: cannot read '{}': it is larger than {} bytes", file.string(), maxBytes));
+    else if (error != ENOENT)
         engine::Debug::LogError(fmt::format("Files: cannot read '{}': {}", file.string(), SystemMessage(error)));
     return std::nullopt;
+}
+
+std::string UtcTimeText() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    return std::string(text, std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc));
 }
 
 }  // namespace
@@ -115,8 +133,8 @@ bool Files::WriteAllTextAtomic(const fs::path& file, std::string_view text) {
     return WriteAllBytesAtomic(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& file) {
-    return ReadWhole<std::vector<std::uint8_t>>(file);
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& file, std::size_t maxBytes) {
+    return ReadWhole<std::vector<std::uint8_t>>(file, maxBytes);
 }
 
 std::optional<std::string> Files::ReadAllText(const fs::path& file) { return ReadWhole<std::string>(file); }
@@ -140,6 +158,30 @@ bool Files::CreateDirectories(const fs::path& folder) {
     if (!error) return true;
     engine::Debug::LogError(fmt::format("Files: cannot create the folder '{}': {}", folder.string(), error.message()));
     return false;
+}
+
+std::optional<fs::path> Files::KeepAside(const fs::path& file, std::span<const std::string_view> companions) {
+    fs::path aside = file;
+    aside += ".damaged-" + UtcTimeText();
+    std::error_code error;
+    for (int copy = 2; fs::exists(aside, error); ++copy) {
+        aside = file;
+        aside += fmt::format(".damaged-{}-{}", UtcTimeText(), copy);
+    }
+    fs::rename(file, aside, error);
+    if (error) {
+        engine::Debug::LogError(
+            fmt::format("Files: cannot move '{}' aside to '{}': {}", file.string(), aside.string(), error.message()));
+        return std::nullopt;
+    }
+    for (const std::string_view suffix : companions) {
+        fs::path companion = file;
+        companion += suffix;
+        fs::path companionAside = aside;
+        companionAside += suffix;
+        if (fs::exists(companion, error)) fs::rename(companion, companionAside, error);
+    }
+    return aside;
 }
 
 }  // namespace platform

@@ -8,8 +8,10 @@
 // new one, never a mix. Faults are logged and answered as false or nullopt; a missing file is not
 // a fault. Safe from any thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,7 +29,9 @@ public:
     static bool WriteAllBytesAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
     static bool WriteAllTextAtomic(const std::filesystem::path& file, std::string_view text);
 
-    [[nodiscard]] static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& file);
+    // A file longer than maxBytes is refused (logged), so that a damaged one cannot take the memory.
+    [[nodiscard]] static std::optional<std::vector<std::uint8_t>> ReadAllBytes(
+        const std::filesystem::path& file, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     [[nodiscard]] static std::optional<std::string> ReadAllText(const std::filesystem::path& file);
 
     [[nodiscard]] static bool Exists(const std::filesystem::path& path) noexcept;
@@ -35,6 +39,11 @@ public:
     static bool Delete(const std::filesystem::path& path);
     // Makes the folder and its missing parents; true when the folder exists afterwards.
     static bool CreateDirectories(const std::filesystem::path& folder);
+    // Renames a damaged file to a free name beside it, its name and ".damaged-" with the UTC time,
+    // and each companion (the file's name and a suffix, such as a journal) along with it: nothing
+    // of it is lost, and a new file can take its place. The new name; nothing when the rename failed.
+    [[nodiscard]] static std::optional<std::filesystem::path> KeepAside(
+        const std::filesystem::path& file, std::span<const std::string_view> companions = {});
 };
 
 }  // namespace platform

@@ -46,6 +46,12 @@ std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* statement, int kindColu
 // What SQLite answers for a file that is not a database or whose pages do not hold together.
 bool IsDamage(int code) noexcept { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
 
+// The one table of the file, as SQLite keeps its definition (without "IF NOT EXISTS"), and the
+// index of its primary key.
+constexpr std::string_view TABLE_DEFINITION =
+    "preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+constexpr std::string_view TABLE_INDEX = "sqlite_autoindex_preferences_1";
+
 // The file as a URI for a read-only connection; '%', '?' and '#' would otherwise end or escape the path.
 std::string ReadOnlyUri(const std::filesystem::path& file, bool immutable) {
     std::string uri = "file:";
@@ -102,17 +108,18 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Connect(const std::fil
         return nullptr;
     }
     if (database->Prepare(access)) return database;
-    damaged = IsDamage(sqlite3_errcode(database->m_connection.get()));
+    damaged = database->m_foreignSchema || IsDamage(sqlite3_errcode(database->m_connection.get()));
     return nullptr;
 }
 
 bool PreferencesDatabase::Prepare(Access access) {
+    // The tables are looked at first: a foreign file is kept aside as it was, its journal mode too.
+    if (!HasOwnSchema()) return false;
     // Save's commits are the only transactions, so FULL applies to exactly those. A read-only
     // connection keeps the journal mode the file has.
     if (access == Access::ReadWrite &&
         (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") ||
-         !Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                  "value)")))
+         !Execute("CREATE TABLE IF NOT EXISTS " + std::string(TABLE_DEFINITION))))
         return false;
     const std::pair<Statement*, std::string_view> statements[] = {
         {&m_selectAll, "SELECT key, kind, value FROM preferences"},
@@ -128,6 +135,29 @@ bool PreferencesDatabase::Prepare(Access access) {
         if (!*statement) return false;
     }
     return true;
+}
+
+bool PreferencesDatabase::HasOwnSchema() {
+    const Statement schema = Compile("SELECT type, name, sql FROM sqlite_master");
+    if (!schema) return false;
+    const std::string table = "CREATE TABLE " + std::string(TABLE_DEFINITION);
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(schema.get())) == SQLITE_ROW) {
+        const std::string type = ColumnText(schema.get(), 0);
+        const std::string name = ColumnText(schema.get(), 1);
+        const bool own = (type == "table" && name == "preferences" && ColumnText(schema.get(), 2) == table) ||
+                         (type == "index" && name == TABLE_INDEX);
+        if (own) continue;
+        // Another program's table of that name, a view or a trigger would make every run a fresh install.
+        m_foreignSchema = true;
+        engine::Debug::LogError(fmt::format("PreferencesStore: '{}' holds the {} '{}', which is not a preferences "
+                                            "store's",
+                                            m_file.string(), type, name));
+        return false;
+    }
+    if (result == SQLITE_DONE) return true;
+    ReportFault("cannot read the tables of");
+    return false;
 }
 
 bool PreferencesDatabase::Execute(std::string_view sql) {
@@ -170,17 +200,18 @@ std::optional<PreferenceMap> PreferencesDatabase::LoadAll() {
     return std::nullopt;
 }
 
-bool PreferencesDatabase::Commit(bool deleteAll, const PreferenceKeySet& changedKeys, const PreferenceMap& values) {
+PreferencesDatabase::CommitResult PreferencesDatabase::Commit(bool deleteAll, const PreferenceKeySet& changedKeys,
+                                                              const PreferenceMap& values) {
     bool written = Run(m_begin) && (!deleteAll || Run(m_deleteAll));
     for (auto key = changedKeys.begin(); written && key != changedKeys.end(); ++key) {
         const auto value = values.find(*key);
         written = value == values.end() ? Erase(*key) : Write(*key, value->second);
     }
-    if (written && Run(m_commit)) return true;
-    ReportFault("cannot save to");
+    if (written && Run(m_commit)) return CommitResult::Committed;
+    const bool damaged = ReportFault("cannot save to");
     // A failed statement leaves the transaction open; some failed commits end it themselves.
     if (!sqlite3_get_autocommit(m_connection.get())) static_cast<void>(Run(m_rollback));
-    return false;
+    return damaged ? CommitResult::Damaged : CommitResult::Failed;
 }
 
 bool PreferencesDatabase::Write(std::string_view key, const PreferenceValue& value) {

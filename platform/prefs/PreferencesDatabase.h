@@ -35,8 +35,9 @@ public:
     struct Opened {
         std::unique_ptr<PreferencesDatabase> database;  // null when the file could not be opened and read
         PreferenceMap values;                           // every stored value
-        // The file is no preferences database (not SQLite, corrupt, cut short), as opposed to one
-        // that cannot be reached (a missing folder, a lock, no permission).
+        // The file is no preferences database (not SQLite, corrupt, cut short, the tables of
+        // another program), as opposed to one that cannot be reached (a missing folder, a lock, no
+        // permission, a full disk).
         bool damaged = false;
     };
 
@@ -48,10 +49,16 @@ public:
     PreferencesDatabase& operator=(const PreferencesDatabase&) = delete;
     ~PreferencesDatabase();
 
+    enum class CommitResult {
+        Committed,
+        Failed,   // rolled back; the file may take a later commit (a lock, a full disk)
+        Damaged,  // rolled back: the file's pages do not hold together, and no commit will land
+    };
     // In one transaction: empties the table first when deleteAll, then writes every changed key
-    // with its value in values, or deletes it when values no longer holds it. Rolled back and
-    // false on any failure.
-    [[nodiscard]] bool Commit(bool deleteAll, const PreferenceKeySet& changedKeys, const PreferenceMap& values);
+    // with its value in values, or deletes it when values no longer holds it. Rolled back on any
+    // failure.
+    [[nodiscard]] CommitResult Commit(bool deleteAll, const PreferenceKeySet& changedKeys,
+                                      const PreferenceMap& values);
 
 private:
     struct CloseDatabase {
@@ -69,6 +76,9 @@ private:
     [[nodiscard]] static std::unique_ptr<PreferencesDatabase> Connect(const std::filesystem::path& file,
                                                                       Access access, bool immutable, bool& damaged);
     [[nodiscard]] bool Prepare(Access access);
+    // Whether the file holds nothing but this store's table (or nothing yet); sets m_foreignSchema
+    // when it holds anything else.
+    [[nodiscard]] bool HasOwnSchema();
     // Every stored value; nullopt when the file cannot be read.
     [[nodiscard]] std::optional<PreferenceMap> LoadAll();
     [[nodiscard]] bool Execute(std::string_view sql);
@@ -89,6 +99,7 @@ private:
     Statement m_begin;
     Statement m_commit;
     Statement m_rollback;
+    bool m_foreignSchema = false;
 };
 
 }  // namespace platform

@@ -2,14 +2,15 @@
 
 #include <unistd.h>
 
-#include <chrono>
-#include <ctime>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
+#include "platform/os/Files.h"
 
 namespace platform {
 namespace {
@@ -18,70 +19,46 @@ namespace {
 bool WritableByThisUser(const std::filesystem::path& path) { return access(path.c_str(), W_OK) == 0; }
 
 // The journal files SQLite keeps beside the file; they belong to it and move with it.
-constexpr const char* JOURNAL_SUFFIXES[] = {"-wal", "-shm"};
+constexpr std::string_view JOURNAL_SUFFIXES[] = {"-wal", "-shm"};
 
-std::string UtcTimeText() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    return std::string(text, std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc));
-}
-
-// Renames a file that cannot be used to a free name beside it with the time, journals too, so
-// nothing of it is lost and a new store can take its place. The new name, or nothing on failure.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
-    std::filesystem::path aside = file;
-    aside += ".damaged-" + UtcTimeText();
-    std::error_code error;
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
-        aside = file;
-        aside += fmt::format(".damaged-{}-{}", UtcTimeText(), copy);
-    }
-    std::filesystem::rename(file, aside, error);
-    if (error) {
-        engine::Debug::LogError(fmt::format("PreferencesStore: cannot move '{}' aside to '{}': {}", file.string(),
-                                            aside.string(), error.message()));
-        return std::nullopt;
-    }
-    for (const char* suffix : JOURNAL_SUFFIXES) {
-        std::filesystem::path journal = file;
-        journal += suffix;
-        std::filesystem::path journalAside = aside;
-        journalAside += suffix;
-        if (std::filesystem::exists(journal, error)) std::filesystem::rename(journal, journalAside, error);
-    }
-    return aside;
+    return Files::KeepAside(file, JOURNAL_SUFFIXES);
 }
 
 }  // namespace
 
 PreferencesStore::PreferencesStore() = default;
 
-PreferencesStore::PreferencesStore(std::filesystem::path file, const WritableProbe& isWritable) {
+PreferencesStore::PreferencesStore(std::filesystem::path file, const WritableProbe& isWritable)
+    : m_file(std::move(file)) {
     const WritableProbe& writable = isWritable ? isWritable : WritableProbe(WritableByThisUser);
     std::error_code error;
-    const bool exists = std::filesystem::exists(file, error);
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    m_readOnly = exists && (!writable(file) || !writable(folder));
+    const bool exists = std::filesystem::exists(m_file, error);
+    const std::filesystem::path folder = m_file.has_parent_path() ? m_file.parent_path() : std::filesystem::path(".");
+    m_readOnly = exists && (!writable(m_file) || !writable(folder));
     using Access = PreferencesDatabase::Access;
-    PreferencesDatabase::Opened opened = PreferencesDatabase::Open(file, m_readOnly ? Access::ReadOnly : Access::ReadWrite);
+    PreferencesDatabase::Opened opened =
+        PreferencesDatabase::Open(m_file, m_readOnly ? Access::ReadOnly : Access::ReadWrite);
     // A folder or a damaged file in the store's place would keep every later run in memory.
-    const bool misplaced = exists && !std::filesystem::is_regular_file(file, error);
+    const bool misplaced = exists && !std::filesystem::is_regular_file(m_file, error);
     if (!opened.database && !m_readOnly && (opened.damaged || misplaced)) {
-        if (const std::optional<std::filesystem::path> aside = MoveAside(file)) {
+        if (const std::optional<std::filesystem::path> aside = MoveAside(m_file)) {
             engine::Debug::LogError(fmt::format("PreferencesStore: '{}' is not a preferences file; it is kept as '{}' "
                                                 "and a new store takes its place",
-                                                file.string(), aside->string()));
-            opened = PreferencesDatabase::Open(file, Access::ReadWrite);
+                                                m_file.string(), aside->string()));
+            opened = PreferencesDatabase::Open(m_file, Access::ReadWrite);
         }
+    } else if (!opened.database && !m_readOnly && exists) {
+        // A file that cannot be set up for writing (a full disk) still holds the player's values.
+        opened = PreferencesDatabase::Open(m_file, Access::ReadOnly);
+        m_readOnly = opened.database != nullptr;
     }
     m_database = std::move(opened.database);
     m_values = std::move(opened.values);
     if (m_database && m_readOnly)
         engine::Debug::LogError(fmt::format("PreferencesStore: '{}' cannot be written; its values are read, and "
                                             "nothing of this run will be saved",
-                                            file.string()));
+                                            m_file.string()));
 }
 
 PreferencesStore::~PreferencesStore() = default;
@@ -115,6 +92,14 @@ void PreferencesStore::SetString(std::string_view key, std::string_view value) {
 
 bool PreferencesStore::HasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
 
+std::vector<std::string> PreferencesStore::KeysWithPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = m_values.lower_bound(prefix); entry != m_values.end() && entry->first.starts_with(prefix);
+         ++entry)
+        keys.push_back(entry->first);
+    return keys;
+}
+
 void PreferencesStore::DeleteKey(std::string_view key) {
     const auto entry = m_values.find(key);
     if (entry == m_values.end()) return;
@@ -132,7 +117,31 @@ bool PreferencesStore::Save() {
     // A file that failed to open, or that is only read, has been reported already.
     if (!m_database || m_readOnly) return false;
     if (!m_deleteAllPending && m_changedKeys.empty()) return true;
-    m_lastSaveFailed = !m_database->Commit(m_deleteAllPending, m_changedKeys, m_values);
+    const auto result = m_database->Commit(m_deleteAllPending, m_changedKeys, m_values);
+    if (result == PreferencesDatabase::CommitResult::Damaged) return SaveToANewFile();
+    m_lastSaveFailed = result != PreferencesDatabase::CommitResult::Committed;
+    if (m_lastSaveFailed) return false;
+    m_changedKeys.clear();
+    m_deleteAllPending = false;
+    return true;
+}
+
+bool PreferencesStore::SaveToANewFile() {
+    m_database.reset();
+    m_lastSaveFailed = true;
+    const std::optional<std::filesystem::path> aside = MoveAside(m_file);
+    if (!aside) return false;
+    PreferencesDatabase::Opened opened = PreferencesDatabase::Open(m_file, PreferencesDatabase::Access::ReadWrite);
+    m_database = std::move(opened.database);
+    engine::Debug::LogError(fmt::format("PreferencesStore: '{}' was found damaged at a save; it is kept as '{}' and {}",
+                                        m_file.string(), aside->string(),
+                                        m_database ? "a new store holds this run's values"
+                                                   : "no new store can be made: this run works in memory"));
+    if (!m_database) return false;
+    // Every value goes to the new file, not only the changed ones: it starts empty.
+    PreferenceKeySet everyKey;
+    for (const auto& entry : m_values) everyKey.insert(entry.first);
+    m_lastSaveFailed = m_database->Commit(false, everyKey, m_values) != PreferencesDatabase::CommitResult::Committed;
     if (m_lastSaveFailed) return false;
     m_changedKeys.clear();
     m_deleteAllPending = false;

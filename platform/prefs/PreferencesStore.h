@@ -8,11 +8,13 @@
 // as it was: a failed Save can be retried. Nothing here throws. Main thread only.
 //
 // Opening never loses the player's data in silence: a file that is not a preferences database (or
-// a folder in its place) is renamed beside itself with the time and a new store takes its place;
-// a file this user may not write, or whose folder it may not write, is opened read-only, its
-// values read and every Save refused, which is said once as the store opens. A store whose file
-// cannot be reached at all works in memory for its whole life. Each of these is logged as an
-// error on the engine console.
+// a folder, or another program's tables, in its place) is renamed beside itself with the time and
+// a new store takes its place; a file this user may not write, or whose folder it may not write,
+// is opened read-only, its values read and every Save refused, which is said once as the store
+// opens; so is a file that cannot be set up for writing (a full disk). A file whose damage shows
+// only when a save commits is moved aside the same way, and the save goes to a new file with every
+// value in memory. A store whose file cannot be reached at all works in memory for its whole life.
+// Each of these is logged as an error on the engine console.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/prefs/PreferencesDatabase.h"
 
@@ -50,6 +53,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
+    // Every key that begins with the prefix, in the order of their bytes.
+    [[nodiscard]] std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -64,7 +69,11 @@ private:
     template <typename T>
     [[nodiscard]] T Get(std::string_view key, T defaultValue) const;
     void Set(std::string_view key, PreferenceValue value);
+    // After a commit found the file damaged: moves it aside as an open would and writes every value
+    // to a new file.
+    bool SaveToANewFile();
 
+    std::filesystem::path m_file;
     std::unique_ptr<PreferencesDatabase> m_database;  // null: in memory only
     PreferenceMap m_values;
     PreferenceKeySet m_changedKeys;  // set or deleted since the last save

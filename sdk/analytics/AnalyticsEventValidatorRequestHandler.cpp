@@ -31,6 +31,7 @@ void AnalyticsEventValidatorRequestHandler::SetServerUrl(std::string address) {
         return;
     }
     ServerUrl() = std::move(address);
+    CoreRequestCredentials::MoveToServer(PASSWORD_CREDENTIAL, ServerUrl());
 }
 
 void AnalyticsEventValidatorRequestHandler::SetPassword(std::string_view password) {
@@ -38,7 +39,7 @@ void AnalyticsEventValidatorRequestHandler::SetPassword(std::string_view passwor
         Debugger::Error("AnalyticsEventValidatorRequestHandler.SetPassword() - an empty password is refused");
         return;
     }
-    CoreRequestCredentials::Set(std::string(PASSWORD_CREDENTIAL), std::string(password));
+    CoreRequestCredentials::Set(std::string(PASSWORD_CREDENTIAL), std::string(password), ServerUrl());
 }
 
 std::string AnalyticsEventValidatorRequestHandler::GetServerUrl() {

@@ -270,12 +270,18 @@ void BucketBase::LoadFromDisk() {
     const std::string stored = PlayerPrefs::GetString(bucketKey);
     if (!stored.empty()) {
         try {
+            // No table this SDK writes is larger: decoding a text of hundreds of megabytes would
+            // take many times its size.
+            if (stored.size() > MAX_STORED_BYTES)
+                throw BucketDecodeException(bucketKey, Format("its stored text of {0} bytes is larger than {1}",
+                                                              stored.size(), MAX_STORED_BYTES));
             m_data = DecodeBucket(bucketKey, [&stored] { return BucketEnvelope::BuildDecompressedData(stored); });
         } catch (const BucketDecodeException& exception) {
             const std::string copyKey = KeepUnreadableCopy(stored);
             throw BucketDecodeException(bucketKey, Format("{0} (its stored text is kept under '{1}')",
                                                           exception.Reason(), copyKey));
         }
+        DropOversizedValues(stored);
     }
     if (LogIsRead())
         Debugger::Log("Bucket '" + bucketKey + "', decompressed data: " + ToJson(), SharedSystems::SAVE_DATA);
@@ -337,8 +343,25 @@ std::string BucketBase::KeepUnreadableCopy(const std::string& stored) const {
     // An earlier copy is never replaced: it may hold the player's last good data.
     for (int copy = 2; PlayerPrefs::HasKey(key) && PlayerPrefs::GetString(key) != stored; ++copy)
         key = first + "_" + std::to_string(copy);
-    PlayerPrefs::SetString(key, stored);
+    // A text kept already is not written again: every run of a damaged bucket would rewrite it.
+    if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetString(key, stored);
     return key;
+}
+
+void BucketBase::DropOversizedValues(const std::string& stored) {
+    std::vector<std::string> oversized;
+    for (const auto& [key, value] : Table()) {
+        const std::string* text = value.As<std::string>();
+        if (text && text->size() > MAX_VALUE_BYTES) oversized.emplace_back(key.View());
+    }
+    if (oversized.empty()) return;
+    for (const std::string& key : oversized) Table().Remove(key);
+    // The stored text still holds them until the bucket is next written over it.
+    const std::string copyKey = KeepUnreadableCopy(stored);
+    for (const std::string& key : oversized)
+        Debugger::Error(Format("Bucket '{0}': the value under '{1}' is larger than {2} bytes and is not read (the "
+                               "stored text is kept under '{3}')",
+                               GetBucketKey(), key, MAX_VALUE_BYTES, copyKey));
 }
 
 }  // namespace ZRCore::SaveData

@@ -31,6 +31,7 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/records/RecordJson.h"
 #include "sdk/base/Debugging/Debugger.h"
+#include "sdk/base/Encoding/Compression.h"
 #include "sdk/base/Json/JsonValue.h"
 #include "sdk/core/SaveData/BucketEnvelope.h"
 #include "sdk/core/SaveData/KeyMarkers.h"
@@ -76,6 +77,11 @@ public:
     // Prefix of the copy of a stored text that could not be decoded, kept so that a person can
     // recover it once the bucket writes its new table over the original.
     static constexpr std::string_view UNREADABLE_COPY = "unreadable_copy_";
+    // The largest stored text a bucket reads: a compressed table inflates to at most as much.
+    static constexpr std::size_t MAX_STORED_BYTES = Utils::Compression::MAX_DECOMPRESSED_BYTES;
+    // The largest text value a bucket reads from its stored table; the SDK keeps ids, counts and
+    // short lists in buckets.
+    static constexpr std::size_t MAX_VALUE_BYTES = 1024 * 1024;
 
     BucketBase(const BucketBase&) = delete;
     BucketBase& operator=(const BucketBase&) = delete;
@@ -169,10 +175,12 @@ public:
     // Writes the envelope when the bucket has changed or force is set, falling back to the plain
     // table when the envelope cannot be built. Does not flush the preferences store.
     void SaveToDisk(bool force);
-    // Throws BucketDecodeException when the stored text does not decode, after copying it to the
-    // preferences key UNREADABLE_COPY + bucket key (or, when that holds another text already, the
-    // first free one of that key followed by "_2", "_3"...); an absent or empty one keeps the
-    // current table.
+    // Throws BucketDecodeException when the stored text does not decode or is larger than
+    // MAX_STORED_BYTES, after copying it to the preferences key UNREADABLE_COPY + bucket key (or,
+    // when that holds another text already, the first free one of that key followed by "_2",
+    // "_3"...; a text copied already is not copied again); an absent or empty one keeps the current
+    // table. A text value larger than MAX_VALUE_BYTES is left out of the table, logged, and the
+    // stored text copied the same way.
     void LoadFromDisk();
     // The compact JSON text of the table.
     [[nodiscard]] std::string ToJson() const;
@@ -253,6 +261,9 @@ private:
     void ReportWrongKind(std::string_view fullKey, const Utils::JsonValue& stored, std::string_view expected) const;
     // Keeps the stored text that did not decode beside the bucket; answers the key it is under.
     [[nodiscard]] std::string KeepUnreadableCopy(const std::string& stored) const;
+    // Leaves out of the loaded table each text larger than MAX_VALUE_BYTES, logged, and keeps
+    // the stored text aside.
+    void DropOversizedValues(const std::string& stored);
 
     [[nodiscard]] Utils::JsonObject& Table() noexcept { return *m_data.As<Utils::JsonObject>(); }
     [[nodiscard]] const Utils::JsonObject& Table() const noexcept { return *m_data.As<Utils::JsonObject>(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -111,7 +112,14 @@ void UseStatsManager::Initialise() {
 
 void UseStatsManager::MigrateOrCreateInstallId() {
     if (!BucketUseStats::InstallId().value_or("").empty()) return;
-    if (std::string oldInstallId = engine::PlayerPrefs::GetString(OLD_INSTALL_ID_KEY); !oldInstallId.empty()) {
+    const std::string oldInstallId = engine::PlayerPrefs::GetString(OLD_INSTALL_ID_KEY);
+    // A damaged old id of megabytes would be logged, kept and sent as the install's id; it stays
+    // under its key, unread.
+    if (oldInstallId.size() > MAX_INSTALL_ID_LENGTH) {
+        Debugging::Debugger::Error(Format("[USERSTATS] The old install id under '{0}' has {1} characters, more than "
+                                          "{2}: a new install id is made",
+                                          OLD_INSTALL_ID_KEY, oldInstallId.size(), MAX_INSTALL_ID_LENGTH));
+    } else if (!oldInstallId.empty()) {
         BucketUseStats::SetInstallId(oldInstallId);
         Log("Install ID was migrated : " + oldInstallId);
         return;
@@ -287,7 +295,12 @@ std::int64_t UseStatsManager::GetTimeSinceSessionStartTime() const { return Now(
 
 std::int64_t UseStatsManager::GetAccumulativeSessionTime() const {
     const std::int64_t running = m_paused ? 0 : Now() - m_sessionStartTime;
-    return BucketUseStats::AccumulativeSessionTime() + running;
+    // A damaged stored total near either end of the 64-bit range would wrap when the running
+    // session is added, and the wrapped total would be saved: it is held within 0 and the maximum.
+    const std::int64_t stored = std::max<std::int64_t>(0, BucketUseStats::AccumulativeSessionTime());
+    if (running > 0 && stored > std::numeric_limits<std::int64_t>::max() - running)
+        return std::numeric_limits<std::int64_t>::max();
+    return stored + running;
 }
 
 std::int64_t UseStatsManager::GetAccumulativeSessionTimeSeconds() const {

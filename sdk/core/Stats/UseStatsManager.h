@@ -9,6 +9,7 @@
 // and restart at 0 whenever the analytics session id changes. Times are epoch milliseconds of the
 // device clock unless said. One instance per process; main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,6 +31,8 @@ class UseStatsManager {
 public:
     // The install id kept by installs of an older SDK, directly in the preferences store.
     static constexpr std::string_view OLD_INSTALL_ID_KEY = "authInstallId";
+    // The longest old install id taken over; the ids made here have 44 characters.
+    static constexpr std::size_t MAX_INSTALL_ID_LENGTH = 256;
     // Seconds of real time per step of the ad-exclusive time.
     static constexpr float AD_EXCLUSIVE_SESSION_WAIT_TIME = 1.0f;
 

@@ -1,6 +1,8 @@
 #include "sdk/economy/Ledger/MutationHistoryManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 #include <limits>
 
 #include "platform/engine/Format.h"
@@ -25,6 +27,20 @@ constexpr std::int64_t INT32_HIGH = std::numeric_limits<std::int32_t>::max();
 
 std::string MutationHistoryManager::RecordKey(std::int32_t index) { return std::string(TRANSACTION) + std::to_string(index); }
 
+std::vector<std::int32_t> MutationHistoryManager::StoredRecordIndexes() {
+    std::vector<std::int32_t> indexes;
+    for (const std::string& key : PlayerPrefs::KeysWithPrefix(TRANSACTION)) {
+        const std::string_view digits = std::string_view(key).substr(TRANSACTION.size());
+        std::int32_t index = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        // Only the key a record of that index is written under ("transhist_transaction_id" is none).
+        if (error == std::errc() && end == digits.data() + digits.size() && key == RecordKey(index))
+            indexes.push_back(index);
+    }
+    std::ranges::sort(indexes);
+    return indexes;
+}
+
 void MutationHistoryManager::LoadMutationTreeFromDisk() {
     m_currentMutationIndex = PlayerPrefs::GetInt(MUTATION_INDEX, 1);
     m_lastMutationIndexSent = PlayerPrefs::GetInt(LAST_MUTATION_INDEX, 0);
@@ -32,10 +48,22 @@ void MutationHistoryManager::LoadMutationTreeFromDisk() {
     m_inventoryMutationTree.clear();
     m_bankMutationValue.clear();
     m_inventoryMutationValue.clear();
-    // In 64 bits: a damaged counter at the end of the 32-bit range must not wrap the loop.
-    for (std::int64_t n = std::int64_t{m_lastMutationIndexSent} + 1; n < m_currentMutationIndex; ++n) {
-        const std::string key = RecordKey(static_cast<std::int32_t>(n));
-        if (!PlayerPrefs::HasKey(key)) continue;
+    // The stored records are visited, not every index below the counter: a damaged counter near
+    // the end of the 32-bit range once made the load look up two billion absent keys.
+    const std::vector<std::int32_t> indexes = StoredRecordIndexes();
+    const std::int64_t lastWritten =
+        std::max<std::int64_t>(m_lastMutationIndexSent, indexes.empty() ? 0 : indexes.back());
+    if (m_currentMutationIndex > lastWritten + 1) {
+        const auto recovered = static_cast<std::int32_t>(std::min(lastWritten + 1, INT32_HIGH));
+        Debugger::Error(ZRCore::Format("MutationHistoryManager: the counter '{0}' is {1}, beyond every record; it is "
+                                       "damaged, and new records continue from {2}",
+                                       MUTATION_INDEX, m_currentMutationIndex, recovered));
+        m_currentMutationIndex = recovered;
+        PlayerPrefs::SetInt(MUTATION_INDEX, m_currentMutationIndex);
+    }
+    for (const std::int32_t index : indexes) {
+        if (index <= m_lastMutationIndexSent || index >= m_currentMutationIndex) continue;
+        const std::string key = RecordKey(index);
         const std::optional<Mutation> mutation = Mutation::FromJson(PlayerPrefs::GetString(key));
         if (!mutation) {
             // Kept in the store as it is, for whoever can read it; its amount counts nowhere.
@@ -82,6 +110,12 @@ bool MutationHistoryManager::NeedsNewRecord(ObjectType type, const std::string& 
 bool MutationHistoryManager::AddMutation(ObjectType type, const std::string& mutationType, const std::string& objectkey,
                                          std::int32_t amount, const std::string& description) {
     if (NeedsNewRecord(type, mutationType, objectkey, amount)) {
+        // The counter has no next value: a record here would leave the next one no index.
+        if (m_currentMutationIndex == INT32_HIGH) {
+            Debugger::Error(ZRCore::Format("MutationHistoryManager: no index is left for a record of {0} {1}", amount,
+                                           objectkey));
+            return false;
+        }
         Mutation mutation;
         mutation.mutationIndex = m_currentMutationIndex;
         mutation.amount = amount;

@@ -7,7 +7,8 @@
 //
 // Consecutive positive amounts of one currency in one run are merged into the last record (its
 // description grows by ";" and the new one); spending always starts a new record. Records at or
-// below "last_transhist_transaction_id" are not loaded.
+// below "last_transhist_transaction_id" are not loaded. A counter beyond every stored record is
+// damage: it is logged and set back to follow the last record.
 //
 // Main thread only.
 
@@ -53,6 +54,8 @@ private:
     using Tree = std::map<std::string, std::vector<Mutation>, std::less<>>;
 
     [[nodiscard]] static std::string RecordKey(std::int32_t index);
+    // The indexes of the records the store holds, ascending.
+    [[nodiscard]] static std::vector<std::int32_t> StoredRecordIndexes();
     [[nodiscard]] static std::int32_t Sum(const Tree& tree, const std::string& key);
     [[nodiscard]] bool NeedsNewRecord(ObjectType type, const std::string& mutationType, const std::string& objectkey,
                                       std::int32_t amount) const;

@@ -1,5 +1,6 @@
 #include "sdk/economy/Legacy/ServerCacheUtils.h"
 
+#include <limits>
 #include <string>
 
 #include "platform/engine/Application.h"
@@ -80,6 +81,8 @@ std::optional<LegacyCacheFile::Bytes> ServerCacheUtils::ReadGzipGeneration() {
             return LegacyCacheFile::ReadCompressed(PathOf(GenerationFile(m_fileToLoad)));
         } catch (const ZRCore::Exception&) {
             Log("Failed to load file: " + std::to_string(m_fileToLoad));
+            // A stored generation at the end of the int range has no next one to try.
+            if (m_fileToLoad == std::numeric_limits<std::int32_t>::max()) break;
             ++m_fileToLoad;
         }
     }

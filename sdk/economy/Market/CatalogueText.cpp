@@ -1,40 +1,12 @@
 #include "sdk/economy/Market/CatalogueText.h"
 
-#include <algorithm>
+#include "sdk/base/Json/JsonNesting.h"
 
 namespace ZRVorna {
 
-namespace {
-
-// The deepest nesting of objects and arrays in the text, strings skipped; counted without
-// recursion, so any text can be measured.
-std::size_t NestingDepth(std::string_view text) {
-    std::size_t depth = 0;
-    std::size_t deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == '}' || c == ']') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
-}  // namespace
-
 CatalogueText::Reading CatalogueText::Read(std::string_view text) {
     Reading reading;
-    if (NestingDepth(text) > MAX_DEPTH) {
+    if (ZRCore::Utils::JsonNesting::Depth(text) > MAX_DEPTH) {
         reading.refusal = "it nests too deep";
         return reading;
     }

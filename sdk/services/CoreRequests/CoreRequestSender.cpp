@@ -20,9 +20,11 @@ namespace {
 
 using Debugging::Debugger;
 using Utils::UrlEncoding;
-using CredentialLookup = std::optional<std::string> (*)(std::string_view name);
+using CredentialLookup = std::optional<std::string> (*)(std::string_view name, std::string_view address);
 
-[[nodiscard]] std::optional<std::string> NoSecret(std::string_view /*name*/) { return std::string(); }
+[[nodiscard]] std::optional<std::string> NoSecret(std::string_view /*name*/, std::string_view /*address*/) {
+    return std::string();
+}
 
 [[nodiscard]] std::optional<platform::HttpMethod> HttpMethodOf(RequestMethod method) noexcept {
     switch (method) {
@@ -58,8 +60,8 @@ using CredentialLookup = std::optional<std::string> (*)(std::string_view name);
     return query;
 }
 
-// Credential headers take their value from the lookup; the name of one it does not know is left
-// in `missing`, and its header empty.
+// Credential headers take their value from the lookup for the address; the name of one it does not
+// know for it is left in `missing`, and its header empty.
 [[nodiscard]] platform::HttpRequest ToHttpRequest(const CoreRequest& request, std::string address,
                                                   CredentialLookup lookup, std::string& missing) {
     platform::HttpRequest http;
@@ -67,21 +69,29 @@ using CredentialLookup = std::optional<std::string> (*)(std::string_view name);
     http.url = std::move(address);
     for (const auto& header : request.requestHeaders) {
         // The secret joins only as the request leaves, so it is in neither the request file nor a log line.
-        std::optional<std::string> value = header.credential.empty() ? header.requestValue : lookup(header.credential);
+        std::optional<std::string> value =
+            header.credential.empty() ? header.requestValue : lookup(header.credential, http.url);
         if (!value) missing = header.credential;
         http.headers.emplace_back(header.requestHeaderType, value.value_or(std::string()));
     }
     http.body.assign(request.postData.begin(), request.postData.end());
     // Every send has a limit: a server that never answers would hold its request in flight for ever.
     http.timeoutSeconds = CoreRequestSender::REQUEST_TIMEOUT_SECONDS;
+    http.maxResponseBytes = CoreRequestSender::MAX_RESPONSE_BYTES;
     return http;
+}
+
+// A body in a log line or an error text: the log keeps every line, and the crash reports each error.
+[[nodiscard]] std::string LoggedBody(std::string_view body) {
+    if (body.size() <= CoreRequestSender::LOGGED_BODY_BYTES) return std::string(body);
+    return fmt::format("{}... ({} bytes in all)", body.substr(0, CoreRequestSender::LOGGED_BODY_BYTES), body.size());
 }
 
 [[nodiscard]] std::string ErrorText(std::string_view failure, int responseCode, std::string_view response,
                                     std::string_view address, std::string_view postData) {
     return fmt::format(
         "SendRequestToServer() - Web request failed: {}\nResponse Code : {}\nmessage: {}\nuri: {}\npostData: {}",
-        failure, responseCode, response, address, postData);
+        failure, responseCode, LoggedBody(response), address, LoggedBody(postData));
 }
 
 }  // namespace
@@ -110,13 +120,14 @@ platform::HttpRequestId CoreRequestSender::Send(const CoreRequest& request, cons
     const std::string address = FullAddress(request);
     Debugger::Log(
         fmt::format("SendRequestToServer() coreRequest.method : {0} , request.method: {1}, ", method, method) +
-            "URI: " + address + ", coreRequest.postData: " + request.postData,
+            "URI: " + address + ", coreRequest.postData: " + LoggedBody(request.postData),
         SharedSystems::HTTP_REQUEST);
 
     std::string missing;
-    platform::HttpRequest http = ToHttpRequest(request, address, &CoreRequestCredentials::Find, missing);
+    platform::HttpRequest http = ToHttpRequest(request, address, &CoreRequestCredentials::FindFor, missing);
     if (!missing.empty()) {
-        onFinished({false, ErrorText("the credential '" + missing + "' is not set", 0, {}, address, request.postData)});
+        onFinished({false, ErrorText("the credential '" + missing + "' is not set for the server of this address", 0,
+                                     {}, address, request.postData)});
         return platform::INVALID_HTTP_REQUEST_ID;
     }
     const auto id = engine::Http::Send(std::move(http), [onFinished, address, method, postData = request.postData](
@@ -124,7 +135,7 @@ platform::HttpRequestId CoreRequestSender::Send(const CoreRequest& request, cons
         Debugger::Log(fmt::format("SendRequestToServer() Response Code : {0} coreRequest.method : {1}, "
                                   "request.method: {2}, ",
                                   response.statusCode, method, method) +
-                          "URI: " + address + ", request.response.Text: " + std::string(response.Text()),
+                          "URI: " + address + ", request.response.Text: " + LoggedBody(response.Text()),
                       SharedSystems::HTTP_RESPONSE);
         // Only a completed answer below 400 succeeds: an error page that arrived is still a failure.
         if (response.IsSuccessStatus()) {

@@ -20,8 +20,8 @@ CoreRequestsCache::CoreRequestsCache()
 
 std::optional<std::vector<std::uint8_t>> CoreRequestsCache::GetCacheStream() const {
     if (!Files::Exists(m_path)) return std::nullopt;
-    std::string failure = "the file cannot be read";
-    if (const auto file = Files::ReadAllBytes(m_path)) {
+    std::string failure = "the file cannot be read, or is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+    if (const auto file = Files::ReadAllBytes(m_path, MAX_FILE_BYTES)) {
         try {
             return CoreRequestsFile::Unpack(*file);
         } catch (const IOException& e) {
@@ -29,6 +29,7 @@ std::optional<std::vector<std::uint8_t>> CoreRequestsCache::GetCacheStream() con
         }
     }
     Debugger::Error("GetCacheStream() Failed to get stream at '" + m_path.string() + "': " + failure);
+    KeepAside();
     return std::nullopt;
 }
 
@@ -45,10 +46,15 @@ std::vector<CoreRequest> CoreRequestsCache::Read() {
         return requests;
     } catch (const FormatException& e) {
         Debugger::Error(std::string("Read() Failed to read cache: ") + e.what());
-        // A list in an unknown form is deleted, so that every later start does not fail on it again.
-        NukeCache();
+        KeepAside();
         return {};
     }
+}
+
+void CoreRequestsCache::KeepAside() const {
+    // Neither the next write nor a later start may lose what a damaged file still holds.
+    if (const auto aside = Files::KeepAside(m_path))
+        Debugger::Error("Read() the damaged request file is kept as '" + aside->string() + "'");
 }
 
 bool CoreRequestsCache::Write(std::span<const CoreRequest> requests) {

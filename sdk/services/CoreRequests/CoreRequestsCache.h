@@ -5,6 +5,7 @@
 // the new one. Writes are serialised by m_cacheWriteLock; reading takes no lock and happens only
 // when the request queue is made.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "sdk/services/CoreRequests/CoreRequest.h"
+#include "sdk/services/CoreRequests/CoreRequestsFile.h"
 
 namespace ZRCore::CoreRequests {
 
@@ -23,8 +25,12 @@ public:
     // The path is fixed from the persistent data folder of the moment.
     CoreRequestsCache();
 
-    // The stored list; empty when there is none. A file that cannot be opened or decompressed is
-    // left for the next write to replace; one whose list does not decode is deleted.
+    // The largest file read: the largest content and room for gzip's framing of it.
+    static constexpr std::size_t MAX_FILE_BYTES = CoreRequestsFile::MAX_CONTENT_BYTES + 1024 * 1024;
+
+    // The stored list; empty when there is none. A file that is larger than MAX_FILE_BYTES, cannot
+    // be read or decompressed, or whose list does not decode, is kept aside as its name and
+    // ".damaged-" with the UTC time.
     [[nodiscard]] std::vector<CoreRequest> Read();
     // Replaces the file with the list, an empty one included. Requests beyond the file's maximum
     // size are left out (logged); false when nothing could be written (the old file stays).
@@ -36,6 +42,7 @@ public:
 
 private:
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> GetCacheStream() const;
+    void KeepAside() const;
 
     std::filesystem::path m_path;
     std::mutex m_cacheWriteLock;

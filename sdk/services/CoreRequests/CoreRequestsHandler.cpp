@@ -10,11 +10,21 @@
 #include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/base/Encoding/TextReplace.h"
 #include "sdk/base/Routines/CoroutineHelper.h"
+#include "sdk/services/CoreRequests/CoreRequestCredentials.h"
 
 namespace ZRCore::CoreRequests {
 namespace {
 
 using Debugging::Debugger;
+
+// The first credential the request names that is set for a server other than its own; empty for none.
+[[nodiscard]] std::string CredentialOfAnotherServer(const CoreRequest& request) {
+    const std::string address = CoreRequestSender::FullAddress(request);
+    for (const auto& header : request.requestHeaders)
+        if (!header.credential.empty() && CoreRequestCredentials::BelongsElsewhere(header.credential, address))
+            return header.credential;
+    return {};
+}
 
 }  // namespace
 
@@ -23,6 +33,13 @@ CoreRequestsHandler::CoreRequestsHandler() {
         // Only a damaged or foreign file can hold one; it would fail at every start.
         if (const std::string problem = CoreRequestSender::Problem(request); !problem.empty()) {
             Debugger::Error("CoreRequestsHandler() - a stored request is dropped: " + problem);
+            continue;
+        }
+        // Kept in a run with another deployment: this one's secret is not for that server.
+        if (const std::string credential = CredentialOfAnotherServer(request); !credential.empty()) {
+            Debugger::Error("CoreRequestsHandler() - a stored request is dropped: it is for " +
+                            CoreRequestCredentials::ServerOf(request.uri) + ", and the credential '" + credential +
+                            "' belongs to another server");
             continue;
         }
         m_requestsPending.push_back(std::make_shared<Entry>(Entry{std::move(request), true}));

@@ -23,7 +23,7 @@ std::string& LiveServer() {
 void StorePassword(std::string_view password) {
     const std::string header =
         Base64::Encode(std::span(reinterpret_cast<const std::uint8_t*>(password.data()), password.size()));
-    CoreRequestCredentials::Set(std::string(CountryLookup::PASSWORD_CREDENTIAL), header);
+    CoreRequestCredentials::Set(std::string(CountryLookup::PASSWORD_CREDENTIAL), header, LiveServer());
 }
 
 }  // namespace
@@ -36,6 +36,7 @@ void CountryLookup::SetLiveServer(std::string address) {
         return;
     }
     LiveServer() = std::move(address);
+    CoreRequestCredentials::MoveToServer(PASSWORD_CREDENTIAL, LiveServer());
 }
 
 void CountryLookup::SetPassword(std::string_view password) {

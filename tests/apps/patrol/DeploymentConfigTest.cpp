@@ -2,12 +2,14 @@
 // that sends the country lookup and the analytics definitions request to a local server with the
 // credentials the file gave, which then appear nowhere else.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <span>
@@ -115,15 +117,62 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"UnknownCredential", "credentials", R"({"analyticsKey": "x"})", "no credential \"analyticsKey\""},
         RefusedFile{"CredentialOnTwoLines", "credentials",
                     "{\"countryLookupPassword\": \"" + std::string(SECRET) + "\\n\"}", "a text of one line"},
+        RefusedFile{"CredentialNamedTwice", "credentials",
+                    "{\"countryLookupPassword\": \"" + std::string(SECRET) + "\", \"countryLookupPassword\": \"x\"}",
+                    "\"countryLookupPassword\" is named twice in one object"},
+        RefusedFile{"DeepNesting", "timeServer", "[[[[[[[[[1]]]]]]]]]", "it nests deeper than 8 levels"},
         RefusedFile{"MisspeltSetting", "liveserver", R"("https://live.example")", "\"liveserver\" is not a setting"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeploymentConfigTest, MillionsOfOpeningBracketsAreRefusedBeforeAnyIsParsed) {
+    const auto parsed = DeploymentConfig::Parse(std::string(10'000'000, '['));
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+    EXPECT_EQ(std::get<std::string>(parsed), "it nests deeper than 8 levels");
+}
+
+TEST(DeploymentConfigTest, BracketsInsideATextDoNotCountAsNesting) {
+    const auto parsed = DeploymentConfig::Parse(
+        FileWith({{"timeServer", R"({"host": "[[[[[[[[[[\"{{{{{{{{{{", "port": 123})"}}));
+    ASSERT_TRUE(std::holds_alternative<DeploymentConfig>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_EQ(std::get<DeploymentConfig>(parsed).timeServer.host, "[[[[[[[[[[\"{{{{{{{{{{");
+}
 
 [[nodiscard]] std::string Base64Of(std::string_view text) {
     return ZRCore::Utils::Base64::Encode(
         std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-TEST(DeploymentConfigRunTest, TheRequestsCarryTheFilesCredentialsAndNothingElseHoldsThem) {
+// A deployment file whose live server is the local one; network time asks a closed local port.
+[[nodiscard]] std::filesystem::path WriteLocalDeployment(const std::filesystem::path& file,
+                                                         const zrtest::LocalHttpServer& server,
+                                                         std::map<std::string, std::string> changes = {}) {
+    changes.emplace("liveServer", '"' + server.Url("") + '"');
+    changes.emplace("timeServer", R"({"host": "127.0.0.1", "port": 9})");
+    return platform::Files::WriteAllTextAtomic(file, FileWith(std::move(changes))) ? file : std::filesystem::path();
+}
+
+// A run on that data folder and deployment, with the SDK's log, until a signal ends it.
+[[nodiscard]] std::vector<std::string> EndlessRun(const std::filesystem::path& data,
+                                                  const std::filesystem::path& deployment) {
+    return {"--data", data.string(), "--deploy", deployment.string(), "--seconds", zrtest::ENDLESS_SECONDS, "--log"};
+}
+
+class DeploymentConfigRunTest : public testing::Test {
+protected:
+    [[nodiscard]] std::filesystem::path Data() const { return m_folder.Path() / "data"; }
+    // The program on this test's data folder with a deployment whose live server is the local one;
+    // none when the file cannot be written.
+    [[nodiscard]] std::unique_ptr<zrtest::PatrolProcess> StartWithLiveServer(
+        const zrtest::LocalHttpServer& server) const {
+        const auto deployment = WriteLocalDeployment(m_folder.Path() / "deployment.json", server);
+        if (deployment.empty()) return nullptr;
+        return std::make_unique<zrtest::PatrolProcess>(EndlessRun(Data(), deployment), m_folder.Path());
+    }
+
+    zrtest::TempFolder m_folder;
+};
+
+TEST_F(DeploymentConfigRunTest, TheRequestsCarryTheFilesCredentialsAndNothingElseHoldsThem) {
     zrtest::LocalHttpServer server;
     std::mutex mutex;
     std::map<std::string, std::string> passwords;  // by request path
@@ -137,33 +186,25 @@ TEST(DeploymentConfigRunTest, TheRequestsCarryTheFilesCredentialsAndNothingElseH
     server.routes().Get("/get_country", answer(R"({"country": "DE"})"));
     server.routes().Get("/get_analytics_parameter", answer(R"({"parameters": []})"));
     ASSERT_TRUE(server.Start());
-    const zrtest::TempFolder folder;
-    const std::filesystem::path data = folder.Path() / "data";
-    const std::filesystem::path deployment = folder.Path() / "deployment.json";
-    // Network time asks a closed local port.
-    ASSERT_TRUE(platform::Files::WriteAllTextAtomic(
-        deployment, FileWith({{"liveServer", '"' + server.Url("") + '"'},
-                              {"timeServer", R"({"host": "127.0.0.1", "port": 9})"}})));
-
-    zrtest::PatrolProcess run({"--data", data.string(), "--deploy", deployment.string(), "--seconds", "100000", "--log"},
-                              folder.Path());
-    ASSERT_TRUE(run.Started());
+    const auto run = StartWithLiveServer(server);
+    ASSERT_TRUE(run && run->Started());
+    const std::filesystem::path data = Data();
     const auto asked = [&] {
         const std::lock_guard lock(mutex);
         return passwords.size() == 2;
     };
     for (auto end = std::chrono::steady_clock::now() + 120s; !asked() && std::chrono::steady_clock::now() < end;)
         std::this_thread::sleep_for(20ms);
-    ASSERT_TRUE(run.WaitForOutput("in the foreground", 120s)) << run.Errors();
-    run.Signal(SIGTERM);
-    ASSERT_EQ(run.Wait(), 0) << run.Errors();
+    ASSERT_TRUE(run->WaitForOutput("in the foreground", 120s)) << run->Errors();
+    run->Signal(SIGTERM);
+    ASSERT_EQ(run->Wait(), 0) << run->Errors();
 
-    ASSERT_TRUE(asked()) << run.Errors();
+    ASSERT_TRUE(asked()) << run->Errors();
     EXPECT_EQ(passwords["/get_country"], Base64Of(SECRET));
     EXPECT_EQ(passwords["/get_analytics_parameter"], ANALYTICS_SECRET);
     for (const std::string& secret : {std::string(SECRET), Base64Of(SECRET), std::string(ANALYTICS_SECRET)}) {
-        EXPECT_EQ(run.Output().find(secret), std::string::npos);
-        EXPECT_EQ(run.Errors().find(secret), std::string::npos);
+        EXPECT_EQ(run->Output().find(secret), std::string::npos);
+        EXPECT_EQ(run->Errors().find(secret), std::string::npos);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
             if (!entry.is_regular_file()) continue;
             EXPECT_EQ(platform::Files::ReadAllText(entry.path()).value_or("").find(secret), std::string::npos)
@@ -172,13 +213,93 @@ TEST(DeploymentConfigRunTest, TheRequestsCarryTheFilesCredentialsAndNothingElseH
     }
 }
 
-TEST(DeploymentConfigRunTest, APlainHttpAddressElsewhereStopsTheProgramBeforeItRuns) {
-    const zrtest::TempFolder folder;
-    const std::filesystem::path deployment = folder.Path() / "deployment.json";
-    ASSERT_TRUE(platform::Files::WriteAllTextAtomic(deployment, FileWith({{"liveServer", R"("http://live.example")"}})));
-    const std::filesystem::path data = folder.Path() / "data";
+TEST_F(DeploymentConfigRunTest, ALookupKeptUnderAnotherDeploymentNeverTakesThisOnesPasswordToItsServer) {
+    // Two deployments, each with a server of its own, run one after the other on one data folder.
+    struct Deployment {
+        std::mutex mutex;
+        std::vector<std::string> passwords;
+        zrtest::LocalHttpServer server;  // stops first
+    };
+    Deployment first;
+    Deployment second;
+    const std::filesystem::path data = Data();
+    const auto fileOf = [this](Deployment& deployment, const char* name, std::string_view secret) {
+        deployment.server.routes().Get("/get_country", [&deployment](const httplib::Request& request,
+                                                                     httplib::Response& response) {
+            const std::lock_guard lock(deployment.mutex);
+            deployment.passwords.push_back(request.get_header_value("password"));
+            response.set_content(R"({"country": "DE"})", "application/json");
+        });
+        if (!deployment.server.Start()) return std::filesystem::path();
+        return WriteLocalDeployment(
+            m_folder.Path() / name, deployment.server,
+            {{"credentials", "{\"countryLookupPassword\": \"" + std::string(secret) + "\"}"}});
+    };
+    const std::filesystem::path firstFile = fileOf(first, "first.json", "first-deployments-secret");
+    const std::filesystem::path secondFile = fileOf(second, "second.json", "second-deployments-secret");
+    ASSERT_FALSE(firstFile.empty() || secondFile.empty());
 
-    const zrtest::PatrolRun run = zrtest::RunPatrol({"--data", data.string(), "--deploy", deployment.string()}, folder.Path());
+    // Offline, the first deployment's lookup is kept for the next start.
+    const zrtest::PatrolRun offline = zrtest::RunPatrol(
+        {"--data", data.string(), "--deploy", firstFile.string(), "--offline", "--seconds", "5"}, m_folder.Path());
+    ASSERT_EQ(offline.exitCode, 0) << offline.errors;
+
+    zrtest::PatrolProcess online(EndlessRun(data, secondFile), m_folder.Path());
+    ASSERT_TRUE(online.Started());
+    const auto asked = [&second] {
+        const std::lock_guard lock(second.mutex);
+        return !second.passwords.empty();
+    };
+    for (auto end = std::chrono::steady_clock::now() + 120s; !asked() && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(20ms);
+    online.Signal(SIGTERM);
+    ASSERT_EQ(online.Wait(), 0) << online.Errors();
+
+    ASSERT_TRUE(asked()) << online.Errors();
+    EXPECT_EQ(second.passwords.front(), Base64Of("second-deployments-secret"));
+    const std::lock_guard lock(first.mutex);
+    EXPECT_TRUE(first.passwords.empty());
+    EXPECT_NE(online.Errors().find("a stored request is dropped: it is for " + first.server.Url("")),
+              std::string::npos)
+        << online.Errors();
+}
+
+// An answer of 200 MB once cost gigabytes of memory and wrote hundreds of megabytes to the crash
+// reports of every run.
+TEST_F(DeploymentConfigRunTest, AnAnswerOfHundredsOfMegabytesIsRefusedAndTheRecordsStayBounded) {
+    constexpr std::size_t ANSWER_BYTES = 200 * 1024 * 1024;
+    std::atomic<int> asked = 0;
+    zrtest::LocalHttpServer server;
+    server.routes().Get("/get_country", [&asked](const httplib::Request&, httplib::Response& response) {
+        ++asked;
+        response.set_content_provider(ANSWER_BYTES, "application/json",
+                                      [](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                          const std::string chunk(std::min<std::size_t>(length, 64 * 1024), 'x');
+                                          return offset < ANSWER_BYTES && sink.write(chunk.data(), chunk.size());
+                                      });
+    });
+    ASSERT_TRUE(server.Start());
+    const auto run = StartWithLiveServer(server);
+    ASSERT_TRUE(run && run->Started());
+    const std::string refusal = "the response body is larger than the limit of 4194304 bytes";
+    for (auto end = std::chrono::steady_clock::now() + 120s;
+         run->Errors().find(refusal) == std::string::npos && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(20ms);
+    run->Signal(SIGTERM);
+    ASSERT_EQ(run->Wait(), 0) << run->Errors();
+
+    EXPECT_GE(asked, 1);
+    EXPECT_NE(run->Errors().find(refusal), std::string::npos);
+    EXPECT_LT(std::filesystem::file_size(Data() / "vendor-records" / "crash-reports.jsonl"), 4u * 1024 * 1024);
+}
+
+TEST_F(DeploymentConfigRunTest, APlainHttpAddressElsewhereStopsTheProgramBeforeItRuns) {
+    const std::filesystem::path deployment = m_folder.Path() / "deployment.json";
+    ASSERT_TRUE(platform::Files::WriteAllTextAtomic(deployment, FileWith({{"liveServer", R"("http://live.example")"}})));
+    const std::filesystem::path data = Data();
+
+    const zrtest::PatrolRun run =
+        zrtest::RunPatrol({"--data", data.string(), "--deploy", deployment.string()}, m_folder.Path());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find("the deployment file '" + deployment.string() + "' is refused: \"liveServer\" must be https"),
               std::string::npos)

@@ -18,6 +18,7 @@
 
 #include "apps/patrol/DeploymentConfig.h"
 #include "apps/patrol/VendorRecords.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "sdk/services/Device/CountryLookup.h"
 #include "tests/apps/patrol/PatrolProcess.h"
 #include "tests/support/TempFolder.h"
@@ -122,6 +123,49 @@ TEST_F(PatrolProgramTest, TheRecordFilesOfARunHoldTheCrashKeysAsJsonLines) {
     ASSERT_NO_THROW((void)RecordLines(VendorRecords::CONSENT));
 }
 
+TEST_F(PatrolProgramTest, ASecondProgramOnTheSameDataFolderIsRefusedWhileTheFirstRuns) {
+    zrtest::PatrolProcess first(Arguments({"--seconds", zrtest::ENDLESS_SECONDS}), m_outputs.Path());
+    ASSERT_TRUE(first.Started());
+    ASSERT_TRUE(first.WaitForOutput("session 1 of the install", BOOT_TIMEOUT)) << first.Output() << first.Errors();
+
+    const zrtest::TempFolder secondOutputs;
+    const zrtest::PatrolRun second = zrtest::RunPatrol(Arguments({"--frames", "2"}), secondOutputs.Path());
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.errors.find("patrol: the data folder " + m_data.Path().string() +
+                                 " is in use by another run of the game"),
+              std::string::npos)
+        << second.errors;
+    EXPECT_EQ(second.output.find("boot "), std::string::npos) << second.output;
+
+    first.Signal(SIGTERM);
+    ASSERT_EQ(first.Wait(), 0) << first.Errors();
+    // Once the first has ended the folder is free, and its boot count stands.
+    const zrtest::PatrolRun next = zrtest::RunPatrol(Arguments({"--frames", "2"}), secondOutputs.Path());
+    ASSERT_EQ(next.exitCode, 0) << next.errors;
+    EXPECT_TRUE(BootLine(next.output).starts_with("boot 2 of install")) << next.output;
+}
+
+// A damaged ledger counter at the end of the int range once held the start for minutes, deaf to
+// every signal; a hang-up during the start now ends the run with its save.
+TEST_F(PatrolProgramTest, AHangUpDuringTheStartOfADamagedLedgerEndsTheRunWithItsSave) {
+    engine::PlayerPrefs::Open(m_data.Path() / "preferences.db");
+    engine::PlayerPrefs::SetInt("transhist_transaction_id", 2147483647);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    engine::PlayerPrefs::Close();
+
+    zrtest::PatrolProcess run(Arguments({"--seconds", zrtest::ENDLESS_SECONDS}), m_outputs.Path());
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(run.WaitForOutput("data folder ", BOOT_TIMEOUT)) << run.Errors();
+    run.Signal(SIGHUP);
+    ASSERT_TRUE(run.WaitForOutput("quit at ", std::chrono::seconds(60))) << run.Output() << run.Errors();
+    EXPECT_EQ(run.Wait(), 0) << run.Errors();
+    EXPECT_NE(run.Output().find("; on disk\n"), std::string::npos) << run.Output();
+
+    engine::PlayerPrefs::Open(m_data.Path() / "preferences.db");
+    EXPECT_LT(engine::PlayerPrefs::GetInt("transhist_transaction_id"), 1000);
+    engine::PlayerPrefs::Close();
+}
+
 struct RefusedCommandLine {
     const char* name;
     std::vector<std::string> arguments;
@@ -156,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCommandLine{"FlagForAPause", {"--pause-at", "--log"}, "--pause-at: needs a value"},
         RefusedCommandLine{"NegativePause", {"--data", "DATA", "--pause-at", "-1"}, "--pause-at: needs a number"},
         RefusedCommandLine{
-            "MissingDeployment", {"--data", "DATA", "--deploy", "/no/such/file"}, "--deploy: needs a file"}),
+            "MissingDeployment", {"--data", "DATA", "--deploy", "/no/such/file"}, "--deploy: needs a file"},
+        RefusedCommandLine{"EmptyFolder", {"--data", ""}, "--data: needs a folder, not an empty text"},
+        RefusedCommandLine{"TwoFolders", {"--data", "DATA", "--data", "DATA"}, "--data: given more than once"},
+        RefusedCommandLine{
+            "SecondsOutOfRange", {"--data", "DATA", "--seconds", "9223372036854775808"}, "is out of range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

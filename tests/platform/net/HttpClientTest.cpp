@@ -95,8 +95,24 @@ protected:
                     return sink.write(offset == 0 ? "abcd" : "efgh", 4);
                 });
         });
+        // A body of BIG_BODY_BYTES, announced, or sent in chunks without a length.
+        routes.Get("/big", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(BIG_BODY_BYTES, 'x'), "application/octet-stream");
+        });
+        routes.Get("/big-unannounced", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [](std::size_t offset, httplib::DataSink& sink) {
+                                                      if (offset >= BIG_BODY_BYTES) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      return sink.write(std::string(1024, 'x').data(), 1024);
+                                                  });
+        });
         ASSERT_TRUE(m_server.Start());
     }
+
+    static constexpr std::size_t BIG_BODY_BYTES = 64 * 1024;
 
     void SendSecondHalf() {
         {
@@ -181,6 +197,7 @@ TEST_F(HttpClientTest, FailuresAreToldApartByKind) {
         HttpErrorKind kind;
         int statusCode;
         std::string body;
+        std::size_t maxResponseBytes = HttpRequest::DEFAULT_MAX_RESPONSE_BYTES;
     };
     const std::uint16_t closedPort = ClosedPort();
     ASSERT_NE(closedPort, 0);
@@ -188,6 +205,9 @@ TEST_F(HttpClientTest, FailuresAreToldApartByKind) {
         {Url("/missing"), HttpErrorKind::Protocol, 404, "no such page"},
         {"http://127.0.0.1:" + std::to_string(closedPort) + "/", HttpErrorKind::Connection, 0, ""},
         {Url("/slow"), HttpErrorKind::Timeout, 0, ""},
+        {Url("/big"), HttpErrorKind::TooLarge, 200, "", BIG_BODY_BYTES - 1},
+        {Url("/big-unannounced"), HttpErrorKind::TooLarge, 200, "", BIG_BODY_BYTES - 1},
+        {Url("/big"), HttpErrorKind::None, 200, std::string(BIG_BODY_BYTES, 'x'), BIG_BODY_BYTES},
     };
 
     std::vector<std::optional<HttpResponse>> responses(std::size(cases));
@@ -195,6 +215,7 @@ TEST_F(HttpClientTest, FailuresAreToldApartByKind) {
         HttpRequest request;
         request.url = cases[i].url;
         request.timeoutSeconds = 1;
+        request.maxResponseBytes = cases[i].maxResponseBytes;
         ASSERT_NE(m_client.Send(request, [&responses, i](const HttpResponse& response) { responses[i] = response; }),
                   INVALID_HTTP_REQUEST_ID);
     }
@@ -204,7 +225,7 @@ TEST_F(HttpClientTest, FailuresAreToldApartByKind) {
         SCOPED_TRACE(cases[i].url);
         ASSERT_TRUE(responses[i].has_value());
         EXPECT_EQ(responses[i]->error, cases[i].kind) << responses[i]->errorMessage;
-        EXPECT_FALSE(responses[i]->errorMessage.empty());
+        EXPECT_EQ(responses[i]->errorMessage.empty(), cases[i].kind == HttpErrorKind::None);
         EXPECT_EQ(responses[i]->statusCode, cases[i].statusCode);
         EXPECT_EQ(responses[i]->Text(), cases[i].body);
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -199,6 +201,15 @@ TEST_F(PreferencesStoreTest, AFileInAMissingFolderIsLoggedOnceAndTheStoreWorksIn
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Runs the statements on the file with a connection of SQLite's own; true when they all ran.
+bool RunSql(const std::filesystem::path& file, const char* statements) {
+    sqlite3* connection = nullptr;
+    const bool ran = sqlite3_open(file.c_str(), &connection) == SQLITE_OK &&
+                     sqlite3_exec(connection, statements, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(connection);
+    return ran;
+}
+
 // Paths in the folder whose names begin with prefix.
 [[nodiscard]] std::vector<std::filesystem::path> Named(const std::filesystem::path& folder, std::string_view prefix) {
     std::vector<std::filesystem::path> found;
@@ -230,6 +241,17 @@ TEST_F(PreferencesStoreTest, AnUnreadableFileIsKeptAsideAndANewStoreTakesItsPlac
         {"cut short", [&] { writeFile(database.substr(0, database.size() / 2)); }},
         {"damaged header", [&] { writeFile(badHeader); }},
         {"a folder", [this] { std::filesystem::create_directory(File()); }},
+        // Valid SQLite files of another program, which used to make every run a fresh install.
+        {"another table of that name", [this] { ASSERT_TRUE(RunSql(File(), "CREATE TABLE preferences (a, b)")); }},
+        {"a view of that name",
+         [this] { ASSERT_TRUE(RunSql(File(), "CREATE TABLE t (x); CREATE VIEW preferences AS SELECT x FROM t")); }},
+        {"a trigger that aborts every save",
+         [this] {
+             ASSERT_TRUE(RunSql(File(),
+                                "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                                "value); CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT "
+                                "RAISE(ABORT, 'no'); END"));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,6 +273,100 @@ TEST_F(PreferencesStoreTest, AnUnreadableFileIsKeptAsideAndANewStoreTakesItsPlac
         EXPECT_NE(m_errors.back().find("kept as '" + aside[0].string() + "'"), std::string::npos) << m_errors.back();
         std::filesystem::remove_all(aside[0]);
     }
+}
+
+// A damaged page that only a write reads (here the index of the keys) used to make every save fail
+// for ever: the file is kept aside as at an open, and the save lands in a new file with every value.
+TEST_F(PreferencesStoreTest, DamageFoundAtASaveIsKeptAsideAndTheSaveGoesToANewFile) {
+    {
+        PreferencesStore store(File());
+        for (int key = 0; key < 200; ++key) store.SetString("key" + std::to_string(key), std::string(100, 'v'));
+        ASSERT_TRUE(store.Save());
+    }
+    int indexPage = 0;
+    int pageSize = 0;
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &connection), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(connection,
+                                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                                     "WHERE name = 'sqlite_autoindex_preferences_1'",
+                                     -1, &statement, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        indexPage = sqlite3_column_int(statement, 0);
+        pageSize = sqlite3_column_int(statement, 1);
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+    }
+    ASSERT_GT(indexPage, 1);
+    {
+        std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(indexPage - 1) * pageSize);
+        file << std::string(static_cast<std::size_t>(pageSize), 'Z');
+    }
+    const std::string garbled = *Contents(File());
+
+    {
+        PreferencesStore store(File());
+        ASSERT_EQ(store.GetString("key7"), std::string(100, 'v'));
+        m_errors.clear();
+        store.SetInt("boot", 2);
+        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(store.Persists());
+        store.SetInt("boot", 3);
+        EXPECT_TRUE(store.Save());
+    }
+    const std::vector<std::filesystem::path> aside = Named(m_folder.Path(), "prefs.db.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Contents(aside[0]), garbled);
+    ASSERT_FALSE(m_errors.empty());
+    EXPECT_NE(m_errors.back().find("was found damaged at a save; it is kept as '" + aside[0].string() +
+                                   "' and a new store holds this run's values"),
+              std::string::npos)
+        << m_errors.back();
+    PreferencesStore reopened(File());
+    EXPECT_EQ(reopened.GetInt("boot"), 3);
+    EXPECT_EQ(reopened.GetString("key199"), std::string(100, 'v'));
+}
+
+// A full disk used to make the run a fresh install: the store could not be set up for writing. It
+// is read instead, and nothing is claimed saved. The disk is a small memory file system of the
+// test's own, so the test needs the right to mount one.
+TEST_F(PreferencesStoreTest, AFullDiskAtTheStartShowsTheValuesAndClaimsNoSave) {
+    const std::filesystem::path disk = m_folder.Path() / "disk";
+    std::filesystem::create_directory(disk);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "this process may not mount a file system";
+    struct Unmount {
+        const std::filesystem::path& disk;
+        ~Unmount() { umount2(disk.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    const std::filesystem::path file = disk / "prefs.db";
+    {
+        PreferencesStore store(file);
+        store.SetInt("boot", 4);
+        store.SetString("install", "id-1");
+        ASSERT_TRUE(store.Save());
+    }
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        }
+    }
+    m_errors.clear();
+    PreferencesStore store(file);
+    EXPECT_EQ(store.GetInt("boot"), 4);
+    EXPECT_EQ(store.GetString("install"), "id-1");
+    EXPECT_FALSE(store.Persists());
+    store.SetInt("boot", 5);
+    EXPECT_FALSE(store.Save());
+    ASSERT_FALSE(m_errors.empty());
+    EXPECT_NE(m_errors.back().find("nothing of this run will be saved"), std::string::npos) << m_errors.back();
+    EXPECT_TRUE(Named(disk, "prefs.db.damaged-").empty());
 }
 
 // Root may write a read-only file, so the store is told the file or its folder is read-only; the

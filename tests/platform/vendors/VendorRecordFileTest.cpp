@@ -68,5 +68,26 @@ TEST_F(VendorRecordFileTest, AFileThatCannotBeMadeIsLoggedOnceAndWritesNothing) 
     EXPECT_FALSE(std::filesystem::exists(blocker / "calls.jsonl"));
 }
 
+TEST_F(VendorRecordFileTest, ALongRunKeepsItsLatestCallsInBoundedRoom) {
+    // A key written again and again, in all more than twice the room, then a call with a text of megabytes.
+    VendorRecordFile file;
+    file.Open(m_folder.Path() / "calls.jsonl");
+    const std::string padding(1000, ' ');
+    for (int second = 0; second < 10'000; ++second)
+        file.Append(
+            {{"call", "SetCustomKey"}, {"key", "time_since_start_up"}, {"value", padding + std::to_string(second)}});
+    EXPECT_EQ(Lines("calls.jsonl").back()["value"], padding + "9999");
+    file.Append({{"call", "Log"}, {"text", std::string(8 * 1024 * 1024, 'x')}});
+
+    for (const char* name : {"calls.jsonl", "calls.jsonl.1"})
+        EXPECT_LE(std::filesystem::file_size(m_folder.Path() / name), VendorRecordFile::MAX_FILE_BYTES) << name;
+    EXPECT_EQ(Lines("calls.jsonl").back()["text"],
+              std::string(VendorRecordFile::MAX_TEXT_BYTES, 'x') + "... (8388608 bytes in all)");
+
+    // The next run's file holds that run's calls alone.
+    file.Open(m_folder.Path() / "calls.jsonl");
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() / "calls.jsonl.1"));
+}
+
 }  // namespace
 }  // namespace vendors

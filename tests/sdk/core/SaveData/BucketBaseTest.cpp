@@ -234,8 +234,30 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenValue{"DataNotGzip", EnvelopeOf({'{', '}'}), "gzip"},
                     BrokenValue{"DataTruncated", Truncated(Gzip(R"({"a":1})")), "gzip"},
                     BrokenValue{"DataNotAnObject", EnvelopeOf(Gzip("[1]")), "not an object"},
-                    BrokenValue{"DataNotJson", EnvelopeOf(Gzip("{\"a\"")), "not JSON"}),
+                    BrokenValue{"DataNotJson", EnvelopeOf(Gzip("{\"a\"")), "not JSON"},
+                    // Decoding a plain table of hundreds of megabytes once took many times its size.
+                    BrokenValue{"LargerThanAnyTable", "{" + std::string(BucketBase::MAX_STORED_BYTES, ' ') + "}",
+                                "its stored text of 8388610 bytes is larger than 8388608"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A stored id of a hundred megabytes was read, logged and written back on every run; a damaged
+// bucket's text was copied aside again on every run.
+TEST_F(BucketBaseTest, AnOversizedValueIsNotReadAndTheStoredTextIsKeptAsideOnce) {
+    const std::string stored =
+        json{{"id", std::string(BucketBase::MAX_VALUE_BYTES + 1, 'i')}, {"boots", 3}, {"name", "kept"}}.dump();
+    PlayerPrefs::SetString(BUCKET_KEY, stored);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const auto loaded = Restart(m_bucket);
+        EXPECT_EQ(loaded->GetInt("boots", 0), 3);
+        EXPECT_EQ(loaded->GetString("name", "none"), "kept");
+        EXPECT_EQ(loaded->GetString("id", "none"), "none");
+        EXPECT_TRUE(Logged("Bucket 'BUCKET_TEST': the value under 'id' is larger than 1048576 bytes and is not read "
+                           "(the stored text is kept under 'unreadable_copy_BUCKET_TEST')"));
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("unreadable_copy_BUCKET_TEST"), stored);
+    EXPECT_EQ(PlayerPrefs::KeysWithPrefix("unreadable_copy_"), std::vector<std::string>{"unreadable_copy_BUCKET_TEST"});
+}
 
 struct TypedValue {
     const char* name;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -168,6 +169,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstallIdMigrationTest,
                          testing::Values(InstallIdCase{"NoneStored", std::nullopt, "legacy-id", true},
                                          InstallIdCase{"OneStored", "current-id", "current-id", false}));
 
+TEST_F(UseStatsManagerTest, AnOldInstallIdOfMegabytesIsNotTakenOver) {
+    const std::string damaged(1'000'000, 'x');
+    engine::PlayerPrefs::SetString(UseStatsManager::OLD_INSTALL_ID_KEY, damaged);
+    m_stats->Initialise();
+    const std::string made = m_stats->GetInstallId().value_or("");
+    EXPECT_FALSE(made.empty());
+    EXPECT_LE(made.size(), UseStatsManager::MAX_INSTALL_ID_LENGTH);
+    EXPECT_TRUE(Logged("The old install id under 'authInstallId' has 1000000 characters, more than 256"));
+    EXPECT_FALSE(Logged("Install ID was migrated"));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(UseStatsManager::OLD_INSTALL_ID_KEY), damaged);
+}
+
 TEST_F(UseStatsManagerTest, PausesCountSessionsAndOnlyForegroundTime) {
     m_stats->Initialise();
     Advance(10'000);
@@ -193,6 +206,26 @@ TEST_F(UseStatsManagerTest, PausesCountSessionsAndOnlyForegroundTime) {
                                                          TimeEvent(T0 + 75'000, T0 + 95'000, TimeEventType::PAUSE)}));
     Advance(1'000);
     EXPECT_EQ(m_stats->GetAccumulativeSessionTime(), 16'000);
+}
+
+TEST_F(UseStatsManagerTest, ADamagedStoredSessionTimeIsHeldWithinRangeWhenTheSessionIsAdded) {
+    const struct {
+        std::int64_t stored;
+        std::int64_t saved;
+    } cases[] = {
+        {std::numeric_limits<std::int64_t>::max() - 5'000, std::numeric_limits<std::int64_t>::max()},
+        {-4'000, 10'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        BucketUseStats::SetAccumulativeSessionTime(c.stored);
+        UseStatsManager stats([] { return std::optional<std::string>("session-1"); });
+        stats.Initialise();
+        stats.DoOnApplicationPause(false);
+        Advance(10'000);
+        stats.DoOnApplicationPause(true);
+        EXPECT_EQ(BucketUseStats::AccumulativeSessionTime(), c.saved);
+    }
 }
 
 TEST_F(UseStatsManagerTest, ANewAnalyticsSessionRestartsTheSessionValues) {

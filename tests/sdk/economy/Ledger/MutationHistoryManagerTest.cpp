@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,52 @@ TEST_F(MutationHistoryManagerTest, OnlyRecordsAfterTheLastSentIndexAreLoaded) {
     EXPECT_EQ(m_ledger.GetBankMutation("coin"), 2);
     m_ledger.DoBankTransaction("coin", 1, "");
     EXPECT_NE(Record(9).find(R"("mutationIndex":9)"), std::string::npos);
+}
+
+TEST_F(MutationHistoryManagerTest, ACounterBeyondEveryRecordIsDamageAndNewRecordsFollowTheLastOne) {
+    const struct {
+        const char* name;
+        std::int32_t counter;
+        std::int32_t lastSent;
+        int balance;
+        int nextIndex;
+    } cases[] = {
+        {"AtTheEndOfTheRange", 2147483647, 0, 3, 4},
+        {"BelowTheLastSentRecord", 2147483647, 2, 1, 4},
+        {"LastSentBeyondTheRecords", 2147483647, 10, 0, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("transhist_transaction_id", c.counter);
+        PlayerPrefs::SetInt("last_transhist_transaction_id", c.lastSent);
+        for (int index = 1; index <= 3; ++index)
+            PlayerPrefs::SetString("transhist_transaction_" + std::to_string(index),
+                                   R"({"mutationIndex":)" + std::to_string(index) +
+                                       R"(,"amount":1,"type":"transaction","objectType":0,"objectKey":"coin"})");
+        // A key that only looks like a record's is none.
+        PlayerPrefs::SetString("transhist_transaction_07", R"({"amount":50,"type":"transaction","objectKey":"coin"})");
+
+        Restart();
+
+        EXPECT_EQ(m_ledger.GetBankMutation("coin"), c.balance);
+        EXPECT_TRUE(Logged("the counter 'transhist_transaction_id' is 2147483647, beyond every record"));
+        EXPECT_EQ(PlayerPrefs::GetInt("transhist_transaction_id"), c.nextIndex);
+        m_ledger.DoBankTransaction("coin", -1, "spent");
+        EXPECT_NE(Record(c.nextIndex).find("\"mutationIndex\":" + std::to_string(c.nextIndex)), std::string::npos);
+    }
+}
+
+TEST_F(MutationHistoryManagerTest, TheLastIndexOfTheRangeTakesARecordAndThenNoneIsLeft) {
+    PlayerPrefs::SetInt("transhist_transaction_id", 2147483646);
+    PlayerPrefs::SetInt("last_transhist_transaction_id", 2147483645);
+    Restart();
+
+    EXPECT_TRUE(m_ledger.DoBankTransaction("coin", -1, "a"));
+    EXPECT_FALSE(m_ledger.DoBankTransaction("coin", -1, "b"));
+    EXPECT_TRUE(Logged("no index is left for a record of -1 coin"));
+    EXPECT_EQ(PlayerPrefs::GetInt("transhist_transaction_id"), 2147483647);
+    EXPECT_EQ(m_ledger.GetBankMutation("coin"), -1);
 }
 
 TEST_F(MutationHistoryManagerTest, UnreadableAndUntypedRecordsCountNowhere) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -77,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ProbeCase{"FirstGenerationFirst", {GZ1, GZ2, BZ, PLAIN}, -1, 1, {}},
                       ProbeCase{"SecondGenerationAfterAMissingFirst", {GZ2, PLAIN}, -1, 2, {"Failed to load file: 1"}},
                       ProbeCase{"RequestedGeneration", {GZ1, GZ2}, 2, 2, {}},
+                      ProbeCase{"RequestedGenerationAtTheEndOfTheRange",
+                                {GZ2, PLAIN},
+                                std::numeric_limits<std::int32_t>::max(),
+                                4,
+                                {"Failed to load file: 2147483647"}},
                       ProbeCase{"BzipBeforePlain", {BZ, PLAIN}, -1, 3, {}}, ProbeCase{"PlainLast", {PLAIN}, -1, 4, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

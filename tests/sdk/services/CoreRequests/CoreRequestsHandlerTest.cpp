@@ -300,7 +300,7 @@ TEST_F(CoreRequestsHandlerTest, AFailedRequestFromTheFileGoesToTheSameAddressAtT
 
 TEST_F(CoreRequestsHandlerTest, CredentialsAreAddedWhenSentAndNeverStoredOrLogged) {
     const std::string secret = "c2VjcmV0IG9mIHRoZSBsb29rdXA=";
-    ASSERT_TRUE(CoreRequestCredentials::Set("country_lookup", secret));
+    ASSERT_TRUE(CoreRequestCredentials::Set("country_lookup", secret, m_server.Url("")));
     CoreRequestsHandler handler;
     handler.Initialise();
     Application::SetInternetReachability(NetworkReachability::NotReachable);
@@ -324,6 +324,54 @@ TEST_F(CoreRequestsHandlerTest, CredentialsAreAddedWhenSentAndNeverStoredOrLogge
     EXPECT_EQ(received[0].password, secret);
     EXPECT_NE(answers.errors[0].find("the credential 'never_set' is not set"), std::string::npos);
     for (const auto& line : m_sdkLog.Lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+TEST_F(CoreRequestsHandlerTest, ACredentialGoesOnlyToItsOwnServerAndAKeptRequestForAnotherIsDropped) {
+    zrtest::LocalHttpServer other;
+    std::mutex mutex;
+    std::vector<std::string> otherPasswords;
+    other.routes().Get("/ok", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        otherPasswords.push_back(request.get_header_value("password"));
+        response.set_content("fine", "text/plain");
+    });
+    ASSERT_TRUE(other.Start());
+    const auto lookup = [](const std::string& base, Answers& answers) {
+        return CoreRequest(
+            RequestMethod::GET, "/ok", base, "", std::nullopt,
+            {CoreRequestHeader::Credential(RequestHeader::CUSTOM_HEADER, "country_lookup", "password")},
+            [&answers](const std::string& text) { answers.successes.push_back(text); },
+            [&answers](const std::string& text) { answers.errors.push_back(text); }, true);
+    };
+    // A run whose deployment names this server keeps its lookup for the next start.
+    ASSERT_TRUE(CoreRequestCredentials::Set("country_lookup", "secret-of-this-deployment", m_server.Url("")));
+    Answers kept;
+    {
+        CoreRequestsHandler handler;
+        handler.Initialise();
+        Application::SetInternetReachability(NetworkReachability::NotReachable);
+        handler.AddNewCoreRequest(lookup(m_server.Url(""), kept));
+        handler.DoOnApplicationPause(true);
+    }
+    // The next run's deployment names the other server.
+    ASSERT_TRUE(CoreRequestCredentials::Set("country_lookup", "secret-of-the-next-deployment", other.Url("")));
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    CoreRequestsHandler next;
+    next.Initialise();
+    Answers answers;
+    next.AddNewCoreRequest(lookup(m_server.Url(""), answers));
+    next.AddNewCoreRequest(lookup(other.Url(""), answers));
+    ASSERT_TRUE(RunFramesUntil([&] { return answers.successes.size() == 1 && answers.errors.size() == 1; }));
+    ASSERT_TRUE(RunUntilIdle());
+
+    EXPECT_TRUE(ReceivedRequests().empty());
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(otherPasswords, std::vector<std::string>{"secret-of-the-next-deployment"});
+    EXPECT_NE(answers.errors[0].find("the credential 'country_lookup' is not set for the server of this address"),
+              std::string::npos);
+    EXPECT_TRUE(m_sdkLog.Contains("a stored request is dropped: it is for " +
+                                  CoreRequestCredentials::ServerOf(m_server.Url("")) +
+                                  ", and the credential 'country_lookup' belongs to another server"));
 }
 
 TEST_F(CoreRequestsHandlerTest, ARequestAddedBeforeInitialiseIsLoggedAndSentAfterIt) {
@@ -367,37 +415,48 @@ TEST_F(CoreRequestsHandlerTest, ARequestThatCouldNeverBeSentIsRefusedAtOnce) {
 struct BadFileCase {
     const char* name;
     Bytes file;
-    bool deleted;  // only a file whose list does not decode goes at once
     const char* logged;
 };
 void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
 
 class CoreRequestsBadFileTest : public CoreRequestsHandlerTest, public testing::WithParamInterface<BadFileCase> {};
 
-TEST_P(CoreRequestsBadFileTest, GivesAnEmptyStart) {
+// A damaged file used to be overwritten by the next write, or deleted: it is kept aside as it was.
+TEST_P(CoreRequestsBadFileTest, IsKeptAsideAndGivesAnEmptyStart) {
     const auto& c = GetParam();
     WriteFile(c.file);
     CoreRequestsHandler handler;
     EXPECT_TRUE(m_sdkLog.Contains(c.logged));
-    EXPECT_EQ(platform::Files::Exists(FilePath()), !c.deleted);
+    EXPECT_FALSE(platform::Files::Exists(FilePath()));
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(FilePath().parent_path()))
+        if (entry.path().filename().string().starts_with(std::string(CoreRequestsCache::FILE_NAME) + ".damaged-"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(platform::Files::ReadAllBytes(aside[0]), c.file);
+    EXPECT_TRUE(m_sdkLog.Contains("the damaged request file is kept as '" + aside[0].string() + "'"));
     handler.Initialise();
     RunFor(1.0f);
     EXPECT_EQ(SentCount(), 0);
-    handler.DoOnApplicationPause(true);  // the next write replaces it
+    handler.DoOnApplicationPause(true);
     EXPECT_TRUE(StoredBodies().empty());
+    EXPECT_EQ(platform::Files::ReadAllBytes(aside[0]), c.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoreRequestsBadFileTest,
     testing::Values(BadFileCase{"ShorterThanItsLength",
                                 {7, 0, 0},
-                                false,
                                 "DEFAULT ERROR :: GetCacheStream() Failed to get stream at '"},
-                    BadFileCase{"DamagedStream", Damaged(), false, "GetCacheStream() Failed to get stream at '"},
-                    BadFileCase{"LengthAboveTheBound", FileOf(CoreRequestsFile::MAX_CONTENT_BYTES + 1, "x"), false,
+                    BadFileCase{"DamagedStream", Damaged(), "GetCacheStream() Failed to get stream at '"},
+                    BadFileCase{"LengthAboveTheBound", FileOf(CoreRequestsFile::MAX_CONTENT_BYTES + 1, "x"),
                                 "is out of bounds"},
-                    BadFileCase{"ListOfAnotherVersion", FileOf(30, R"([{"uri":"http://127.0.0.1/"}])"), true,
-                                "DEFAULT ERROR :: Read() Failed to read cache: "}));
+                    // Read whole, a file of hundreds of megabytes once cost more memory than its size.
+                    BadFileCase{"LargerThanAnyRequestFile", Bytes(CoreRequestsCache::MAX_FILE_BYTES + 1, 0x1F),
+                                "or is larger than 17825792 bytes"},
+                    BadFileCase{"ListOfAnotherVersion", FileOf(30, R"([{"uri":"http://127.0.0.1/"}])"),
+                                "DEFAULT ERROR :: Read() Failed to read cache: "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoreRequestsHandlerBeautifyTest, UnquotesObjectsAndDropsEscapesAndTheBracketsNeighbours) {
     const struct {
