@@ -1,6 +1,7 @@
 // What a traffic car shows and sounds of the patrol's pursuit: the burst where a ram meets it and
 // the crash it causes, and a robber's tyres once the game has started.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "game/audio/AudioPlayer.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -34,6 +36,9 @@ protected:
 
     void SetUp() override {
         TrafficFixture::SetUp();
+        // The patrol reads its resources from the test's own folder: the shipped sounds join them.
+        std::filesystem::copy(engine::Resources::ShippedAssets() / "Resources/Audio", m_assets.Resources() / "Audio",
+                              std::filesystem::copy_options::recursive);
         m_audio.emplace();
         AudioPlayer::Setup();
         engine::TemplateRegistry::Register(RAM_HIT, [](engine::GameObject& root) {
