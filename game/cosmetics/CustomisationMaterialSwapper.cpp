@@ -12,7 +12,15 @@ void CustomisationMaterialSwapper::SetRenderers(std::vector<engine::Renderer*> r
 void CustomisationMaterialSwapper::Awake() {
     m_itemEquipped = ZRGameplay::ObjectCustomisationEvents::ItemEquipped().Subscribe(
         [this](ZRGameplay::ObjectCustomisationEvents::Item) { UpdateMaterial(); });
+    // A model made before the manager has read the save would otherwise keep its first paint.
+    m_equippedItemsLoaded =
+        ZRGameplay::ObjectCustomisationEvents::EquippedItemsLoaded().Subscribe([this] { UpdateMaterial(); });
     UpdateMaterial();
+}
+
+void CustomisationMaterialSwapper::OnDestroy() {
+    m_itemEquipped.Reset();
+    m_equippedItemsLoaded.Reset();
 }
 
 void CustomisationMaterialSwapper::UpdateMaterial() {

@@ -1,6 +1,6 @@
 #pragma once
 // Puts the material of the equipped item into one material slot of each listed renderer: on
-// creation and on every equip, the last switcher whose item is equipped wins; with none equipped
+// creation, on every equip and whenever the manager has read the equipped items, the last switcher whose item is equipped wins; with none equipped
 // the materials stay. Main thread only.
 
 #include <memory>
@@ -33,7 +33,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { m_itemEquipped.Reset(); }
+    void OnDestroy() override;
 
 private:
     std::vector<engine::Ref<engine::Renderer>> m_renderers;
@@ -41,4 +41,5 @@ private:
     std::vector<MaterialSwitcher> m_switchers;
     bool m_automaticallyUpdate = true;
     ZRCore::Subscription m_itemEquipped;
+    ZRCore::Subscription m_equippedItemsLoaded;
 };

@@ -35,4 +35,6 @@ struct AdLocations {
     static constexpr std::string_view REWARD_POLICE_STORY_TASER = "reward_police_story_taser";
     static constexpr std::string_view REWARD_CHOPPER = "reward_chopper";
     static constexpr std::string_view REWARD_COSMETIC = "reward_cosmetic";
+    // Declared for the shop's money offer; nothing requests it yet.
+    static constexpr std::string_view SHOP_MONEY = "shop_money";
 };

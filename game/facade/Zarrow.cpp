@@ -5,6 +5,7 @@
 #include "game/facade/PersistentRoutines.h"
 #include "kit/Tweens/Tweens.h"
 #include "platform/engine/maths/Random.h"
+#include "sdk/ads/RewardAdRequest.h"
 #include "sdk/analytics/Events/RewardAdOfferedSchema.h"
 #include "sdk/base/Debugging/Debugger.h"
 #include "sdk/core/Umbrella.h"
@@ -19,7 +20,6 @@
 #include "sdk/services/Localisation/LocalisationManager.h"
 
 using ZRCore::Umbrella;
-using VideoResult = ZRAds::Ads::AdsManager::VideoResult;
 
 namespace {
 
@@ -37,24 +37,6 @@ void CallIfGiven(const Zarrow::Callback& callback) {
 bool OpenInfoPopUp(Zarrow::Callback closedCallback, const std::string& overrideBodyText) {
     Umbrella::CoreAccess* core = Umbrella::Core();
     return core && core->ShowPopUpInfo(std::move(closedCallback), overrideBodyText);
-}
-
-void OnRewardAdResult(VideoResult result, const Zarrow::Callback& success, const Zarrow::Callback& fail) {
-    switch (result) {
-        case VideoResult::Finished:
-            CallIfGiven(success);
-            return;
-        case VideoResult::Failed:
-            Zarrow::ShowPopUpInfo(nullptr, Zarrow::GetLocalisedText(std::string(Zarrow::NO_AD_TO_SHOW_KEY)));
-            break;
-        case VideoResult::FailedNoInternet:
-            Zarrow::ShowPopUpInfo(nullptr);
-            break;
-        case VideoResult::Skipped:
-            break;
-    }
-    // Any result but a finished ad leaves the reward unpaid.
-    CallIfGiven(fail);
 }
 
 engine::Routine InvokeRepeatingRoutine(Zarrow::Callback action, float delay, float repeatRate, int repetitions) {
@@ -84,20 +66,11 @@ void Zarrow::ShowInterstitialAd(const std::string& location, Callback finished) 
 }
 
 void Zarrow::ShowRewardAd(const std::string& location, Callback success, Callback fail) {
-    if (IsInAirplaneMode()) {
-        // The info pop-up explains the missing ad and fail waits for it to close; a pop-up that
-        // cannot open would leave fail waiting for ever, so it runs at once.
-        if (!OpenInfoPopUp(fail, {})) CallIfGiven(fail);
-        return;
-    }
-    Umbrella::AdsAccess* ads = AnsweringAds();
-    if (!ads) {
-        CallIfGiven(fail);
-        return;
-    }
-    ads->ShowRewardAd(location, [success = std::move(success), fail = std::move(fail)](VideoResult result) {
-        OnRewardAdResult(result, success, fail);
-    });
+    ZRAds::Ads::RewardAdRequest::Show(
+        location, [success = std::move(success), fail = std::move(fail)](ZRAds::Ads::VideoResult result) {
+            // Any result but a finished ad leaves the reward unpaid.
+            CallIfGiven(result == ZRAds::Ads::VideoResult::Finished ? success : fail);
+        });
 }
 
 void Zarrow::IncreaseRewardAdOfferedCount() {

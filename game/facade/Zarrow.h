@@ -35,9 +35,6 @@ public:
     using AudioClipReference = ZRAudio::AudioClipReference;
     using HapticType = ZRHaptics::Haptics::HapticType;
 
-    // The localised text of a reward ad that failed without an ad to show.
-    static constexpr std::string_view NO_AD_TO_SHOW_KEY = "PopupNoConnection.NoAdToShow";
-
     Zarrow() = delete;
 
     // Ads.

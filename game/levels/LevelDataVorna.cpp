@@ -84,6 +84,10 @@ std::shared_ptr<const LevelDataVorna::Level> LevelDataVorna::GetSeverLevelData(i
     return At(At(m_levels, LevelAdjuster(level), "Level"), stage, "Stage");
 }
 
+std::shared_ptr<const LevelDataVorna::Level> LevelDataVorna::GetServerMetadata(int level, int stage) const {
+    return GetSeverLevelData(level, stage);
+}
+
 void LevelDataVorna::ApplyDataFilter(const FilterByClientId& filterFunc) {
     for (std::size_t i = 0; i < m_scenes.size();) {
         if (std::all_of(m_scenes[i].begin(), m_scenes[i].end(), filterFunc)) {
@@ -137,6 +141,10 @@ void LevelDataVorna::UseShippedOrder() {
 void LevelDataVorna::SetStartEndChunk(std::string start, std::string end) {
     m_startChunk = std::move(start);
     m_endChunk = std::move(end);
+}
+
+void LevelDataVorna::GetLevelsFailed(const std::string& error) {
+    Debugger::Error("GetLevelsFailed: " + error);
 }
 
 int LevelDataVorna::LevelAdjuster(int level) const {

@@ -26,6 +26,8 @@ public:
     // Stores the order and builds the levels.
     void SetOrder(OrderType order) override;
     [[nodiscard]] std::shared_ptr<const Level> GetSeverLevelData(int level, int stage) const override;
+    // The same record as GetSeverLevelData.
+    [[nodiscard]] std::shared_ptr<const Level> GetServerMetadata(int level, int stage) const;
     [[nodiscard]] int GetLevelCount() const override { return static_cast<int>(m_scenes.size()); }
     void ApplyDataFilter(const FilterByClientId& filterFunc) override;
     void ApplyStageFilter(const FilterByClientId& filterFunc) override;
@@ -40,6 +42,8 @@ public:
     // leaves no level.
     void UseShippedOrder();
     void SetStartEndChunk(std::string start, std::string end);
+    // A failed fetch of the level documents: logged, the levels stay as they are.
+    static void GetLevelsFailed(const std::string& error);
     // The list entry a level number wraps onto.
     [[nodiscard]] int LevelAdjuster(int level) const;
 

@@ -26,6 +26,9 @@ struct PoliceStoryLevelData : LevelData {
     std::vector<Decision> decisionsList;  // one per stage, in stage order
 
     [[nodiscard]] float GetLevelSpeedMultiplier() const noexcept { return levelSpeedMultiplier; }
+    // The dispatch and case-solved messages in the player's language.
+    [[nodiscard]] std::string GetLocalisedDispatchText() const;
+    [[nodiscard]] std::string GetLocallisedCaseSolvedText() const;
 
     ZR_FIELDS_WITH_BASE(LevelData, chaseScene, policeScene, lightingData, isNightTime, playerStartDistance,
                         levelSpeedMultiplier, dispatchText, dispatchTextLocalisedKey, caseSolvedText,

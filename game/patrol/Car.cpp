@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/audio/AudioPlayer.h"
 #include "game/config/GameplaySettings.h"
 #include "game/events/GameplayEvents.h"
 #include "game/facade/Zarrow.h"
@@ -24,6 +25,7 @@
 #include "kit/Outlines/MeshOutlineBase.h"
 #include "kit/Tweens/Tweens.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/maths/Mathf.h"
@@ -281,6 +283,12 @@ void Car::ForceRandomSpeedChange() {
 void Car::OnGameStarted() {
     ForceSpeedToMatchPlayer(false, m_spawnSpeed);
     SetSpeed(m_spawnSpeed);
+    if (IsDriver(Special::ROBBER)) StartCoroutine(RobberTyreSound());
+}
+
+engine::Routine Car::RobberTyreSound() {
+    co_await engine::WaitForSeconds{Settings().bankRobberTyreAudioWait};
+    AudioPlayer::Play(AudioPlayer::Sounds::PURSUIT_BANK_ROBBER_CAR);
 }
 
 void Car::Pause() {
@@ -591,8 +599,17 @@ void Car::HandleChaseSmash() {
 void Car::OnTriggerEnter(engine::Collider* other) {
     auto* player = other ? other->gameObject()->GetComponent<PlayerCar>() : nullptr;
     if (!player || player->GetCurrentState() != PlayerCar::CopCarState::RAM || player->TargetCar() != this) return;
+    const engine::Vector3 bodyPosition = m_rb ? m_rb->position() : transform()->position();
+    SpawnHitVFX(other->ClosestPoint(bodyPosition), nullptr);
     const bool crashed = HandleBeingHit(false, false, true);
+    if (crashed) AudioPlayer::Play(AudioPlayer::Sounds::PURSUIT_CAR_COLLISION);
     player->CompleteRam(true, crashed);
+}
+
+void Car::SpawnHitVFX(const engine::Vector3& position, engine::Transform* parent) {
+    if (!m_ramHitVFX) return;
+    engine::GameObject* effect = engine::Object::Instantiate(m_ramHitVFX, parent);
+    effect->transform()->SetPosition(position);
 }
 
 void Car::PlayAnimation(const std::string& name, std::function<void()> onFinished) {

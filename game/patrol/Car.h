@@ -23,6 +23,7 @@
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/maths/MathTypes.h"
 #include "platform/engine/physics/LayerMask.h"
 
@@ -91,6 +92,8 @@ public:
     void SetMarkers(engine::GameObject* skidMark, engine::GameObject* target, engine::GameObject* moneyVFX,
                     engine::GameObject* chaseSpotlight, engine::GameObject* flipSpotlight) noexcept;
     void SetAnimations(std::string idle, std::string drive);
+    // The effect spawned where the patrol car's ram meets this car.
+    void SetRamHitVFX(engine::TemplateRef ramHitVFX) noexcept { m_ramHitVFX = std::move(ramHitVFX); }
     // The outline that highlights the car; the template builds it hidden.
     void SetOutline(ZRGameplay::MeshOutlineBase* outline) noexcept;
     // The driver's seat for the interrogation, the stand-in shown until the character sits there,
@@ -146,6 +149,8 @@ public:
 
     // Hits: true when this hit crashed the car.
     bool HandleBeingHit(bool forceCrash, bool playSideCrashAnimation, bool ramming);
+    // The ram-hit effect under the parent (none: at the scene's root), placed at the position.
+    void SpawnHitVFX(const engine::Vector3& position, engine::Transform* parent);
     void HandleChaseSmash();
 
     // Presentation.
@@ -243,6 +248,7 @@ private:
     engine::Routine TurnBack();
     engine::Routine SteeringRoutine(float destination);
     engine::Routine DangerousManeuver();
+    engine::Routine RobberTyreSound();
 
     std::vector<engine::Ref<engine::Transform>> m_wheels;
     std::vector<engine::Ref<engine::Transform>> m_steeringWheels;
@@ -257,6 +263,7 @@ private:
     engine::Ref<engine::GameObject> m_moneyVFX;
     engine::Ref<engine::GameObject> m_chaseSpotlight;
     engine::Ref<engine::GameObject> m_flipSpotlight;
+    engine::TemplateRef m_ramHitVFX;
     engine::Ref<ZRGameplay::MeshOutlineBase> m_outline;
     std::string m_animIdle = ANIM_IDLE;
     std::string m_animDrive = ANIM_DRIVE;

@@ -19,6 +19,7 @@
 #include "game/patrol/PrizeKey.h"
 #include "game/patrol/Roof.h"
 #include "kit/Outlines/MeshOutline.h"
+#include "kit/Widgets/KillMePlease.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
@@ -126,7 +127,15 @@ Car& BuildTrafficCar(GameObject& root, const Body& body) {
     auto* outline = root.AddComponent<ZRGameplay::MeshOutline>();
     outline->SetOutlineWidth(0.0f);
     car->SetOutline(outline);
+    car->SetRamHitVFX(engine::TemplateRegistry::Find(TrafficCarTemplates::RAM_HIT_VFX));
     return *car;
+}
+
+// A burst of particles that removes itself once it has played.
+void BuildRamHitVFX(GameObject& root) {
+    root.AddComponent<engine::ParticleSystem>();
+    auto* lifetime = root.AddComponent<ZRGameplay::KillMePlease>();
+    lifetime->SetKillTime(TrafficCarTemplates::RAM_HIT_VFX_LIFETIME);
 }
 
 // A road wheel at a corner; the wheels on the right are mounted turned round.
@@ -178,6 +187,7 @@ void BuildPlayerCar(GameObject& root) {
 }  // namespace
 
 void TrafficCarTemplates::Register() {
+    engine::TemplateRegistry::Register(std::string(RAM_HIT_VFX), BuildRamHitVFX);
     for (std::size_t i = 0; i < CarManager::CAR_NAMES.size(); ++i) {
         const Body& body = BODIES[i % BODIES.size()];
         engine::TemplateRegistry::Register(std::string(CarManager::CARS_PATH) + std::string(CarManager::CAR_NAMES[i]),

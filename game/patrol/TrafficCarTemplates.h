@@ -6,7 +6,8 @@
 
 // The car templates of the patrol: the traffic cars the spawner draws from (every name of
 // CarManager::CAR_NAMES, in three body sizes), the money truck that its driver names as its own
-// car, and the player's patrol car, whose car sits on a child as the spawner expects.
+// car, the player's patrol car, whose car sits on a child as the spawner expects, and the effect of
+// a ram's hit.
 class TrafficCarTemplates {
 public:
     static constexpr std::string_view MONEY_TRUCK = "Car_MoneyTruck";
@@ -18,6 +19,9 @@ public:
     static constexpr float SAFE_DISTANCE = 6.0f;
     // The patrol car's child onto which the plate scanner is fitted.
     static constexpr std::string_view SCANNER_ANCHOR = "ScannerAnchor";
+    // The burst where a ram meets a traffic car, and how long it stays.
+    static constexpr std::string_view RAM_HIT_VFX = "Patrol/VFX/RamHit";
+    static constexpr float RAM_HIT_VFX_LIFETIME = 1.0f;
     // How long one ram attempt may last without contact.
     static constexpr float RAM_TIME = 2.0f;
     // Where the patrol car stops beside a caught suspect.

@@ -22,6 +22,10 @@ public:
     // Last step of every equip request, also when it unequipped the item or equipped nothing.
     [[nodiscard]] static ZRCore::Event<Item>& ItemEquipped();
     static void SendItemEquipped(Item itemData);
+    // After the manager has read the equipped items from the save, at its start and after every
+    // settings update: what shows them refreshes, as no equip is raised for the loaded state.
+    [[nodiscard]] static ZRCore::Event<>& EquippedItemsLoaded();
+    static void SendEquippedItemsLoaded();
     [[nodiscard]] static ZRCore::Event<Category>& CategorySelected();
     static void SendCategorySelected(Category categoryData);
     // True when the shop opens, false on its back action.

@@ -11,6 +11,8 @@ namespace ZRGameplay {
 void ObjectCustomisationItem::Config() {
     m_itemEquipped = ObjectCustomisationEvents::ItemEquipped().Subscribe(
         [this](ObjectCustomisationEvents::Item) { UpdateItem(); });
+    // A part made before the manager has read the save would otherwise stay hidden until an equip.
+    m_equippedItemsLoaded = ObjectCustomisationEvents::EquippedItemsLoaded().Subscribe([this] { UpdateItem(); });
     UpdateItem();
 }
 
@@ -23,6 +25,9 @@ void ObjectCustomisationItem::UpdateItem() {
 
 void ObjectCustomisationItem::ManuallyUpdate(bool enable) { gameObject()->SetActive(enable); }
 
-void ObjectCustomisationItem::Clean() { m_itemEquipped.Reset(); }
+void ObjectCustomisationItem::Clean() {
+    m_itemEquipped.Reset();
+    m_equippedItemsLoaded.Reset();
+}
 
 }  // namespace ZRGameplay

@@ -1,6 +1,6 @@
 #pragma once
 // One cosmetic part of a model: shown exactly while the cosmetics manager's equipped list holds its
-// item, refreshed on every equip. Configured by its model's ObjectCustomisationController, and
+// item, refreshed on every equip and whenever the manager has read the equipped items. Configured by its model's ObjectCustomisationController, and
 // listening from then on, also while its object is hidden. Main thread only.
 
 #include <memory>
@@ -18,7 +18,7 @@ public:
     void SetAutomaticallyUpdate(bool automatic) noexcept { m_automaticallyUpdate = automatic; }
     [[nodiscard]] const std::shared_ptr<ObjectCustomisationItemData>& Data() const noexcept { return m_data; }
 
-    // Subscribes to equips and refreshes.
+    // Subscribes to equips and loads of the equipped items, and refreshes.
     void Config();
     // Leaves the object as it is while automatic updates are off or no manager exists.
     void UpdateItem();
@@ -33,6 +33,7 @@ private:
     std::shared_ptr<ObjectCustomisationItemData> m_data;
     bool m_automaticallyUpdate = true;
     ZRCore::Subscription m_itemEquipped;
+    ZRCore::Subscription m_equippedItemsLoaded;
 };
 
 }  // namespace ZRGameplay

@@ -418,6 +418,7 @@ void ObjectCustomisationManager::SetUpInventory() {
     m_inventory.ConfigureSystem(defaults, std::string(OBJECT_CUSTOMISATION_INVENTORY_ID));
     RemoveSeenItemsThatAreNoProgressRewards();
     MigrateLegacyLists();
+    ObjectCustomisationEvents::SendEquippedItemsLoaded();
 }
 
 void ObjectCustomisationManager::RemoveSeenItemsThatAreNoProgressRewards() {

@@ -14,10 +14,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/maths/Random.h"
 #include "platform/engine/ui/Button.h"
+#include "sdk/ads/RewardAdRequest.h"
 #include "sdk/analytics/Events/RewardAdOfferedSchema.h"
 #include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/core/Umbrella/AdsAccess.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/economy/Bank/BaseBank.h"
@@ -26,7 +26,7 @@ namespace ZRGameplay {
 
 namespace {
 
-using VideoResult = ZRAds::Ads::AdsManager::VideoResult;
+using VideoResult = ZRAds::Ads::VideoResult;
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -183,16 +183,15 @@ void PopUpPrizeBox::OnMoreKeysPressed() {
     if (m_isVideoRunning) return;
     // Shown before the request, so that a video answered at once leaves the state its answer set.
     SetShown(m_closeButton, true);
-    ZRCore::Umbrella::AdsAccess* ads = ZRCore::Umbrella::Ads();
-    if (!ads) return;
     m_isVideoRunning = true;
-    ads->ShowRewardAd(PrizeManager::Settings().adLocation,
-                      [self = engine::Ref<PopUpPrizeBox>(this)](VideoResult result) {
-                          // The video may end after the pop-up has gone; its answer then changes nothing.
-                          if (!self) return;
-                          self->m_isVideoRunning = false;
-                          if (result == VideoResult::Finished) self->OnMoreKeysWatched();
-                      });
+    ZRAds::Ads::RewardAdRequest::Show(PrizeManager::Settings().adLocation,
+                                      [self = engine::Ref<PopUpPrizeBox>(this)](VideoResult result) {
+                                          // The video may end after the pop-up has gone; its answer
+                                          // then changes nothing.
+                                          if (!self) return;
+                                          self->m_isVideoRunning = false;
+                                          if (result == VideoResult::Finished) self->OnMoreKeysWatched();
+                                      });
 }
 
 void PopUpPrizeBox::OnMoreKeysWatched() {

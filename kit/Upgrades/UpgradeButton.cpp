@@ -10,9 +10,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/maths/Random.h"
+#include "sdk/ads/RewardAdRequest.h"
 #include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/core/Umbrella.h"
-#include "sdk/core/Umbrella/AdsAccess.h"
 #include "sdk/core/Umbrella/AudioAccess.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/economy/Bank/BaseBank.h"
@@ -35,15 +35,10 @@ int GamesPlayedThisBoot() {
     return core && core->GetUseStats() ? core->GetUseStats()->GetNumberOfPlaysThisBoot() : 0;
 }
 
-// Success only for a video watched to the end; without an ads service it fails at once.
+// Success only for a video watched to the end.
 void ShowRewardVideo(const std::string& location, std::function<void(bool)> done) {
-    ZRCore::Umbrella::AdsAccess* ads = ZRCore::Umbrella::Ads();
-    if (!ads) {
-        done(false);
-        return;
-    }
-    ads->ShowRewardAd(location, [done = std::move(done)](ZRAds::Ads::AdsManager::VideoResult result) {
-        done(result == ZRAds::Ads::AdsManager::VideoResult::Finished);
+    ZRAds::Ads::RewardAdRequest::Show(location, [done = std::move(done)](ZRAds::Ads::VideoResult result) {
+        done(result == ZRAds::Ads::VideoResult::Finished);
     });
 }
 

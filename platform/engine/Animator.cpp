@@ -84,9 +84,10 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     Ask("Play", stateName, layer, normalizedTime, 0.0f);
 }
 
-void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration) {
+void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset) {
     const float sourceLength = m_current.state == NO_STATE ? 0.0f : StateAt(m_current.state).length;
-    Ask("CrossFade", stateName, -1, 0.0f, normalizedTransitionDuration * sourceLength);
+    Ask("CrossFade", stateName, layer, normalizedTimeOffset, normalizedTransitionDuration * sourceLength);
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds) {

@@ -71,8 +71,10 @@ public:
     // the cross-fade in progress. An unknown state or layer, or a time that is not finite (or a
     // negative fade), is logged and changes nothing.
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
-    // The fade lasts that fraction of the current state's length.
-    void CrossFade(std::string_view stateName, float normalizedTransitionDuration);
+    // The fade lasts that fraction of the current state's length; the new state starts at the
+    // normalised time offset.
+    void CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer = -1,
+                   float normalizedTimeOffset = 0.0f);
     void CrossFadeInFixedTime(std::string_view stateName, float seconds);
 
     // An unknown parameter, or one of another type, is warned about once per name and ignored;

@@ -78,6 +78,7 @@ void VornaMarketManager::BuyProduct(const std::string& productID, const std::fun
     const Product* product = GetProductWithClientID(productID);
     if (product == nullptr) {
         ZRCore::Debugging::Debugger::Log("Could not find product for ID - " + productID, SharedSystems::MARKET);
+        // A caller waiting for either answer, a shop button kept locked until then, would wait for good.
         if (onFailed) onFailed();
         return;
     }

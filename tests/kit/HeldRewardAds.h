@@ -15,6 +15,8 @@ public:
     using VideoResult = ZRAds::Ads::AdsManager::VideoResult;
 
     HeldRewardAds() : AdsAccess(nullptr) {}
+    // It answers as an ads manager would.
+    [[nodiscard]] bool HasAdsManager() const override { return true; }
     void ShowRewardAd(const std::string& location, std::function<void(VideoResult)> finished) override {
         m_location = location;
         m_finished = std::move(finished);

@@ -9,11 +9,11 @@
 #include "platform/engine/maths/Mathf.h"
 #include "platform/engine/ui/Button.h"
 #include "sdk/ads/AdEvents.h"
+#include "sdk/ads/RewardAdRequest.h"
 #include "sdk/base/Debugging/Debugger.h"
 #include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AdsAccess.h"
-#include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
 #include "sdk/core/Umbrella/GameSettingsAccess.h"
 #include "sdk/services/UserInterface/LocalisedText.h"
@@ -181,20 +181,8 @@ void AdBreakPopup::OnRewardAdButtonPressed() {
 }
 
 void AdBreakPopup::SettleRewardAd(VideoResult result, std::optional<std::int64_t> amount) {
-    Umbrella::CoreAccess* core = Umbrella::Core();
-    switch (result) {
-        case VideoResult::Failed:
-            if (core) core->ShowPopUpInfo({}, ZRUserInterface::LocalisedText::Get(TEXT_NO_AD_TO_SHOW));
-            break;
-        case VideoResult::FailedNoInternet:
-            if (core) core->ShowPopUpInfo({}, std::nullopt);
-            break;
-        case VideoResult::Finished:
-            GiveAdWatchedReward(amount);
-            break;
-        case VideoResult::Skipped:
-            break;
-    }
+    Ads::RewardAdRequest::ShowFailurePopUp(result);
+    if (result == VideoResult::Finished) GiveAdWatchedReward(amount);
 }
 
 std::optional<std::int64_t> AdBreakPopup::RewardAmount() const {

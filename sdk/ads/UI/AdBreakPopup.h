@@ -44,8 +44,6 @@ public:
     static constexpr std::string_view REWARD_TYPE = "collect";
     static constexpr std::string_view TEXT_COLLECT = "AdBreakPopup.CollectButton";
     static constexpr std::string_view TEXT_CONTINUE = "AdBreakPopup.ContinueButton";
-    // The info pop-up's body when no rewarded video could show.
-    static constexpr std::string_view TEXT_NO_AD_TO_SHOW = "PopupNoConnection.NoAdToShow";
 
     // The parts of the template that the pop-up shows, hides and fills; any may be missing.
     struct Views {

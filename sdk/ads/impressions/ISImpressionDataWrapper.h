@@ -80,6 +80,8 @@ public:
         if (!Base::m_impressionData)
             return Dump({{"Error", "Mediator Json Empty for " + std::string(MEDIATOR_NAME)}});
         const TAdInfo& info = *Base::m_impressionData;
+        // Built through the writer rather than pasted into a text: a network's name holding a quote
+        // or a backslash would otherwise leave the auction JSON, and the event carrying it, invalid.
         nlohmann::ordered_json json;
         json["auctionId"] = info.auctionId;
         json["adUnit"] = info.adUnit;

@@ -58,7 +58,7 @@ void AnimatorHelper::Play(std::string_view animationName, std::function<void()> 
     if (std::find(m_activeKeys.begin(), m_activeKeys.end(), layer) == m_activeKeys.end()) m_activeKeys.push_back(layer);
 
     if (crossFade > 0.0f)
-        m_animator->CrossFade(animationName, crossFade);
+        m_animator->CrossFade(animationName, crossFade, layer, startTime);
     else
         m_animator->Play(animationName, layer, startTime);
 }

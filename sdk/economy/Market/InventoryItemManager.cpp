@@ -7,6 +7,7 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AnalyticsAccess.h"
 #include "sdk/economy/Ledger/MutationHistoryManager.h"
+#include "sdk/economy/Legacy/ServerCacheUtils.h"
 #include "sdk/economy/Market/BakedCatalogue.h"
 #include "sdk/economy/Market/MarketEvents.h"
 
@@ -102,13 +103,24 @@ std::string InventoryItemManager::GetInventoryCategoryCode(const std::string& ca
     return found == m_inventoryCategories.end() ? std::string() : found->second.code;
 }
 
+std::shared_ptr<const ZRServer::Requests::Inventory> InventoryItemManager::GetInventoryObjectFromCache() {
+    return ServerCacheUtils::GetFromCache<ZRServer::Requests::Inventory>("base_inventory");
+}
+
+std::int32_t InventoryItemManager::CachedBalanceOf(const std::string& code) {
+    const auto cached = GetInventoryObjectFromCache();
+    if (!cached) return 0;
+    const auto found = cached->balances.find(code);
+    return found == cached->balances.end() ? 0 : found->second;
+}
+
 bool InventoryItemManager::GetPlayerOwnsInventoryItem(const InventoryItem& item) const {
     ZRCore::Debugging::Debugger::Log("GetPlayerOwnsInventoryItem code: " + item.code, SharedSystems::MARKET);
-    return m_mutationHistoryManager->GetInventoryItemBalance(item.code) != 0;
+    return CachedBalanceOf(item.code) != 0 || m_mutationHistoryManager->GetInventoryItemBalance(item.code) != 0;
 }
 
 std::int32_t InventoryItemManager::GetPlayerInventoryQuantityOfInventoryItem(const InventoryItem& item) const {
-    return m_mutationHistoryManager->GetInventoryMutation(item.code);
+    return CachedBalanceOf(item.code) + m_mutationHistoryManager->GetInventoryMutation(item.code);
 }
 
 void InventoryItemManager::PurchaseInventoryItemsAndCurrenciesFromProduct(const Product& product) {

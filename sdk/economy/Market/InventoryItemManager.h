@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "sdk/settings/Requests/Inventory.h"
 #include "sdk/settings/Requests/InventoryCategory.h"
 #include "sdk/settings/Requests/InventoryGroup.h"
 #include "sdk/settings/Requests/InventoryItem.h"
@@ -17,7 +19,8 @@ namespace ZRVorna {
 class MutationHistoryManager;
 
 // The catalogue's inventory items with their groups, categories and rarities, what the player
-// owns of them (the ledger's counts), and the grants of a product. Lookups answer null or an empty
+// owns of them (the ledger's counts plus the balances an older version cached), and the grants of
+// a product. Lookups answer null or an empty
 // list when nothing matches. Main thread only.
 class InventoryItemManager {
 public:
@@ -46,13 +49,18 @@ public:
     [[nodiscard]] std::vector<const InventoryItem*> GetInventoryItemsByCategory(const std::string& category) const;
     [[nodiscard]] std::string GetInventoryCategoryCode(const std::string& categoryID) const;
 
+    // Owned when the legacy cache or the ledger holds a count other than 0.
     [[nodiscard]] bool GetPlayerOwnsInventoryItem(const InventoryItem& item) const;
+    // The legacy cached count plus the ledger's.
     [[nodiscard]] std::int32_t GetPlayerInventoryQuantityOfInventoryItem(const InventoryItem& item) const;
+    // The "base_inventory" document of the legacy cache; null without one.
+    [[nodiscard]] static std::shared_ptr<const ZRServer::Requests::Inventory> GetInventoryObjectFromCache();
 
     // Records what the product gives (currencies and items), with a "game_item" event for each.
     void PurchaseInventoryItemsAndCurrenciesFromProduct(const Product& product);
 
 private:
+    [[nodiscard]] static std::int32_t CachedBalanceOf(const std::string& code);
     template <typename Predicate>
     [[nodiscard]] std::vector<const InventoryItem*> ItemsWhere(Predicate predicate) const;
 

@@ -61,6 +61,7 @@ TEST(AdLocationsTest, TheLocationsAreTheNamesRemoteSettingsAddress) {
         {AdLocations::REWARD_POLICE_STORY_TASER, "reward_police_story_taser"},
         {AdLocations::REWARD_CHOPPER, "reward_chopper"},
         {AdLocations::REWARD_COSMETIC, "reward_cosmetic"},
+        {AdLocations::SHOP_MONEY, "shop_money"},
     };
     for (const auto& [location, name] : table) EXPECT_EQ(location, name);
 }

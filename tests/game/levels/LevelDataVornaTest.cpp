@@ -63,6 +63,7 @@ TEST_F(LevelDataVornaTest, ChunksCloseALevelAtAnEndStageOfAnyCaseWithTheClosingR
 
     EXPECT_EQ(Levels(source), (std::vector<std::string>{"a+b+c", "d1+d2"}));
     EXPECT_EQ(source.GetSeverLevelData(0, 0)->ClientID(), "c");
+    EXPECT_EQ(source.GetServerMetadata(1, 0), source.GetSeverLevelData(1, 0));
 }
 
 TEST_F(LevelDataVornaTest, MissingOrUnsafeDocumentsAreSkippedWithoutGaps) {

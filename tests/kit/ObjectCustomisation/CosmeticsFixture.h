@@ -92,6 +92,12 @@ protected:
 
     // The catalogue on a manager that wakes now; its set-up runs in the frame that follows.
     Manager& StartManager(bool equipAsSingleCategory = false) {
+        WakeManager(equipAsSingleCategory);
+        RunFrames(1);
+        return *Manager::Instance();
+    }
+    // The catalogue on a manager that wakes now, before the frame that reads the save.
+    engine::GameObject& WakeManager(bool equipAsSingleCategory = false) {
         engine::GameObject* object = engine::GameObject::Create("ObjectCustomisationManager");
         object->SetActive(false);
         auto* manager = object->AddComponent<Manager>();
@@ -100,8 +106,7 @@ protected:
         manager->SetShowDefaultItems(true);
         manager->SetEquipAsSingleCategory(equipAsSingleCategory);
         object->SetActive(true);
-        RunFrames(1);
-        return *Manager::Instance();
+        return *object;
     }
 
     void SetBalance(std::int64_t money) { m_bank.OverrideMoney(money, ""); }

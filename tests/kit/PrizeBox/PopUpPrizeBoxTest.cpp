@@ -10,6 +10,7 @@
 #include "kit/PrizeBox/PopUpPrizeBox.h"
 #include "kit/PrizeBox/PrizeBoxCell.h"
 #include "kit/PrizeBox/PrizeBoxKeyUIElement.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Inspector.h"
 #include "sdk/core/Events/CoreEvents.h"
@@ -31,6 +32,9 @@ class PopUpPrizeBoxTest : public zrtest::PrizeBoxFixture {
 protected:
     static constexpr const char* MORE_KEYS = "Get 3 more keys";
     static constexpr const char* CLAIM = "Claim prizes";
+    // The info pop-up's texts.
+    static constexpr const char* NO_VIDEO = "There is no video to watch right now. Please try again later.";
+    static constexpr const char* OKAY = "Okay";
 
     void SetUp() override {
         PrizeBoxFixture::SetUp();
@@ -38,6 +42,10 @@ protected:
         m_closed = PopUpPrizeBox::PopUpClosed().Subscribe([this](bool cosmetic, std::int64_t amount) {
             m_closedWith.push_back((cosmetic ? "cosmetic " : "money ") + std::to_string(amount));
         });
+    }
+    void TearDown() override {
+        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        PrizeBoxFixture::TearDown();
     }
 
     void Open() {
@@ -152,10 +160,14 @@ TEST_F(PopUpPrizeBoxTest, TwoVideosOpenAllNineChestsAndThePopUpThenClosesByItsel
     EXPECT_THAT(m_closedWith, ElementsAre("money 450"));
 }
 
-TEST_F(PopUpPrizeBoxTest, AFailedVideoLeavesTheOfferAndTheCloseButton) {
+TEST_F(PopUpPrizeBoxTest, AFailedVideoSaysSoAndLeavesTheOfferAndTheCloseButton) {
     Open();
     OpenChests({1, 2, 3});
     WatchVideo(HeldRewardAds::VideoResult::Failed);
+    RunFor(0.5f);
+    EXPECT_THAT(Texts(), IsSupersetOf({NO_VIDEO}));
+    ASSERT_TRUE(Inspector::Click(OKAY));
+    RunFor(0.5f);
     EXPECT_EQ(KeysShown(), 0U);
     EXPECT_THAT(Labels(), IsSupersetOf({MORE_KEYS, CLAIM}));
 
@@ -165,6 +177,25 @@ TEST_F(PopUpPrizeBoxTest, AFailedVideoLeavesTheOfferAndTheCloseButton) {
     ASSERT_TRUE(Inspector::Click(CLAIM));
     RunFor(1.0f);
     EXPECT_EQ(Balance(), 60);
+}
+
+TEST_F(PopUpPrizeBoxTest, OfflineTheOfferAsksForNoVideoAndTheInfoPopUpSaysWhy) {
+    Open();
+    OpenChests({1, 2, 3});
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+
+    ASSERT_TRUE(Inspector::Click(MORE_KEYS));
+    RunFor(0.5f);
+    EXPECT_FALSE(m_ads->IsHolding());
+    EXPECT_THAT(Texts(), IsSupersetOf({"No internet connection"}));
+    ASSERT_TRUE(Inspector::Click(OKAY));
+    RunFor(0.5f);
+    EXPECT_EQ(KeysShown(), 0U);
+
+    // Back online, the offer asks for its video: the offline answer ended the first request.
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    WatchVideo(HeldRewardAds::VideoResult::Finished);
+    EXPECT_EQ(KeysShown(), 3U);
 }
 
 TEST_F(PopUpPrizeBoxTest, TheFirstCosmeticIsAwardedAtItsChestAndUsesAPrizeOfTheWindow) {

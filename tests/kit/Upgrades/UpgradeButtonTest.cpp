@@ -8,10 +8,12 @@
 #include "kit/Upgrades/UpgradeButton.h"
 #include "kit/Upgrades/UpgradeManager.h"
 #include "kit/Upgrades/UpgradeTemplates.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Inspector.h"
 #include "platform/engine/ui/Text.h"
 #include "sdk/core/UI/AnimatorHelper.h"
 #include "tests/kit/HeldRewardAds.h"
@@ -158,6 +160,26 @@ TEST_F(UpgradeButtonTest, TheVideoOfferIsRecordedOnTheButtonUntilAWatchedVideoTa
     m_ads->Answer(VideoResult::Finished);
     RunFrames(30);
     EXPECT_EQ(offers(), 0U);
+}
+
+// Offline the video is not asked for: the info pop-up says why, and closing it buys nothing.
+TEST_F(UpgradeButtonTest, OfflineTheVideoOfferAsksForNoAdAndBuysNothing) {
+    m_data->m_cost.videoRewardAdLocation = "reward_upgrade";
+    m_data->m_cost.numberOfUpgradesUnaffordableBeforeFreeOffer = 0;
+    UpgradeManager::Instance()->Register("Speed", m_data, 0);
+    UpgradeButton& button = Button();
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+
+    button.OnPressed();
+    RunFor(0.5f);
+    EXPECT_FALSE(m_ads->IsHolding());
+    EXPECT_TRUE(engine::ui::Inspector::Click("Okay")) << "the info pop-up is open";
+    RunFor(0.5f);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+
+    EXPECT_EQ(UpgradeManager::Instance()->GetLevel("Speed"), 0);
+    EXPECT_EQ(button.GetCostType(), UpgradeButton::CostType::VIDEO);
+    EXPECT_FALSE(engine::ui::Inspector::Click("Okay")) << "and closed";
 }
 
 }  // namespace ZRGameplay

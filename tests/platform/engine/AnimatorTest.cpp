@@ -251,10 +251,13 @@ TEST_F(AnimatorTest, CrossFadeReportsTheSourceUntilItsDurationHasPassed) {
         const char* name;
         std::function<void(Animator&)> start;
         float seconds;
+        float startTime;  // where Drive starts, normalised
     };
     const Row rows[] = {
-        {"fixed time", [](Animator& a) { a.CrossFadeInFixedTime("Drive", 0.25f); }, 0.25f},
-        {"normalised to the one-second Idle", [](Animator& a) { a.CrossFade("Drive", 0.5f); }, 0.5f},
+        {"fixed time", [](Animator& a) { a.CrossFadeInFixedTime("Drive", 0.25f); }, 0.25f, 0.0f},
+        {"normalised to the one-second Idle", [](Animator& a) { a.CrossFade("Drive", 0.5f); }, 0.5f, 0.0f},
+        {"from a quarter of Drive on the base layer", [](Animator& a) { a.CrossFade("Drive", 0.5f, 0, 0.25f); },
+         0.5f, 0.25f},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -271,7 +274,8 @@ TEST_F(AnimatorTest, CrossFadeReportsTheSourceUntilItsDurationHasPassed) {
         RunFor(0.1f);
         EXPECT_FALSE(m_animator->IsInTransition(0));
         EXPECT_TRUE(Info().IsName("Drive"));
-        EXPECT_NEAR(Info().normalizedTime, (row.seconds + 0.05f) / 2.0f, TOLERANCE) << "played since the fade began";
+        EXPECT_NEAR(Info().normalizedTime, row.startTime + (row.seconds + 0.05f) / 2.0f, TOLERANCE)
+            << "played since the fade began";
         EXPECT_EQ(m_entered, std::vector<std::string>{"Drive"});
     }
 }
@@ -288,16 +292,18 @@ TEST_F(AnimatorTest, UnknownParameterIsWarnedOncePerNameAndIgnored) {
     EXPECT_TRUE(m_log.Contains("no Float parameter 'Horn'"));
 }
 
-TEST_F(AnimatorTest, PlayOfAnUnknownStateOrLayerChangesNothing) {
+TEST_F(AnimatorTest, PlayOrCrossFadeOfAnUnknownStateOrLayerChangesNothing) {
     Assign(CarController());
     m_animator->Play("Drive");
     m_animator->Play("Reverse");
     m_animator->Play("Idle", 1);
+    m_animator->CrossFade("Idle", 0.5f, 1);
     m_animator->Play("Idle", -1, std::nanf(""));
+    m_animator->CrossFade("Idle", 0.5f, -1, std::nanf(""));
     RunFrames(1);
     EXPECT_TRUE(Info().IsName("Drive")) << "the valid request stands";
     EXPECT_EQ(m_log.Count(LogType::Warning), 1);
-    EXPECT_EQ(m_log.Count(LogType::Error), 2);
+    EXPECT_EQ(m_log.Count(LogType::Error), 4);
 }
 
 TEST_F(AnimatorTest, StatesAreFoundByShortNameOrFullPath) {

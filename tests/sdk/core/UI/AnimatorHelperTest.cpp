@@ -137,6 +137,19 @@ TEST_F(AnimatorHelperTest, ACrossFadeStartsTheStateWhenTheFadeHasEnded) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(AnimatorHelperTest, ACrossFadeEntersTheStateAtItsStartTime) {
+    int finished = 0;
+    m_helper->Play("Idle");
+    RunFrames(2);
+    m_helper->Play(
+        "Long", [&finished] { ++finished; }, 0.5f, false, 0.1f, 0);  // a tenth of the one-second Idle
+    RunFor(0.2f);
+    ASSERT_EQ(m_helper->GetCurrentStateName(0), "Long");
+    EXPECT_NEAR(m_helper->GetCurrentStateNormalisedTime(0), 0.5f + 0.2f / 10.0f, 0.005f);
+    RunFor(4.85f);
+    EXPECT_EQ(finished, 1) << "half of the ten seconds was skipped";
+}
+
 TEST_F(AnimatorHelperTest, AStateNeverPlayedHasNoName) {
     EXPECT_EQ(m_helper->GetCurrentStateName(0), "");
     EXPECT_EQ(m_helper->GetCurrentStateName(3), "");
