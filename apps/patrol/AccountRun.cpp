@@ -10,7 +10,11 @@
 
 AccountRun::AccountRun(const PatrolOptions& options, const std::filesystem::path& dataFolder,
                        const StartupFailure& failure)
-    : m_options(options), m_failure(failure), m_pauses(options.pauseAt), m_acceptTerms(PlayPolicy::AcceptTermsOfUse()) {
+    : m_options(options),
+      m_failure(failure),
+      m_pauses(options.pauseAt),
+      m_acceptTerms(PlayPolicy::AcceptTermsOfUse()),
+      m_answerConsent(PlayPolicy::AnswerConsentForm(options.consent)) {
     fmt::print("data folder {}\n", dataFolder.string());
 }
 
@@ -22,6 +26,7 @@ bool AccountRun::TimeIsUp(int frame) const {
 
 int AccountRun::Play() {
     bool termsAnswered = false;
+    bool consentAnswered = false;
     for (int frame = 0; !StopRequest::Requested() && !engine::Application::IsQuitRequested() && !m_failure.Get();
          ++frame) {
         if (TimeIsUp(frame)) break;
@@ -39,7 +44,12 @@ int AccountRun::Play() {
             Phone::ComeBack();
             m_report.PrintResume();
         }
-        if (!termsAnswered && !m_report.LoadingCompleted()) termsAnswered = AnswerTermsOfUse();
+        if (m_report.LoadingCompleted()) continue;
+        if (!termsAnswered) termsAnswered = Answer(m_acceptTerms, "terms of use accepted");
+        if (!consentAnswered)
+            consentAnswered = Answer(m_answerConsent, m_options.consent == ConsentAnswer::Accept
+                                                          ? "consent given on the consent form"
+                                                          : "consent refused on the consent form");
     }
     // The end of a run on a phone: to the background, which saves.
     Phone::GoToBackground();
@@ -47,11 +57,11 @@ int AccountRun::Play() {
     return 0;
 }
 
-bool AccountRun::AnswerTermsOfUse() {
+bool AccountRun::Answer(const PlayRow& row, std::string_view answer) {
     const ScreenView view = ScreenView::Now();
-    if (!m_acceptTerms.applies(view, m_hands)) return false;
-    m_acceptTerms.act(view, m_hands);
-    fmt::print("terms of use accepted for the player at {:.2f} s\n", engine::Time::unscaledTime());
+    if (!row.applies(view, m_hands)) return false;
+    row.act(view, m_hands);
+    fmt::print("{} for the player at {:.2f} s\n", answer, engine::Time::unscaledTime());
     return true;
 }
 

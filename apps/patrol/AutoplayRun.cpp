@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "GameReadout.h"
-#include "SimulatedUtcClock.h"
 #include "StopRequest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -18,17 +17,14 @@ std::string Counted(std::size_t count, const char* noun) {
 }
 }  // namespace
 
-AutoplayRun::AutoplayRun(const PatrolOptions& options, const std::filesystem::path& preferencesFile,
-                         const StartupFailure& failure)
+AutoplayRun::AutoplayRun(const PatrolOptions& options, const StartupFailure& failure)
     : m_levels(options.autoplayLevels.value_or(1)),
       m_failure(failure),
       m_pauses(options.pauseAt),
       m_stall(options.autoplayStallSeconds),
-      m_bot(PlayPolicy::Standard()) {
-    SimulatedUtcClock::Install(preferencesFile);
-}
+      m_bot(PlayPolicy::Standard(options.consent)) {}
 
-AutoplayRun::~AutoplayRun() { SimulatedUtcClock::Uninstall(); }
+AutoplayRun::~AutoplayRun() = default;
 
 int AutoplayRun::Play() {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -36,7 +32,6 @@ int AutoplayRun::Play() {
          ++frame) {
         engine::Engine::RunFrame();
         const float now = engine::Time::unscaledTime();
-        SimulatedUtcClock::SetElapsed(now);
         if (frame == 0) engine::Engine::SetFocus(true);
         const bool goesOn = PlayFrame(now);
         m_faults.PrintNew();

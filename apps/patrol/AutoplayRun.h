@@ -21,9 +21,8 @@ class AutoplayRun final : public RunMode {
 public:
     static constexpr int FAULT_EXIT_CODE = 4;
 
-    // Made before the engine starts, so that the faults and the clock cover the boot.
-    AutoplayRun(const PatrolOptions& options, const std::filesystem::path& preferencesFile,
-                const StartupFailure& failure);
+    // Made before the engine starts, so that the faults cover the boot.
+    AutoplayRun(const PatrolOptions& options, const StartupFailure& failure);
     ~AutoplayRun() override;
     AutoplayRun(const AutoplayRun&) = delete;
     AutoplayRun& operator=(const AutoplayRun&) = delete;

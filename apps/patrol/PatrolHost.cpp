@@ -1,6 +1,7 @@
 #include "PatrolHost.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -11,6 +12,8 @@
 #include "AutoplayRun.h"
 #include "DataFolderLock.h"
 #include "DeploymentConfig.h"
+#include "InstallStorage.h"
+#include "SimulatedUtcClock.h"
 #include "StopRequest.h"
 #include "TerminalGame.h"
 #include "VendorRecords.h"
@@ -38,7 +41,7 @@ PatrolHost::PatrolHost(PatrolOptions options) : m_options(std::move(options)) {}
 std::unique_ptr<RunMode> PatrolHost::ChooseMode(const std::filesystem::path& dataFolder,
                                                 const StartupFailure& failure) const {
     if (m_options.autoplayLevels)
-        return std::make_unique<AutoplayRun>(m_options, dataFolder / PREFERENCES_FILE, failure);
+        return std::make_unique<AutoplayRun>(m_options, failure);
     if (isatty(STDOUT_FILENO)) return std::make_unique<TerminalGame>(m_options, failure);
     return std::make_unique<AccountRun>(m_options, dataFolder, failure);
 }
@@ -67,9 +70,12 @@ int PatrolHost::Run() {
     platform::Files::CreateDirectories(cacheFolder);
     engine::Application::SetPersistentDataPath(dataFolder.string());
     engine::Application::SetTemporaryCachePath(cacheFolder.string());
-    // The run mode's clock starts from the preferences file as the last run left it.
     const StartupFailure failure;
     const std::unique_ptr<RunMode> mode = ChooseMode(dataFolder, failure);
+    // Starts from the preferences file as the last run left it, so before it is opened; goes after
+    // it is closed, as it stamps the file with the instant it stopped at.
+    std::optional<SimulatedUtcClock> simulatedClock;
+    if (mode->Clock() == engine::FrameClock::Simulated) simulatedClock.emplace(dataFolder / PREFERENCES_FILE);
     engine::PlayerPrefs::Open(dataFolder / PREFERENCES_FILE);
     std::get<DeploymentConfig>(deployment).Apply();
     if (m_options.offline) {
@@ -79,6 +85,7 @@ int PatrolHost::Run() {
     if (m_options.remoteValuesFile)
         vendors::remoteconfig::RemoteConfig::DefaultInstance()->SetServerValuesFile(*m_options.remoteValuesFile);
     VendorRecords::Open(dataFolder);
+    InstallStorage::Open(dataFolder);
     AdStandIns::Answer(m_options.ads);
     if (m_options.seed) ZRCore::Random::InitState(*m_options.seed);
 
@@ -103,6 +110,7 @@ int PatrolHost::Run() {
     mode->Quitted(engine::PlayerPrefs::Save());
     engine::PlayerPrefs::Close();
     VendorRecords::Close();
+    InstallStorage::Close();
 
     if (const auto& startup = failure.Get()) {
         std::fprintf(stderr, "patrol: start-up failed (%s): %s\n", startup->context.c_str(), startup->message.c_str());

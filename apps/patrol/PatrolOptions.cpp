@@ -140,6 +140,10 @@ std::optional<PatrolOptions> PatrolOptions::Parse(int argc, char** argv) {
     app.add_option("--ads", options.ads, "how the ad stand-ins answer: fill (the default), nofill or fail")
         ->type_name("fill|nofill|fail")
         ->transform(Choice<AdFill>({{"fill", AdFill::Fill}, {"nofill", AdFill::NoFill}, {"fail", AdFill::Fail}}));
+    app.add_option("--consent", options.consent,
+                   "the answer to the consent form without a player at a terminal: accept (the default) or decline")
+        ->type_name("accept|decline")
+        ->transform(Choice<ConsentAnswer>({{"accept", ConsentAnswer::Accept}, {"decline", ConsentAnswer::Decline}}));
     frames->excludes(seconds);
 
     try {

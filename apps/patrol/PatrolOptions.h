@@ -12,6 +12,13 @@ enum class AdFill {
     Fail,    // loads fill, and every show fails
 };
 
+// The player's answer to the consent form, where a consent country asks for it; the bot and the
+// account of a run give it, having no player at a screen.
+enum class ConsentAnswer {
+    Accept,
+    Decline,
+};
+
 struct PatrolOptions {
     // Simulated seconds an account of a run lasts unless the command line says otherwise: long
     // enough for a first boot to wait out its maximum loading time and reach the game scene.
@@ -32,6 +39,7 @@ struct PatrolOptions {
     std::optional<int> autoplayLevels;                      // a bot plays this many levels
     std::optional<int> seed;                                // the engine's random numbers start from it
     AdFill ads = AdFill::Fill;
+    ConsentAnswer consent = ConsentAnswer::Accept;
     float autoplayStallSeconds = AUTOPLAY_STALL_SECONDS;  // not on the command line: tests shorten it
     bool helpShown = false;                               // --help: usage printed, nothing to run
 

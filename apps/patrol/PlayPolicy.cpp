@@ -25,6 +25,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/vendors/consent/ConsentForm.h"
 
 namespace {
 
@@ -367,10 +368,18 @@ PlayRow PlayPolicy::AcceptTermsOfUse() {
         .act = [](const ScreenView& view, Hands&) { Hands::Press(view.PressableButton(TERMS_OF_USE_ACCEPT)->path); }};
 }
 
-PlayPolicy PlayPolicy::Standard() {
+PlayRow PlayPolicy::AnswerConsentForm(ConsentAnswer answer) {
+    const std::string_view button = answer == ConsentAnswer::Accept ? vendors::consent::ConsentForm::CONSENT_LABEL
+                                                                    : vendors::consent::ConsentForm::REFUSE_LABEL;
+    return PressOn(answer == ConsentAnswer::Accept ? "consent form: consent" : "consent form: do not consent",
+                   std::nullopt, vendors::consent::ConsentForm::OBJECT_NAME, [button] { return button; });
+}
+
+PlayPolicy PlayPolicy::Standard(ConsentAnswer consent) {
     const auto name = [](std::string_view button) { return [button] { return button; }; };
     return PlayPolicy({
         AcceptTermsOfUse(),
+        AnswerConsentForm(consent),
         // A video that could not be had says so.
         PressOn("information: ok", std::nullopt, INFO_POP_UP, name("OkButton")),
         PressOn("new tool: no thanks", std::nullopt, NEW_TOOL_POP_UP, name("NoThanksButton")),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Hands.h"
+#include "PatrolOptions.h"
 #include "ScreenView.h"
 
 struct PlayRow {
@@ -26,10 +27,12 @@ struct PlayRow {
 class PlayPolicy {
 public:
     explicit PlayPolicy(std::vector<PlayRow> rows) : m_rows(std::move(rows)) {}
-    // The rows for the screens the game has.
-    [[nodiscard]] static PlayPolicy Standard();
+    // The rows for the screens the game has, the consent form answered so.
+    [[nodiscard]] static PlayPolicy Standard(ConsentAnswer consent);
     // The row that accepts the terms of use of a first boot.
     [[nodiscard]] static PlayRow AcceptTermsOfUse();
+    // The row that answers the consent form of a consent country's first boot.
+    [[nodiscard]] static PlayRow AnswerConsentForm(ConsentAnswer answer);
 
     // The first row that applies to the view and the hands as they are, or null.
     [[nodiscard]] const PlayRow* Choose(const ScreenView& view, const Hands& hands) const;

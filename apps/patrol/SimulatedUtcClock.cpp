@@ -1,9 +1,13 @@
 #include "SimulatedUtcClock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <system_error>
+#include <utility>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "sdk/base/Time/TimeUtils.h"
 
 namespace {
@@ -23,18 +27,27 @@ DateTime StartFor(const std::filesystem::path& preferencesFile) {
     std::error_code error;
     const auto written = std::filesystem::last_write_time(preferencesFile, error);
     if (error) return DateTime(FIRST_START);
-    return std::chrono::floor<Ticks>(std::chrono::file_clock::to_sys(written));
+    const DateTime lastStop = std::chrono::floor<Ticks>(std::chrono::file_clock::to_sys(written));
+    return std::max(lastStop, std::chrono::floor<Ticks>(std::chrono::system_clock::now()));
+}
+
+void SetElapsed(double seconds) noexcept {
+    s_elapsed = std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(seconds)).count();
 }
 }  // namespace
 
-void SimulatedUtcClock::Install(const std::filesystem::path& preferencesFile) {
-    s_start = StartFor(preferencesFile).time_since_epoch().count();
+SimulatedUtcClock::SimulatedUtcClock(std::filesystem::path preferencesFile)
+    : m_preferencesFile(std::move(preferencesFile)),
+      // Early in each frame, before any component of the frame reads the clock.
+      m_frames(engine::Engine::earlyUpdate().Subscribe([] { SetElapsed(engine::Time::unscaledTimeAsDouble()); })) {
+    s_start = StartFor(m_preferencesFile).time_since_epoch().count();
     s_elapsed = 0;
     ZRCore::Utils::TimeUtils::SetClock(&Now);
 }
 
-void SimulatedUtcClock::SetElapsed(float seconds) noexcept {
-    s_elapsed = std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(seconds)).count();
+SimulatedUtcClock::~SimulatedUtcClock() {
+    ZRCore::Utils::TimeUtils::SetClock(nullptr);
+    std::error_code ignored;  // a folder that cannot be stamped starts the next run at the wall clock
+    std::filesystem::last_write_time(m_preferencesFile,
+                                     std::chrono::file_clock::from_sys(Now()), ignored);
 }
-
-void SimulatedUtcClock::Uninstall() noexcept { ZRCore::Utils::TimeUtils::SetClock(nullptr); }

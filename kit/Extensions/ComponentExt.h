@@ -1,5 +1,9 @@
 #pragma once
 // Scene-object helpers reached through one of the object's components.
+//
+// The type introspection helpers (TypeExt) have no place beside these: C++ keeps no run-time list
+// of the loaded modules and their types, nor of a type's methods, fields and properties by name,
+// for them to read; the records' field lists (ZR_FIELDS) are the one reflection the engine layer has.
 
 #include <cstddef>
 #include <string>

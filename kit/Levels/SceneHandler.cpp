@@ -67,7 +67,8 @@ void SceneHandler::RegisterRoot(SceneRoot& newSceneRoot) {
 }
 
 // Roots go first, then the scenes; a root destroyed by other means is passed by, so that the
-// scenes still unload.
+// scenes still unload. A scenario whose scenes carry no root unloads its scenes too: skipping them
+// would leave them loaded, with every object in them, for the rest of the run.
 void SceneHandler::UnloadStage(const Scenario& scenario) {
     for (const auto& root : scenario.roots)
         if (root) engine::Object::Destroy(root->gameObject());

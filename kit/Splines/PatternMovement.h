@@ -75,10 +75,13 @@ public:
 
     [[nodiscard]] int Loops() const noexcept { return m_loops; }
     [[nodiscard]] TYPE PatternType() const noexcept { return m_type; }
+    [[nodiscard]] TYPE GetPatternType() const noexcept { return m_type; }
     [[nodiscard]] bool PlayAtStart() const noexcept { return m_playAtStart; }
     [[nodiscard]] float Duration() const noexcept { return m_duration; }
     [[nodiscard]] const engine::Vector3& Initial() const noexcept { return m_initial; }
+    [[nodiscard]] const engine::Vector3& GetStart() const noexcept { return m_initial; }
     [[nodiscard]] const engine::Vector3& End() const noexcept { return m_end; }
+    [[nodiscard]] const engine::Vector3& GetEnd() const noexcept { return m_end; }
     [[nodiscard]] DirectionVector RotationDirectionVector() const noexcept { return m_rotationDirectionVector; }
     void SetRotationDirectionVector(DirectionVector direction) noexcept { m_rotationDirectionVector = direction; }
     [[nodiscard]] bool Orientate() const noexcept { return m_orientateToSplineDirection; }

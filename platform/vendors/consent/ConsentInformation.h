@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -49,9 +50,15 @@ public:
     [[nodiscard]] static bool IsConsentFormAvailable() noexcept;
 
     // Host side, for the updates asked from then on. Consent is not required and a form is
-    // available unless the host chooses otherwise; an answered form stays Obtained. A negative
+    // available unless the host chooses otherwise; an answered form stays Obtained, and so does an
+    // answer found in the default shared preferences (the install answered before). A negative
     // delay is logged and ignored.
     static void SetConsentRequired(bool required) noexcept;
+    // Consent is required exactly where the device profile's network country lies under the
+    // consent law (the European Economic Area, the United Kingdom and Switzerland), as the
+    // platform's SDK tells from where the device is; SetConsentRequired ends it.
+    static void FollowDeviceProfile() noexcept;
+    [[nodiscard]] static bool IsConsentRegion(std::string_view region) noexcept;
     static void SetFormAvailable(bool available) noexcept;
     static void SetUpdateError(std::optional<FormError> error);
     static void SetAnswerDelayFrames(int frames);

@@ -474,6 +474,8 @@ private:
     // General format with 15 significant digits, "E" and a signed exponent of two digits or more.
     void WriteNumber(double value) {
         if (!std::isfinite(value)) {
+            // The general format would give "NaN" or "Infinity", which no JSON reader (this one
+            // included) takes back: the stored bucket or batch around it would be lost.
             m_text += "null";
             return;
         }

@@ -4,6 +4,11 @@
 // moved on to another state. A played state counts as active from the frame the animator first
 // reports it, so the request the animator applies a frame later is never mistaken for a finish.
 //
+// The states carry no position flags (relative position, override of the first position, with the
+// start position and the placement after each frame's animation) and there is no first-frame
+// advance: the engine layer's animator plays states and times but animates no transform and draws
+// nothing, so there is no animated position to offset or blend, nor a first frame to draw.
+//
 // Main thread only.
 
 #include <cstddef>

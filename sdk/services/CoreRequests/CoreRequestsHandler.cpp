@@ -26,6 +26,14 @@ using Debugging::Debugger;
     return {};
 }
 
+// A lookup asks the server and changes nothing there, so a second identical one waiting beside it
+// only doubles the traffic, and a kept one would pile up in the file at every start.
+[[nodiscard]] bool IsSameLookup(const CoreRequest& a, const CoreRequest& b) {
+    return a.method == RequestMethod::GET && b.method == RequestMethod::GET && a.uri == b.uri &&
+           a.endpoint == b.endpoint && a.postData == b.postData && a.requestHeaders == b.requestHeaders &&
+           a.authPayload == b.authPayload;
+}
+
 }  // namespace
 
 CoreRequestsHandler::CoreRequestsHandler() {
@@ -62,7 +70,17 @@ void CoreRequestsHandler::AddNewCoreRequest(CoreRequest request) {
         return;
     }
     if (!m_isProcessActive) Debugger::Error("AddNewCoreRequest() - Request added before queue is active");
-    m_coreRequestsQueue.push_back(std::make_shared<Entry>(Entry{std::move(request)}));
+    // The new lookup takes the place of a waiting one: it asks the same, with the caller's callbacks.
+    // Its success then rewrites the file, which may still hold the one it replaced.
+    bool replacedInFile = false;
+    const auto replaced = [&request, &replacedInFile](const EntryPtr& entry) {
+        if (!IsSameLookup(entry->request, request)) return false;
+        replacedInFile = replacedInFile || entry->inFile;
+        return true;
+    };
+    std::erase_if(m_coreRequestsQueue, replaced);
+    std::erase_if(m_requestsPending, replaced);
+    m_coreRequestsQueue.push_back(std::make_shared<Entry>(Entry{std::move(request), replacedInFile}));
 }
 
 void CoreRequestsHandler::FlushQueueAndCache() {
@@ -147,8 +165,11 @@ void CoreRequestsHandler::OnRequestFinished(const EntryPtr& entry, const CoreReq
 void CoreRequestsHandler::CacheRequests() {
     std::vector<EntryPtr> kept;
     const auto keep = [&kept](const auto& entries) {
-        std::ranges::copy_if(entries, std::back_inserter(kept),
-                             [](const EntryPtr& entry) { return entry->request.shouldCacheRequests; });
+        std::ranges::copy_if(entries, std::back_inserter(kept), [&kept](const EntryPtr& entry) {
+            return entry->request.shouldCacheRequests && std::ranges::none_of(kept, [&entry](const EntryPtr& other) {
+                       return IsSameLookup(other->request, entry->request);
+                   });
+        });
     };
     keep(m_requestsPending);
     // In flight counts too: a pause may end the app before its answer comes, and it would be lost.

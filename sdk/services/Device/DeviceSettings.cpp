@@ -94,6 +94,16 @@ void DeviceSettings::RequestProductLocale(const std::string& /*productID*/) { Re
 void DeviceSettings::RequestStoragePermision(const std::string& /*title*/, const std::string& /*body*/,
                                              const std::string& /*okay*/) {}
 
+void DeviceSettings::RequestCountryCodeFromNetwork() {}
+
+void DeviceSettings::RequestIDFA() {}
+
+void DeviceSettings::SetAdvertiserTrackingEnabled(bool /*enabled*/) {}
+
+float DeviceSettings::OSVersionNumberAsFloat() const { return 0.0f; }
+
+std::string DeviceSettings::ShortOSVersionNumber() const { return {}; }
+
 bool DeviceSettings::IsHardIDFAAvailable() const { return false; }
 
 bool DeviceSettings::IsSoftIDFAAvailable() const { return false; }

@@ -55,10 +55,20 @@ public:
     [[nodiscard]] virtual std::optional<std::string> GetCountryCodeFromAppStore() const;
     // Raises RecievedCountryCode; the product is not used.
     virtual void RequestProductLocale(const std::string& productID);
+    // Another platform's country lookup through its network; nothing on Android, whose network
+    // country comes with GetMobileNetworkRegion.
+    virtual void RequestCountryCodeFromNetwork();
     virtual void RequestStoragePermision(const std::string& title, const std::string& body, const std::string& okay);
+    // Another platform's tracking-permission prompt and its answer to the ad networks; Android asks
+    // no such permission, so they do nothing.
+    virtual void RequestIDFA();
+    virtual void SetAdvertiserTrackingEnabled(bool enabled);
     [[nodiscard]] virtual bool IsHardIDFAAvailable() const;
     [[nodiscard]] virtual bool IsSoftIDFAAvailable() const;
     [[nodiscard]] virtual bool HasStoragePermission() const;
+    // Another platform's system version, as a number and in short; Android answers 0 and "".
+    [[nodiscard]] virtual float OSVersionNumberAsFloat() const;
+    [[nodiscard]] virtual std::string ShortOSVersionNumber() const;
     // None while no country is known.
     [[nodiscard]] virtual std::optional<std::string> GetMobileNetworkRegion() const;
     virtual void HandleIDFAResponseReceived(const std::string& status);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/engine/Analytics.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Format.h"
 #include "sdk/base/Debugging/Debugger.h"
@@ -162,8 +163,10 @@ void GDPRManager::UpdateConsent() {
     const bool canTrack = !m_euCountry || (m_trackingEnabled && m_consentGiven);
     GDPREvents::SendGDPRCanTrackEvent(canTrack);
     if (auto* host = ZRCore::Utils::CoroutineHelper::Instance()) host->Run(SendDelayedCanTrackEvent(canTrack));
-    // The engine's own analytics switches (enabled, device statistics, limited user tracking,
-    // performance reporting) follow the decision once the engine layer offers them.
+    engine::Analytics::SetEnabled(canTrack);
+    engine::Analytics::SetDeviceStatsEnabled(canTrack);
+    engine::Analytics::SetLimitUserTracking(!canTrack);
+    engine::PerformanceReporting::SetEnabled(canTrack);
     Debugger::Log(ZRCore::Format("Analytics enabled = {0}, device stats = {1}, limit user tracking = {2}, "
                                  "performance reporting = {3}",
                                  canTrack, canTrack, !canTrack, canTrack),

@@ -1,11 +1,15 @@
 #include "sdk/services/Localisation/LocalisationManager.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
 #include "platform/engine/Format.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/maths/Random.h"
+#include "platform/os/Files.h"
 #include "sdk/base/Debugging/Debugger.h"
 
 namespace ZRLocalisation::Localisation {
@@ -30,6 +34,21 @@ void LocalisationManager::SetCurrentLanguage(std::string_view languageID) {
 std::optional<std::int32_t> LocalisationManager::GetCurrentVersion() const noexcept {
     if (!m_currentLanguage) return std::nullopt;
     return m_currentLanguage->Version();
+}
+
+bool LocalisationManager::SaveLanguageToFile(std::string_view language, std::string_view languageID) const {
+    const bool plainName = !languageID.empty() && std::ranges::all_of(languageID, [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '_' || c == '-';
+    });
+    if (!plainName) {
+        ZRCore::Debugging::Debugger::Error("SaveLanguageToFile() - refused the language id '" + std::string(languageID) + "'");
+        return false;
+    }
+    const std::filesystem::path folder = engine::Resources::WrittenRoot() / FOLDER;
+    const std::filesystem::path file = folder / (std::string(BASE_FILE_NAME) + std::string(languageID));
+    if (platform::Files::CreateDirectories(folder) && platform::Files::WriteAllTextAtomic(file, language)) return true;
+    ZRCore::Debugging::Debugger::Error("SaveLanguageToFile() - could not write " + file.string());
+    return false;
 }
 
 bool LocalisationManager::ReadLanguageFile(std::string_view languageId) {

@@ -31,7 +31,11 @@ public:
     // table is registered under the id chosen, the previous current table stays in use (none at
     // first) while GetCurrentLanguage reports the new id.
     void SetCurrentLanguage(std::string_view languageID);
+    void SetLanguage(std::string_view languageID) { SetCurrentLanguage(languageID); }
     [[nodiscard]] const std::string& GetCurrentLanguage() const noexcept { return m_currentLanguageID; }
+    [[nodiscard]] const std::string& GetLanguage() const noexcept { return m_currentLanguageID; }
+    // The current id becomes DEFAULT_LANGUAGE; the current table stays in use.
+    void Initialize() { m_currentLanguageID = DEFAULT_LANGUAGE; }
     // None without a current table.
     [[nodiscard]] std::optional<std::int32_t> GetCurrentVersion() const noexcept;
 
@@ -39,6 +43,11 @@ public:
     // registered there is replaced only by a strictly greater version. True when one was registered.
     bool ReadLanguageFile(std::string_view languageId);
     [[nodiscard]] bool DoLanguageExist(std::string_view languageID) const;
+    // An authoring aid: writes the table text under the resource path ReadLanguageFile reads for
+    // that id, in the folder of resources the game writes (Resources::WrittenRoot), never over the
+    // shipped tables. An id other than letters, digits, "_" and "-" is refused, logged, as it would
+    // name a file elsewhere. True when written.
+    bool SaveLanguageToFile(std::string_view language, std::string_view languageID) const;
 
     [[nodiscard]] std::string GetString(std::string_view key) const;
     // Whether the current table's text tree has a text or group of that name at its top.

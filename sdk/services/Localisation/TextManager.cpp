@@ -7,7 +7,9 @@
 
 namespace ZRLocalisation::Localisation {
 
-void TextManager::Initialise() {
+void TextManager::Initialise() { InitializeInGame(); }
+
+void TextManager::InitializeInGame() {
     const ZRCore::Umbrella::CoreAccess* core = ZRCore::Umbrella::Core();
     const std::optional<std::string> deviceLanguage = core ? core->DeviceGetLanguageCode() : std::nullopt;
     SetCurrentLanguage(deviceLanguage.value_or(std::string()));

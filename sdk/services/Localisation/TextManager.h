@@ -19,8 +19,9 @@ public:
     static inline bool DEBUG_TEST_MISSING_STRINGS = false;
 
     // The current language becomes the device language (the facade's core part); without one the
-    // fallback language.
+    // fallback language. The manager exists from construction, so InitializeInGame does the same.
     void Initialise();
+    void InitializeInGame();
 
     // LocalisationManager::KEY_NOT_FOUND when there is none.
     [[nodiscard]] std::string Get(std::string_view key) const;

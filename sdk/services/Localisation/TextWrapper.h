@@ -1,6 +1,9 @@
 #pragma once
 // A text component behind one face, so that SDK pop-ups set their labels, colours and fonts
 // whatever text component their template uses. Fonts are names: nothing is rendered.
+//
+// UITextWrapper is the one wrapper: the engine layer has one UI text (engine::ui::Text), and no
+// text-mesh UI text for a second wrapper to hold.
 
 #include <string>
 

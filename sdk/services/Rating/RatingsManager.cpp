@@ -53,6 +53,8 @@ void RatingsManager::TryShowRatingsPopUp() {
     } else {
         ShowRatePopUp();
     }
+    // Made once per install: a missing template or a failed review flow is not asked again either.
+    MarkShown();
 }
 
 void RatingsManager::ShowRatePopUp() const {
@@ -61,8 +63,7 @@ void RatingsManager::ShowRatePopUp() const {
         Debugger::Error("TryShowRatingsPopUp - the rating interface has no pop-up template");
         return;
     }
-    // Marked only once on screen: a refused pop-up stores nothing, so the next chance asks again.
-    if (ZRCore::UI::PopUpBase::ShowPopup<UI::RatePopUp>(popupTemplate, {}, false)) MarkShown();
+    ZRCore::UI::PopUpBase::ShowPopup<UI::RatePopUp>(popupTemplate, {}, false);
 }
 
 engine::Routine RatingsManager::ShowAndroidReviewPopUp() {
@@ -79,9 +80,7 @@ engine::Routine RatingsManager::ShowAndroidReviewPopUp() {
     if (launchFlowOperation->Error() != ReviewErrorCode::NoError) {
         Debugger::Error("Error at ShowAndroidReviewPopUp.launchFlowOperation " +
                         std::string(ReviewErrorCodeName(launchFlowOperation->Error())));
-        co_return;
     }
-    MarkShown();
 }
 
 void RatingsManager::MarkShown() {

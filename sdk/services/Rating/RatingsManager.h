@@ -1,8 +1,8 @@
 #pragma once
 // Asks the player once per install, after enough plays, to rate the game: through the store's own
 // review flow, or the SDK's five-star pop-up, as the core settings' rating area says. An updated
-// install is never asked. The ask counts as made, and is saved at once, only once it has been
-// shown: the pop-up is on screen, or the store's flow was launched without error. Main thread only.
+// install is never asked. The ask counts as made, and is saved at once, as soon as it is tried,
+// whatever then becomes of the pop-up or the store's flow. Main thread only.
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/Template.h"

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_TRUE(o.dataFolder.empty());
                          EXPECT_FALSE(o.frames || o.seconds || o.autoplayLevels || o.seed);
                          EXPECT_EQ(o.ads, AdFill::Fill);
+                         EXPECT_EQ(o.consent, ConsentAnswer::Accept);
                          EXPECT_FALSE(o.offline || o.log || o.helpShown);
                      }},
         AcceptedLine{"AccountOfARun",
@@ -61,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(o.seed, -7);
                          EXPECT_EQ(o.ads, AdFill::NoFill);
                      }},
+        AcceptedLine{"DeclinedConsent",
+                     {"--consent", "decline"},
+                     [](const PatrolOptions& o) { EXPECT_EQ(o.consent, ConsentAnswer::Decline); }},
         AcceptedLine{"FailingAds", {"--ads", "fail"}, [](const PatrolOptions& o) { EXPECT_EQ(o.ads, AdFill::Fail); }},
         AcceptedLine{"ValueAfterAnEqualsSign",
                      {"--data=--odd"},
@@ -105,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLine{"AutoplayForSomeSeconds", {"--autoplay", "2", "--seconds", "5"}, "excludes"},
         RefusedLine{"WordForASeed", {"--seed", "x"}, "--seed: needs a whole number, not 'x'"},
         RefusedLine{"UnknownAdAnswer", {"--ads", "sometimes"}, "--ads: needs one of fail|fill|nofill, not 'sometimes'"},
+        RefusedLine{"UnknownConsentAnswer", {"--consent", "maybe"}, "--consent: needs one of accept|decline, not 'maybe'"},
         RefusedLine{"AdAnswerByNumber", {"--ads", "1"}, "--ads: needs one of"},
         RefusedLine{"TwoValuesForOnePause", {"--pause-at", "5", "6"}, "6"},
         RefusedLine{"UnknownFlag", {"--fast"}, "--fast"}),

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/os/Files.h"
+#include "tests/support/ZlibStream.h"
 
 extern char** environ;
 
@@ -76,6 +77,12 @@ PatrolRun RunPatrol(const std::vector<std::string>& arguments, const std::filesy
     run.output = patrol.Output();
     run.errors = patrol.Errors();
     return run;
+}
+
+std::string RequestFileContent(const std::filesystem::path& dataFolder) {
+    const auto bytes = platform::Files::ReadAllBytes(dataFolder / "core_requests_cache.dat.gz");
+    // A 32-bit length, then the gzip stream.
+    return bytes && bytes->size() > 4 ? Gunzip(Bytes(bytes->begin() + 4, bytes->end())) : "";
 }
 
 }  // namespace zrtest

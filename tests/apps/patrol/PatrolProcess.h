@@ -47,4 +47,7 @@ struct PatrolRun {
 };
 [[nodiscard]] PatrolRun RunPatrol(const std::vector<std::string>& arguments, const std::filesystem::path& folder);
 
+// The unsent server requests that a run left in the data folder, as text; empty without the file.
+[[nodiscard]] std::string RequestFileContent(const std::filesystem::path& dataFolder);
+
 }  // namespace zrtest

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -22,7 +21,6 @@
 #include "sdk/services/Device/CountryLookup.h"
 #include "tests/apps/patrol/PatrolProcess.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/ZlibStream.h"
 
 namespace {
 
@@ -49,12 +47,7 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));  // throws if not JSON
         return lines;
     }
-    [[nodiscard]] std::string RequestFile() const {
-        std::ifstream in(m_data.Path() / "core_requests_cache.dat.gz", std::ios::binary);
-        const zrtest::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        // A 32-bit length, then the gzip stream.
-        return bytes.size() > 4 ? zrtest::Gunzip(zrtest::Bytes(bytes.begin() + 4, bytes.end())) : "";
-    }
+    [[nodiscard]] std::string RequestFile() const { return zrtest::RequestFileContent(m_data.Path()); }
 
     zrtest::TempFolder m_data;
     zrtest::TempFolder m_outputs;

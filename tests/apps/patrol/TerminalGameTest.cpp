@@ -1,7 +1,8 @@
 // The terminal game played in a detached tmux terminal of 80 x 24, as a player at a terminal
-// plays it: the terms of use pressed by their number, the HUD and the road, a tap to play, the
-// arrows sweeping the scanner's aim until it holds a plate and the scan ends in the decision
-// buttons, q to quit, and the progress that the data folder then holds.
+// plays it: the consent form of a consent country and the terms of use pressed by their number,
+// the HUD and the road, a tap to play, the arrows sweeping the scanner's aim until it holds a
+// plate and the scan ends in the decision buttons, q to quit, and the progress that the data
+// folder then holds.
 
 #include <chrono>
 #include <cstdio>
@@ -110,6 +111,9 @@ TEST(TerminalGameTest, ThePlayerAcceptsTheTermsSeesTheRoadAndQuitsWithTheProgres
     ASSERT_TRUE(tmux.Started());
 
     std::smatch match;
+    ASSERT_TRUE(tmux.WaitForScreen(std::regex("([0-9])\\. \"Consent\" Consent"), match, BOOT_TIMEOUT))
+        << tmux.LastScreen() << platform::Files::ReadAllText(errors).value_or("");
+    tmux.Keys(match[1]);
     ASSERT_TRUE(tmux.WaitForScreen(std::regex("([0-9])\\. \"[^\"]*\" AcceptButton"), match, BOOT_TIMEOUT))
         << tmux.LastScreen() << platform::Files::ReadAllText(errors).value_or("");
     EXPECT_NE(tmux.LastScreen().find("q quit"), std::string::npos) << tmux.LastScreen();

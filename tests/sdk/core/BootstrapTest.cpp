@@ -23,6 +23,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/vendors/remoteconfig/CrashReporter.h"
+#include "sdk/analytics/BaseProvider.h"
 #include "sdk/analytics/DebugAnalyticsProvider.h"
 #include "sdk/analytics/Events/PlayerPopupSchema.h"
 #include "sdk/analytics/RedshiftAnalyticsProvider.h"
@@ -41,6 +42,8 @@
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
 #include "sdk/economy/Bank/LocalBank.h"
+#include "sdk/economy/Interface/IMarket.h"
+#include "sdk/economy/Interface/MarketInterface.h"
 #include "sdk/economy/Interface/GameCoreInterface.h"
 #include "sdk/settings/GameSettingsInterface.h"
 #include "sdk/settings/IGameSettings.h"
@@ -147,6 +150,32 @@ private:
     Journal* m_journal;
 };
 
+// The analytics manager's provider, which notes when it is told that suspension begins or ends.
+class RecordingAnalyticsProvider final : public ZRAnalytics::Analytics::BaseProvider {
+public:
+    explicit RecordingAnalyticsProvider(Journal& journal) : m_journal(&journal) {}
+    void StartSession() override {}
+    void FlushSession() override {}
+    void LogEventInternal(ZRAnalytics::Analytics::SentEvent& /*event*/) override {}
+    void AppSuspendHasBegun(bool suspended) override {
+        m_journal->Add(suspended ? "analytics suspension begins" : "analytics suspension ends");
+    }
+
+private:
+    Journal* m_journal;
+};
+
+class RecordingMarket final : public engine::MonoBehaviour, public ZRGameCore::IMarket {
+public:
+    explicit RecordingMarket(Journal& journal) : m_journal(&journal) {}
+    void Initialise(ZRGameCore::MarketInterface* /*marketInterface*/) override {}
+    void DoOnApplicationPause(bool isPaused) override { m_journal->Add("market " + PauseWord(isPaused)); }
+    void RegisterBuckets(SaveData::SaveDataManager& /*saveDataManager*/) override {}
+
+private:
+    Journal* m_journal;
+};
+
 // A scene object of the late step's list, which notes when it is switched on.
 class RecordingSceneObject final : public engine::MonoBehaviour {
 public:
@@ -175,6 +204,9 @@ void PrintTo(const SentEvent& event, std::ostream* out) {
 const std::vector<std::pair<std::string_view, std::string>> LOGGED_TURNS{
     {"[USERSTATS] CalculateGameplayAndAdTimeWatched - gameplay timestamp", "usage statistics"},
     {"[USERSTATS] CalculateGameplayAndAdTimeWatched - Gameplay resume timestamp", "usage statistics"},
+    {"SaveLevelProgressOnPause()", "progress"},
+    {"Level Resume Time after pause", "progress"},
+    {"ANALYTICS_V2 MESSAGE :: DoOnApplication", "analytics"},
     {"SAVE_DATA MESSAGE :: Saving data", "save"},
     {"CORE MESSAGE :: DoOnApplicationPause(), pause: ", "request queue"},
     {"CORE MESSAGE :: DoOnApplicationQuit", "request queue"},
@@ -369,22 +401,40 @@ struct FanOutCase {
 
 void PrintTo(const FanOutCase& fanOut, std::ostream* out) { *out << fanOut.name; }
 
-const std::vector<std::string> PAUSE_TURNS{"high priority pause",   "usage statistics",  "save",
-                                           "settings source pause", "request queue",     "server A pause",
-                                           "server B pause",        "low priority pause"};
-// Nothing is written on focus gain.
-const std::vector<std::string> RESUME_TURNS{"high priority resume", "usage statistics", "settings source resume",
-                                            "request queue",        "server A resume",  "server B resume",
-                                            "low priority resume"};
+// Attribution, ads, consent, the social SDK and the remote-configuration vendor's manager have
+// their turns between these too, with nothing to note here on an offline device without ads.
+const std::vector<std::string> PAUSE_TURNS{
+    "analytics suspension begins", "high priority pause", "usage statistics", "progress",       "analytics",
+    "save",                        "market pause",        "settings source pause",              "request queue",
+    "server A pause",              "server B pause",      "low priority pause"};
+// Nothing is written on focus gain; the level's progress resumes only after a pause.
+std::vector<std::string> ResumeTurns(bool afterAPause) {
+    std::vector<std::string> turns{"analytics suspension ends", "high priority resume", "usage statistics"};
+    if (afterAPause) turns.emplace_back("progress");
+    for (const char* turn : {"analytics", "market resume", "settings source resume", "request queue", "server A resume",
+                             "server B resume", "low priority resume"})
+        turns.emplace_back(turn);
+    return turns;
+}
 // The quit runs no pause handler, paused or not.
-const std::vector<std::string> QUIT_TURNS{"high priority quit", "save",          "request queue",
-                                          "server A quit",      "server B quit", "low priority quit"};
+const std::vector<std::string> QUIT_TURNS{"analytics suspension begins", "high priority quit", "analytics",
+                                          "save",                        "request queue",      "server A quit",
+                                          "server B quit",               "low priority quit"};
 
 class BootstrapFanOutTest : public BootstrapTest, public testing::WithParamInterface<FanOutCase> {};
 
 TEST_P(BootstrapFanOutTest, ServicesAreToldInTheirOrder) {
-    Boot();
+    auto* provider = Create<RecordingAnalyticsProvider>("AnalyticsProvider", m_journal);
+    auto* market = Create<RecordingMarket>("Market", m_journal);
+    auto* marketInterface = Create<ZRGameCore::MarketInterface>("MarketInterface");
+    marketInterface->SetMarketServer(market);
+    Boot([&](Bootstrap& bootstrap) {
+        bootstrap.SetAnalyticsProvider(provider);
+        bootstrap.SetMarketInterface(marketInterface);
+    });
     RunToLateStep();
+    // A level is being played, so that its progress has a pause to note.
+    Umbrella::GameCore()->ProgressManager()->StartStage(0, 0, std::nullopt);
     m_journal.Clear();
     WatchLoggedTurns();
 
@@ -399,9 +449,9 @@ INSTANTIATE_TEST_SUITE_P(FocusAndQuit, BootstrapFanOutTest,
                                                         engine::Engine::SetFocus(false);
                                                         engine::Engine::SetFocus(true);
                                                     },
-                                                    Joined(PAUSE_TURNS, RESUME_TURNS)},
+                                                    Joined(PAUSE_TURNS, ResumeTurns(true))},
                                          FanOutCase{"FocusGainWithoutAPause", [] { engine::Engine::SetFocus(true); },
-                                                    RESUME_TURNS},
+                                                    ResumeTurns(false)},
                                          FanOutCase{"Quit", [] { engine::Engine::Stop(); }, QUIT_TURNS},
                                          FanOutCase{"QuitWhilePaused",
                                                     [] {
@@ -418,7 +468,7 @@ TEST_F(BootstrapTest, WithoutServerComponentsThereIsNoMainServerAndTheFanOutsSki
     engine::Engine::SetFocus(false);
 
     EXPECT_EQ(Umbrella::Core()->GetBackendName(), "");
-    EXPECT_THAT(m_journal.Entries(), ElementsAre("high priority pause", "usage statistics", "save",
+    EXPECT_THAT(m_journal.Entries(), ElementsAre("high priority pause", "usage statistics", "analytics", "save",
                                                  "settings source pause", "request queue", "low priority pause"));
 }
 

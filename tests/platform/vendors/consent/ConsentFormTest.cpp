@@ -1,19 +1,24 @@
 // The consent SDK stand-in: the information update as the host chose it, the form on screen
 // answered by the player's buttons or by the host, its dismissal off the main thread, and the
-// calls recorded in order.
+// calls recorded in order; the device profile deciding where consent is required, and the answer
+// kept with the install for the next run.
 
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Application.h"
+#include "platform/engine/DeviceProfile.h"
 #include "platform/engine/ui/Inspector.h"
 #include "platform/vendors/consent/ConsentForm.h"
 #include "platform/vendors/consent/ConsentInformation.h"
 #include "platform/vendors/consent/DefaultSharedPreferences.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace vendors::consent {
 namespace {
@@ -64,6 +69,47 @@ TEST_F(ConsentFormTest, TheUpdateAnswersWhatTheHostChoseWhenItWasAskedAFrameLate
     RunFrames(2);
     EXPECT_EQ(answers.back(), offline);
     EXPECT_EQ(ConsentInformation::GetConsentStatus(), ConsentStatus::Required);  // a failed update changes nothing
+}
+
+TEST_F(ConsentFormTest, FollowingTheDeviceProfileTheFormIsRequiredWhereTheConsentLawApplies) {
+    ConsentInformation::FollowDeviceProfile();
+    for (const auto& [region, status] : {std::pair{"fr", ConsentStatus::Required},
+                                         std::pair{"US", ConsentStatus::NotRequired},
+                                         std::pair{"NO", ConsentStatus::Required},
+                                         std::pair{"", ConsentStatus::NotRequired}}) {
+        engine::DeviceProfile profile = engine::Application::profile();
+        profile.m_networkCountry = region;
+        ASSERT_TRUE(engine::Application::ApplyProfile(profile));
+        ConsentInformation::Update({}, {});
+        RunFrames(2);
+        EXPECT_EQ(ConsentInformation::GetConsentStatus(), status) << '"' << region << '"';
+    }
+    ConsentInformation::SetConsentRequired(false);  // the host's own choice again
+    engine::DeviceProfile profile = engine::Application::profile();
+    profile.m_networkCountry = "DE";
+    ASSERT_TRUE(engine::Application::ApplyProfile(profile));
+    ConsentInformation::Update({}, {});
+    RunFrames(2);
+    EXPECT_EQ(ConsentInformation::GetConsentStatus(), ConsentStatus::NotRequired);
+}
+
+// The run after the one in which the player answered: the shared preferences kept with the
+// install hold the answer, so the form is not required again.
+TEST_F(ConsentFormTest, AnAnswerKeptWithTheInstallIsFoundAtTheNextRun) {
+    const zrtest::TempFolder folder;
+    const auto file = folder.Path() / "shared_preferences.json";
+    DefaultSharedPreferences::KeepIn(file);
+    DefaultSharedPreferences::SetString(ConsentForm::PURPOSE_CONSENTS_KEY, std::string(ConsentForm::NO_PURPOSE_CONSENTED));
+    DefaultSharedPreferences::KeepIn(std::nullopt);
+    DefaultSharedPreferences::SetString(ConsentForm::PURPOSE_CONSENTS_KEY, "in memory only");
+
+    DefaultSharedPreferences::KeepIn(file);
+    EXPECT_EQ(PurposeConsents(), std::string(ConsentForm::NO_PURPOSE_CONSENTED));
+    ConsentInformation::SetConsentRequired(true);
+    ConsentInformation::Update({}, {});
+    RunFrames(2);
+    EXPECT_EQ(ConsentInformation::GetConsentStatus(), ConsentStatus::Obtained);
+    DefaultSharedPreferences::KeepIn(std::nullopt);
 }
 
 TEST_F(ConsentFormTest, ThePlayersButtonsLeaveThePurposeStringAndTheDismissalComesOffTheMainThread) {

@@ -168,12 +168,16 @@ TEST(JsonSerializerTest, WritesNumbersWithFifteenSignificantDigits) {
     });
 }
 
-TEST(JsonSerializerTest, WritesNonFiniteNumbersAsNull) {
-    ExpectWrites({
-        {std::numeric_limits<double>::quiet_NaN(), "null"},
-        {std::numeric_limits<float>::infinity(), "null"},
-        {JsonArray{-std::numeric_limits<double>::infinity(), 1}, "[null, 1]"},
-    });
+// A non-finite number has no JSON form; the text written around it must still read back whole.
+TEST(JsonSerializerTest, ANonFiniteNumberIsWrittenAsNullAndTheTextReadsBackWhole) {
+    const JsonObject written{{"nan", std::numeric_limits<double>::quiet_NaN()},
+                             {"inf", std::numeric_limits<float>::infinity()},
+                             {"list", JsonArray{-std::numeric_limits<double>::infinity(), 1}},
+                             {"kept", "value"}};
+    const auto text = JsonSerializer::JsonEncode(written);
+    ASSERT_TRUE(text);
+    ExpectReads({{*text, JsonObject{{"nan", nullptr}, {"inf", nullptr}, {"list", JsonArray{nullptr, 1}},
+                                    {"kept", "value"}}}});
 }
 
 TEST(JsonSerializerTest, WritesEscapesAsUtf16Units) {

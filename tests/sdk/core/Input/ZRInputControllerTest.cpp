@@ -208,9 +208,21 @@ TEST_F(ZRInputControllerTest, AShownAdResetsThePointerAxesForTheRestOfTheFrame) 
 }
 
 TEST_F(ZRInputControllerTest, ADestroyedControllerHearsNoMoreEvents) {
+    const auto subscribers = [] {
+        return std::vector<std::size_t>{AdEvents::AdStartedShow().SubscriberCount(),
+                                        AdEvents::AdShown().SubscriberCount(),
+                                        AdEvents::AdFailedShow().SubscriberCount(),
+                                        Events::CoreEvents::PopupShown().SubscriberCount(),
+                                        Events::CoreEvents::PopupClosed().SubscriberCount()};
+    };
+    const std::vector<std::size_t> before = subscribers();
     Start(1);
+    ASSERT_NE(subscribers(), before);
+
     engine::Object::Destroy(m_controller->gameObject());
     RunFrames(1);
+    EXPECT_EQ(subscribers(), before);
+    // Under the sanitizer a handler left behind would reach the freed controller here.
     AdEvents::AdStartedShow().Invoke();
     AdEvents::AdShown().Invoke("Location");
     Events::CoreEvents::SendPopupClosedEvent(nullptr);

@@ -254,6 +254,30 @@ TEST_F(CoreRequestsHandlerTest, KeepableRequestsAreWrittenOnPauseAndSentAtTheNex
     EXPECT_EQ(ReceivedRequests().size(), 2u);
 }
 
+// A start asks its lookup again while the one kept from the last start still waits: the two are
+// one, answered to the new caller; the file never holds a lookup twice. Identical posts stay two.
+TEST_F(CoreRequestsHandlerTest, ALookupAskedAtEveryStartIsSentOnceAndKeptOnce) {
+    const std::string base = m_server.Url("/status");
+    for (int start = 1; start <= 3; ++start) {
+        CoreRequestsHandler handler;
+        handler.Initialise();
+        Answers answers;
+        CoreRequest lookup(RequestMethod::GET, "/500", base, "", Utils::JsonObject{{"n", 5}}, {}, {}, {}, true);
+        lookup.errorCallback = [&answers](const std::string& text) { answers.errors.push_back(text); };
+        handler.AddNewCoreRequest(std::move(lookup));
+        if (start == 1)
+            for (int copy = 0; copy < 2; ++copy) handler.AddNewCoreRequest(Post(REFUSED_URL, "same", true));
+        ASSERT_TRUE(RunFramesUntil([&] { return answers.errors.size() == 1; })) << "start " << start;
+        ASSERT_TRUE(RunUntilIdle());
+        handler.DoOnApplicationPause(true);
+
+        EXPECT_EQ(ReceivedRequests().size(), static_cast<std::size_t>(start)) << "one lookup sent per start";
+        std::vector<std::string> stored = StoredBodies();
+        std::ranges::sort(stored);
+        EXPECT_EQ(stored, (std::vector<std::string>{"", "same", "same"})) << "start " << start;
+    }
+}
+
 TEST_F(CoreRequestsHandlerTest, ARequestInFlightAtAPauseIsKeptUntilItIsAnswered) {
     CoreRequestsHandler handler;
     handler.Initialise();

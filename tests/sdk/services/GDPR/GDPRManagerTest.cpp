@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Analytics.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DeviceProfile.h"
 #include "platform/engine/GameObject.h"
@@ -150,6 +151,11 @@ TEST_P(TrackingDecisionTest, FollowsTheRegionTheStoredAnswerAndTheAdvertisingIdF
 
     zrtest::PublishedCoreSettings::Update();
     EXPECT_EQ(m_canTrack.back(), testCase.canTrack);
+    // The engine's own analytics follow the decision.
+    EXPECT_EQ(engine::Analytics::enabled(), testCase.canTrack);
+    EXPECT_EQ(engine::Analytics::deviceStatsEnabled(), testCase.canTrack);
+    EXPECT_EQ(engine::Analytics::limitUserTracking(), !testCase.canTrack);
+    EXPECT_EQ(engine::PerformanceReporting::enabled(), testCase.canTrack);
     const std::size_t decisions = m_canTrack.size();
     RunFor(GDPRManager::DELAYED_EVENT_SECONDS + 0.1f);
     EXPECT_EQ(m_delayedCanTrack.size(), decisions);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -7,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Application.h"
 #include "sdk/base/Debugging/Debugger.h"
 #include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/services/Localisation/LocalisationManager.h"
 #include "tests/sdk/services/Localisation/LocalisationTables.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SdkLogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace ZRLocalisation::Localisation {
 namespace {
@@ -94,6 +98,24 @@ TEST_F(LocalisationManagerTest, OnlyAStrictlyGreaterVersionReplacesATable) {
     EXPECT_TRUE(m_manager.ReadLanguageFile("enNewer"));
     EXPECT_EQ(m_manager.GetString("Word"), "three");
     EXPECT_EQ(m_manager.GetCurrentVersion(), 3);
+}
+
+// The authoring aid writes where the game writes its own resources, and only under a plain id.
+TEST_F(LocalisationManagerTest, ASavedTableIsReadBackAndAnIdNamingAnotherPlaceIsRefused) {
+    const zrtest::TempFolder data;
+    engine::Application::SetPersistentDataPath(data.Path().string());
+    EXPECT_TRUE(m_manager.SaveLanguageToFile(R"({"locale": "xx", "version": 1, "text": {"Word": "saved"}})", "xx"));
+    EXPECT_TRUE(m_manager.ReadLanguageFile("xx"));
+    m_manager.SetCurrentLanguage("xx");
+    EXPECT_EQ(m_manager.GetString("Word"), "saved");
+
+    for (const char* id : {"../xx", "a/b", "", "x y"}) {
+        EXPECT_FALSE(m_manager.SaveLanguageToFile("{}", id)) << '"' << id << '"';
+        EXPECT_TRUE(m_sdkLog.Contains(std::string("refused the language id '") + id + "'")) << '"' << id << '"';
+    }
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) ++files;
+    EXPECT_EQ(files, 4u) << "Resources, Configs, Localisation and the one table";
 }
 
 TEST_F(LocalisationManagerTest, WithoutATableThereIsNoVersionAndNoKey) {

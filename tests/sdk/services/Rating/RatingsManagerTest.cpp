@@ -1,6 +1,6 @@
 // The rating prompt's rules in their order, over real usage statistics and the rating bucket: the
 // ask happens once, after enough plays, never on an updated install, through the star pop-up or
-// the store's review flow, and counts as made only once it was shown.
+// the store's review flow, and counts as made once tried, shown or not.
 
 #include <ostream>
 #include <string>
@@ -65,7 +65,7 @@ protected:
     RatingsManager m_manager;
 };
 
-TEST_P(RatingsManagerTest, AsksOnlyWhenEveryRuleAllowsAndRecordsTheAskOnlyOnceShown) {
+TEST_P(RatingsManagerTest, AsksOnlyWhenEveryRuleAllowsAndRecordsEveryAskTried) {
     const GateCase& testCase = GetParam();
     BucketRating::SetRatingShown(testCase.shownBefore);
     if (testCase.updatedInstall) BucketUseStats::SetOriginalInstallVersion("0.9.0");
@@ -83,7 +83,7 @@ TEST_P(RatingsManagerTest, AsksOnlyWhenEveryRuleAllowsAndRecordsTheAskOnlyOnceSh
 
     m_manager.TryShowRatingsPopUp();
     RunFrames(5);
-    m_manager.TryShowRatingsPopUp();  // asks again only when the first ask was not shown
+    m_manager.TryShowRatingsPopUp();  // never asks twice
     RunFrames(5);
 
     EXPECT_EQ(PopUpsShown(), testCase.popUpShown ? 1 : 0);
@@ -102,16 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{.name = "UpdatedInstall", .updatedInstall = true, .plays = 99, .logged = "updated install = True"},
         GateCase{.name = "TooFewPlays", .plays = SHOW_AFTER - 1, .logged = "plays = 2 of 3"},
         GateCase{.name = "StarPopUp", .popUpShown = true, .recordedShown = true, .logged = "native = False"},
-        GateCase{.name = "TemplateMissing", .templateSet = false, .logged = "has no pop-up template"},
+        GateCase{.name = "TemplateMissing", .templateSet = false, .recordedShown = true, .logged = "has no pop-up template"},
         GateCase{.name = "ReviewFlow", .native = true, .reviewLaunches = 1, .recordedShown = true},
         GateCase{.name = "ReviewRequestFails",
                  .native = true,
                  .requestError = ReviewErrorCode::PlayStoreNotFound,
+                 .recordedShown = true,
                  .logged = "Error at ShowAndroidReviewPopUp.requestFlowOperation() PlayStoreNotFound"},
         GateCase{.name = "ReviewLaunchFails",
                  .native = true,
                  .launchError = ReviewErrorCode::Unknown,
-                 .reviewLaunches = 2,
+                 .reviewLaunches = 1,
+                 .recordedShown = true,
                  .logged = "Error at ShowAndroidReviewPopUp.launchFlowOperation Unknown"}),
     [](const auto& info) { return std::string(info.param.name); });
 
