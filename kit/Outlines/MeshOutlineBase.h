@@ -10,6 +10,7 @@
 // The two variants (ZRGameplay::MeshOutline, ZRGameCore::MeshOutline) differ in when they draw,
 // where their renderer list comes from and which renderers they skip; each keeps its own table.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -86,6 +87,8 @@ protected:
         // The meshes skinned renderers are baked into, and the next one free in this frame.
         std::vector<std::shared_ptr<engine::Mesh>> bakedMeshList;
         std::size_t nextBakedMeshAvailable = 0;
+        // The engine run all this was loaded in: a run begun afterwards loads its own.
+        std::uint64_t run = 0;
 
         [[nodiscard]] std::shared_ptr<engine::Mesh> GetTempBakeMesh();
     };

@@ -22,6 +22,7 @@ struct AppState {
     bool playing = true;
     bool focused = true;
     bool paused = false;
+    std::uint64_t runs = 0;
 };
 
 AppState s_app;
@@ -77,6 +78,7 @@ bool Application::IsQuitRequested() noexcept { return s_app.quitRequested; }
 bool Application::isFocused() noexcept { return s_app.focused; }
 bool Application::isPlaying() noexcept { return s_app.playing; }
 bool Application::IsPaused() noexcept { return s_app.paused; }
+std::uint64_t Application::runCount() noexcept { return s_app.runs; }
 
 ZRCore::Event<bool>& Application::focusChanged() {
     static ZRCore::Event<bool> event;
@@ -106,6 +108,7 @@ void Application::HostSetPause(bool paused) {
 }
 
 void Application::HostStart() {
+    ++s_app.runs;
     s_app.quitRequested = false;
     s_app.quitDelivered = false;
     s_app.playing = true;

@@ -8,6 +8,7 @@
 // engine subscribes to fan the call out to behaviours. Quit() only records the request: the host
 // loop sees IsQuitRequested(), stops running frames and delivers HostQuit.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,9 @@ public:
     static void HostQuit();
     // A new run begins (Engine::Start): playing, focused, no quit requested or delivered.
     static void HostStart();
+    // The runs begun so far in this process: 0 before the first, then 1, 2... State that belongs to
+    // one run compares it, so that a run begun afterwards starts without it.
+    [[nodiscard]] static std::uint64_t runCount() noexcept;
 };
 
 }  // namespace engine

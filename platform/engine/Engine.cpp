@@ -13,6 +13,7 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/World.h"
+#include "platform/engine/render/Graphics.h"
 
 namespace engine {
 namespace {
@@ -118,6 +119,8 @@ void Engine::Stop() {
     detail::World::Reset();
     detail::SceneLoadQueue::Reset();
     Http::Reset();
+    Input::Reset();
+    Graphics::Reset();
     detail::TimeDriver::Reset();
     s_run.running = false;
 }

@@ -35,7 +35,8 @@ public:
     // Runs frames until `seconds` of unscaled frame time have passed.
     static void RunFor(float seconds);
     // Quit fan-out (OnApplicationQuit, Application::quitting), then destroys every object and
-    // forgets scenes, pending loads and time, so that a new Start begins from nothing.
+    // forgets scenes, pending loads, time, input and draw requests, so that a new Start begins from
+    // nothing.
     static void Stop();
     [[nodiscard]] static bool IsRunning() noexcept;
 

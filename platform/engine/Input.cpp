@@ -141,6 +141,16 @@ const std::vector<Touch>& Input::touches() noexcept { return s_touches; }
 bool Input::multiTouchEnabled() noexcept { return s_multiTouchEnabled; }
 void Input::SetMultiTouchEnabled(bool enabled) noexcept { s_multiTouchEnabled = enabled; }
 
+void Input::Reset() noexcept {
+    s_contacts.clear();
+    s_touches.clear();
+    s_mousePosition = {};
+    s_multiTouchEnabled = true;
+    s_keys = {};
+    s_unknownAxes.clear();
+    s_axesReset = false;
+}
+
 Vector3 Input::mousePosition() noexcept { return s_mousePosition; }
 
 bool Input::GetMouseButton(int button) noexcept {

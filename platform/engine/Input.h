@@ -86,6 +86,9 @@ public:
 
     // Engine side: once at the start of every frame.
     static void BeginFrame(float unscaledDeltaTime);
+    // Engine side, when a run ends: no finger or key down and multi-touch on, as a launch finds
+    // them; a finger left down would otherwise still be pressing in the next run.
+    static void Reset() noexcept;
 };
 
 }  // namespace engine

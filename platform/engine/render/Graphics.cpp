@@ -44,4 +44,9 @@ std::span<const DrawCall> Graphics::drawCalls() noexcept {
     return IsCurrentFrame() ? std::span<const DrawCall>(s_draws.calls) : std::span<const DrawCall>();
 }
 
+void Graphics::Reset() noexcept {
+    s_draws.frame = -1;
+    s_draws.calls.clear();
+}
+
 }  // namespace engine

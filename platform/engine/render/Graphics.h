@@ -35,6 +35,9 @@ public:
 
     // This frame's requests, in the order they were made.
     [[nodiscard]] static std::span<const DrawCall> drawCalls() noexcept;
+    // Engine side, when a run ends: the frame numbers start again, so requests of the last run's
+    // frame would otherwise pass for the next run's.
+    static void Reset() noexcept;
 };
 
 }  // namespace engine

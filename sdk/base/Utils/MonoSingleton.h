@@ -3,7 +3,8 @@
 // Init. The first component of T to wake becomes the instance; a later one logs an error and
 // destroys itself, not its object. Instance finds the instance in the loaded scenes or makes it on a
 // new object named after T's full type name. Init runs once per instance, and the instance's object
-// survives scene loads when it is a root object; one placed below a scene's root goes with its scene. Once a live instance has seen the quit, nothing of T is made any more.
+// survives scene loads when it is a root object; one placed below a scene's root goes with its scene.
+// Once a live instance has seen the quit, nothing of T is made any more in that run.
 // Main thread only.
 //
 // An instance destroyed by other means counts as gone: the next one found or made is initialised
@@ -29,7 +30,7 @@ public:
     // The instance, found or made on first use; null once the application quits without one.
     [[nodiscard]] static T* Instance() {
         ForgetDestroyedInstance();
-        if (!s_instance && !s_isQuitting.quitting) {
+        if (!s_instance && !s_isQuitting.quitting()) {
             s_instance = engine::Object::FindObjectOfType<T>();
             if (!s_instance) s_instance = CreateInstance<T>();
             if (s_instance && !s_isInitialized) Initialise();
@@ -45,8 +46,8 @@ public:
     [[nodiscard]] static T2* GetTypedInstance() {
         ForgetDestroyedInstance();
         if (!s_instance) s_instance = engine::Object::FindObjectOfType<T2>();
-        if (!s_instance && !s_isQuitting.quitting) s_instance = CreateInstance<T2>();
-        if (!s_instance && s_isQuitting.quitting) LogQuitting<T2>();
+        if (!s_instance && !s_isQuitting.quitting()) s_instance = CreateInstance<T2>();
+        if (!s_instance && s_isQuitting.quitting()) LogQuitting<T2>();
         if (s_instance && !s_isInitialized) Initialise();
         return dynamic_cast<T2*>(s_instance.Get());
     }
@@ -79,7 +80,7 @@ protected:
         if (!s_isInitialized) Initialise();
     }
 
-    void OnApplicationQuit() override { s_isQuitting.quitting = true; }
+    void OnApplicationQuit() override { s_isQuitting.Seen(); }
 
 private:
     // The engine's "destroyed equals null": an instance destroyed since leaves a fresh start.

@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -6,13 +7,18 @@
 
 #include "game/audio/AudioPlayer.h"
 #include "game/config/GameplaySettings.h"
+#include "platform/engine/Debug.h"
+#include "sdk/core/Umbrella.h"
 #include "tests/game/audio/GameAudioFixture.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
 using ZRAudio::AudioSoundList;
 using Sounds = AudioPlayer::Sounds;
+using Channels = AudioPlayer::Channels;
+
+constexpr std::array ALL_CHANNELS{Channels::CHANNEL_SFX,     Channels::CHANNEL_UI,         Channels::CHANNEL_EVENT,
+                                  Channels::CHANNEL_DRIVING, Channels::CHANNEL_BACKGROUND, Channels::CHANNEL_SFX2};
 
 class AudioPlayerTest : public zrtest::GameAudioFixture {};
 
@@ -74,9 +80,7 @@ TEST_F(AudioPlayerTest, TheDriveAwayGlidesTheEnginePitchWithoutPlayingAClip) {
 
     RunFor(0.6f);
     EXPECT_FLOAT_EQ(MixerValue(AudioPlayer::DRIVING_PITCH_PARAMETER), 1.0f);
-    for (const Channels channel : {Channels::CHANNEL_SFX, Channels::CHANNEL_UI, Channels::CHANNEL_EVENT,
-                                   Channels::CHANNEL_DRIVING, Channels::CHANNEL_BACKGROUND, Channels::CHANNEL_SFX2})
-        EXPECT_FALSE(Source(channel).isPlaying());
+    for (const Channels channel : ALL_CHANNELS) EXPECT_FALSE(Source(channel).isPlaying());
 }
 
 TEST_F(AudioPlayerTest, AGlideOfNoLengthGoesStraightToTheDriveAwayPitch) {
@@ -151,16 +155,27 @@ TEST_F(AudioPlayerTest, AValueOutsideTheTableIsLoggedAndPlaysNothing) {
     EXPECT_TRUE(Logged("AudioPlayer has no sound 25"));
 }
 
-// Without the SDK's audio (it starts late) the game's sounds are silent rather than faulty.
-class AudioPlayerWithoutAudioTest : public zrtest::EngineTest {};
+// The SDK's audio starts late, and a later game scene may meet none: a set-up without it drops the
+// catalogue it had, and the game's sounds then reach no channel and change no mixer value.
+class AudioPlayerWithoutAudioTest : public zrtest::GameAudioFixture {};
 
 TEST_F(AudioPlayerWithoutAudioTest, NothingPlaysAndNothingFails) {
+    const float volume = MixerValue(AudioPlayer::VOLUME_PARAMETER);
+    const float pitch = MixerValue(AudioPlayer::DRIVING_PITCH_PARAMETER);
+    ZRCore::Umbrella::Withdraw();
     AudioPlayer::Setup();
+
     for (int sound = 0; sound < AudioPlayer::SOUND_COUNT; ++sound) AudioPlayer::Play(static_cast<Sounds>(sound));
+    AudioPlayer::PlayPullOver();
     AudioPlayer::EnableAudio(false);
     AudioPlayer::UpdateCarAudio(30.0f);
     RunFor(1.5f);
+
     EXPECT_EQ(AudioPlayer::SoundList(), nullptr);
+    for (const Channels channel : ALL_CHANNELS) EXPECT_FALSE(Source(channel).isPlaying()) << static_cast<int>(channel);
+    EXPECT_FLOAT_EQ(MixerValue(AudioPlayer::VOLUME_PARAMETER), volume);
+    EXPECT_FLOAT_EQ(MixerValue(AudioPlayer::DRIVING_PITCH_PARAMETER), pitch);
+    EXPECT_EQ(m_log.Count(engine::LogType::Exception), 0);
 }
 
 }  // namespace

@@ -240,4 +240,21 @@ TEST_F(ObjectCustomisationScreenTest, TheRouletteGivesTheItemForItsPriceOnlyWhen
     }
 }
 
+// A forced tab (the prize box sets it) wins over the most expensive affordable item, and stays for
+// later openings until the manager's tab is set again.
+TEST_F(ObjectCustomisationScreenTest, AForcedTabOpensTheShopOnItUntilTheTabIsSetAgain) {
+    Manager().SetTabToUse(Manager().FindCategory("lights"), true);
+    for (int opening = 0; opening < 2; ++opening) {
+        ObjectCustomisationScreen& screen = Open(650);  // the wheels would be opened on otherwise
+        EXPECT_EQ(zrtest::AnalyticsEventLog::Text(m_analytics.Named("tab_opened").back(), "generic_string_0"),
+                  "lights");
+        EXPECT_EQ(States(screen).count("lights_roof"), 1U) << opening;
+        engine::Object::Destroy(screen.gameObject());
+        RunFrames(1);
+    }
+    Manager().SetTabToUse(nullptr, false);
+    const ObjectCustomisationScreen& screen = Open(650);
+    EXPECT_EQ(States(screen).count("wheels_sport"), 1U);
+}
+
 }  // namespace

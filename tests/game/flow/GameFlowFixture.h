@@ -179,7 +179,7 @@ protected:
     LevelManager* m_levels = nullptr;
     GameManager* m_game = nullptr;
 
-private:
+    // A play-mode scene whose one object is a minigame of the type.
     static void RegisterMinigameScene(const std::string& name, MinigameType type, bool removable) {
         engine::SceneRegistry::Register(name, [type, removable] {
             engine::GameObject::Create("Minigame")->AddComponent<Minigame>()->Configure(
@@ -187,6 +187,7 @@ private:
         });
     }
 
+private:
     void WriteContent() const {
         Settings(R"({"policeStoryEveryXLevels": 0})");
         m_assets.Write("FirebaseConfigs/CoreSettings.json", "{}");

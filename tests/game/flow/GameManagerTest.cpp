@@ -1,13 +1,25 @@
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/events/GameplayEvents.h"
 #include "game/save/BucketGameplay.h"
+#include "game/screens/CompletableScreen.h"
+#include "game/screens/GameScreenManager.h"
 #include "game/screens/popups/PopUpFadeTransitionTemplates.h"
+#include "game/themes/ThemeManager.h"
+#include "game/themes/data/LightingScriptable.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "sdk/core/UI/PopUpBase.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
+#include "sdk/services/UserInterface/Screen.h"
 #include "tests/game/flow/GameFlowFixture.h"
 
 namespace {
@@ -22,6 +34,27 @@ protected:
         ASSERT_TRUE(RunUntilRegistered(MinigameType::PATROL));
         ASSERT_EQ(CurrentScreen(), "StartScreen(Clone)");
     }
+    // The fade between play modes and levels: it covers the screen 0.5 s after it starts.
+    void RegisterFade() const {
+        m_assets.Write("Animators/PopUpFadeTransition.json", R"({"name": "Fade", "defaultState": "Idle", "states": [
+            {"name": "Intro", "length": 0.25}, {"name": "Outro", "length": 0.25}, {"name": "Idle", "length": 0},
+            {"name": "FadeIn", "length": 0.5}, {"name": "FadeOut", "length": 0.5}]})");
+        PopUpFadeTransitionTemplates::Register();
+    }
+    // The play modes that the patrol level itself does not load.
+    static void RegisterPlayModeScenes() {
+        RegisterMinigameScene(LevelManager::CHASE_SCENE, MinigameType::CHASE, true);
+        RegisterMinigameScene(LevelManager::LICENSE_SCENE, MinigameType::LICENSE, true);
+        RegisterMinigameScene(LevelManager::VIP_SCENE, MinigameType::VIP, true);
+        RegisterMinigameScene(LevelManager::CITY_MAP, MinigameType::CITY_MAP, true);
+    }
+};
+
+// The cosmetics screen as its openers see it: it hands back through the callback they give it.
+class ShopStandIn : public ZRUserInterface::Screen, public CompletableScreen {
+public:
+    void SetOnComplete(std::function<void()> onComplete) override { this->onComplete = std::move(onComplete); }
+    std::function<void()> onComplete;
 };
 
 TEST_F(GameManagerTest, ALaunchStartsTheStoredLevelAtStageZero) {
@@ -76,10 +109,7 @@ TEST_F(GameManagerTest, ASecondPlayTapStartsThePlayModeAgainButNotTheStage) {
 }
 
 TEST_F(GameManagerTest, TheResetWaitsUntilTheFadeCoversTheScreenAndThePopUpThenGoes) {
-    m_assets.Write("Animators/PopUpFadeTransition.json", R"({"name": "Fade", "defaultState": "Idle", "states": [
-        {"name": "Intro", "length": 0.25}, {"name": "Outro", "length": 0.25}, {"name": "Idle", "length": 0},
-        {"name": "FadeIn", "length": 0.5}, {"name": "FadeOut", "length": 0.5}]})");
-    PopUpFadeTransitionTemplates::Register();
+    RegisterFade();
     LaunchIntoPatrol();
     m_game->StartGame();
     ASSERT_TRUE(m_game->CompleteStage(false));
@@ -146,6 +176,157 @@ TEST_F(GameManagerTest, AStoryLevelOnACityMapLevelPlaysTheStory) {
     ASSERT_TRUE(RunUntilRegistered(MinigameType::POLICE_STORY));
     EXPECT_EQ(m_levels->LoadedScenes(), std::vector<std::string>{STORY_SCENE});
     EXPECT_EQ(BucketGameplay::GetLastLevelStartedWithCityMap(0), 0);
+}
+
+struct HopCase {
+    const char* name;
+    MinigameType ended;
+    std::function<void(GameManager&, LevelManager&)> enter;
+    std::optional<MinigameType> next;  // none: the mode's end leads nowhere from here
+    bool patrolKept = false;  // resumed on its start screen, the ended mode cleaned up
+};
+
+class PlayModeHopTest : public GameManagerTest, public testing::WithParamInterface<HopCase> {};
+
+// Each play mode is entered as the game enters it; its end is announced with its type and fades
+// into the mode that follows it, or, for the VIP mode, ends there without a fade.
+TEST_P(PlayModeHopTest, AnEndedPlayModeFadesIntoTheOneThatFollows) {
+    const HopCase& c = GetParam();
+    RegisterFade();
+    RegisterPlayModeScenes();
+    LaunchIntoPatrol();
+    m_game->StartGame();
+    c.enter(*m_game, *m_levels);
+    ASSERT_TRUE(RunUntilRegistered(c.ended));
+    std::vector<MinigameType> ended;
+    const auto completed =
+        GameplayEvents::MinigameComplete().Subscribe([&](MinigameType type) { ended.push_back(type); });
+
+    m_game->MinigameComplete();
+    EXPECT_EQ(ended, std::vector<MinigameType>{c.ended});
+    if (!c.next) {
+        RunFor(1.0f);
+        EXPECT_EQ(ZRCore::UI::PopUpBase::NumPopupsActive(), 0);
+        EXPECT_EQ(m_levels->GetCurrentStage(), c.ended);
+        return;
+    }
+    RunFor(0.4f);
+    EXPECT_EQ(m_levels->GetCurrentStage(), c.ended) << "the fade covers the screen first";
+    RunFor(0.2f);
+    EXPECT_EQ(m_levels->GetCurrentStage(), *c.next);
+    ASSERT_TRUE(RunUntilRegistered(*c.next));
+    if (c.patrolKept) {
+        EXPECT_EQ(CurrentScreen(), "StartScreen(Clone)");
+        EXPECT_FALSE(m_levels->IsRegistered(c.ended));
+    } else if (*c.next == MinigameType::INTERROGATION) {
+        EXPECT_TRUE(m_levels->IsRegistered(MinigameType::PATROL)) << "the patrol waits under the interrogation";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PlayModeHopTest,
+    testing::Values(
+        HopCase{"Patrol", MinigameType::PATROL, [](GameManager&, LevelManager&) {}, MinigameType::INTERROGATION},
+        HopCase{"Interrogation", MinigameType::INTERROGATION,
+                [](GameManager&, LevelManager& levels) { levels.LoadMinigame(MinigameType::INTERROGATION); },
+                MinigameType::PATROL, true},
+        HopCase{"Chase", MinigameType::CHASE, [](GameManager& game, LevelManager&) { game.LoadChaseMiniGame(false); },
+                MinigameType::PATROL, true},
+        HopCase{"Licence", MinigameType::LICENSE, [](GameManager& game, LevelManager&) { game.LoadInPassport(); },
+                MinigameType::PATROL, true},
+        HopCase{"CityMap", MinigameType::CITY_MAP, [](GameManager& game, LevelManager&) { game.LoadCityMapMinigame(); },
+                MinigameType::PATROL},
+        HopCase{"VIP", MinigameType::VIP, [](GameManager& game, LevelManager&) { game.LoadVIPMiniGame(); },
+                std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A robber chase is remembered for the level-complete reward until the reset; the VIP mode is lit by
+// the VIP lighting, replaces every scene and is forgotten when the stage completes.
+TEST_F(GameManagerTest, TheChaseAndVIPEntriesLoadTheirModesAndMarkTheLevel) {
+    RegisterFade();
+    RegisterPlayModeScenes();
+    LaunchIntoPatrol();
+    m_game->StartGame();
+
+    m_game->LoadChaseMiniGame(true);
+    EXPECT_TRUE(m_game->RobberChase());
+    ASSERT_TRUE(RunUntilRegistered(MinigameType::CHASE));
+    EXPECT_TRUE(m_levels->IsRegistered(MinigameType::PATROL)) << "the patrol runs on under a chase";
+
+    const auto vipLighting = std::make_shared<LightingScriptable>();
+    ThemeManager::Instance()->SetVipLighting(vipLighting);
+    m_game->LoadVIPMiniGame();
+    EXPECT_TRUE(m_game->PlayedVIP());
+    EXPECT_EQ(ThemeManager::Instance()->activeLightingData(), vipLighting);
+    ASSERT_TRUE(RunUntilRegistered(MinigameType::VIP));
+    EXPECT_FALSE(m_levels->IsRegistered(MinigameType::PATROL));
+    EXPECT_FALSE(m_levels->IsRegistered(MinigameType::CHASE));
+
+    ASSERT_TRUE(m_game->CompleteStage(false));
+    EXPECT_FALSE(m_game->PlayedVIP());
+    EXPECT_TRUE(m_game->RobberChase()) << "the level-complete screen still reads it";
+    m_ads->FinishAll();
+    m_game->LevelCompleteReset();
+    RunFor(1.0f);
+    EXPECT_FALSE(m_game->RobberChase());
+}
+
+// At a city-map level the launch opens the map: its start screen, its scene and its interstitial,
+// with the level stored. The map's way into the patrol starts the patrol without a play tap, and
+// without the rolling-car interstitial of a reset.
+TEST_F(GameManagerTest, ACityMapLevelOpensTheMapWhosePatrolPathStartsThePatrolWithoutATap) {
+    Settings(R"({"policeStoryEveryXLevels": 0})",
+             R"({"cityMetagameIntegration": true, "cityMetagameIntegrationAppearsEveryXLevel": 2})");
+    RegisterPlayModeScenes();
+    Progress().OverrideLevel(2);
+    StartFlow();
+    ASSERT_TRUE(RunUntilRegistered(MinigameType::CITY_MAP));
+    EXPECT_EQ(CurrentScreen(), "StartScreenVariant(Clone)");
+    EXPECT_EQ(m_levels->LoadedScenes(), std::vector<std::string>{LevelManager::CITY_MAP});
+    EXPECT_EQ(m_ads->requests, std::vector<std::string>{"int_meta_enter"});
+    EXPECT_EQ(BucketGameplay::GetLastLevelStartedWithCityMap(0), 2);
+
+    int gamesStarted = 0;
+    std::vector<MinigameType> started;
+    const auto game = GameCoreEvents::GameStarted().Subscribe([&] { ++gamesStarted; });
+    const auto minigame =
+        GameplayEvents::MinigameStarted().Subscribe([&](MinigameType type) { started.push_back(type); });
+    m_game->LoadPatrolMinigame();
+    EXPECT_EQ(CurrentScreen(), "PatrolGameScreen(Clone)");
+    EXPECT_FALSE(m_game->GameStarted());
+    ASSERT_TRUE(RunUntilRegistered(MinigameType::PATROL));
+    RunFrames(2);
+    EXPECT_TRUE(m_game->GameStarted());
+    EXPECT_EQ(gamesStarted, 1);
+    EXPECT_EQ(started, std::vector<MinigameType>{MinigameType::PATROL});
+    EXPECT_FALSE(m_levels->IsRegistered(MinigameType::CITY_MAP));
+    RunFor(1.0f);
+    EXPECT_EQ(m_ads->requests, std::vector<std::string>{"int_meta_enter"});
+}
+
+// A cosmetic won in the level-complete flow makes the next start screen open the shop first; the
+// shop's back action shows the start screen.
+TEST_F(GameManagerTest, AForcedShopOpensBeforeTheNextStartScreenAndHandsBackToIt) {
+    engine::TemplateRegistry::Register(
+        std::string(GameScreenManager::GetScreenDir(GameScreenManager::ScreenID::OBJECT_CUSTOMISATION_SCREEN)),
+        [](engine::GameObject& root) {
+            root.AddComponent<engine::ui::RectTransform>();
+            root.AddComponent<ShopStandIn>();
+        });
+    RegisterFade();
+    LaunchIntoPatrol();
+    m_game->StartGame();
+    ASSERT_TRUE(m_game->CompleteStage(false));
+    m_ads->FinishAll();
+
+    m_game->ForceIntoShop();
+    m_game->LevelCompleteReset();
+    RunFor(1.5f);
+    ASSERT_EQ(CurrentScreen(), "ObjectCustomisationScreen(Clone)");
+    auto* shop = engine::Object::FindObjectOfType<ShopStandIn>();
+    ASSERT_TRUE(shop && shop->onComplete);
+    shop->onComplete();
+    EXPECT_EQ(CurrentScreen(), "StartScreen(Clone)");
 }
 
 }  // namespace

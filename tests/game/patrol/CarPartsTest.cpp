@@ -1,6 +1,7 @@
 // The parts a traffic car template carries, reached through the car: the money truck's escape, the
 // prize key and the driver's character seated for the interrogation.
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "game/patrol/drivers/CharacterController.h"
 #include "game/patrol/drivers/DriverData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
@@ -34,23 +36,52 @@ protected:
     }
 };
 
-TEST_F(CarPartsTest, AMoneyTruckEscapesThroughItsCar) {
+// The truck's escape drives its car: it speeds off from where it was, and it leaves the road once
+// the escape has lasted the truck's destroy time (6 s).
+TEST_F(CarPartsTest, AMoneyTruckEscapesThroughItsCarAndLeavesTheRoad) {
     Car* truck = Spawn(TrafficCarTemplates::MONEY_TRUCK, Driver(1, Special::MONEY_TRUCK));
-    ASSERT_TRUE(truck->GetComponent<MoneyTruck>()->IsMoneyTruck());
+    const engine::Ref<Car> onTheRoad = truck;
+    RunFor(0.5f);
+    const float speedBefore = truck->GetCurrentSpeed();
+    const float zBefore = truck->transform()->position().z;
+
     truck->MoneyTruckEscape();
-    EXPECT_TRUE(truck->GetComponent<MoneyTruck>()->Escaped());
+    RunFor(1.0f);
     EXPECT_FLOAT_EQ(truck->GetTargetSpeed(), 200.0f);
+    EXPECT_GT(truck->GetCurrentSpeed(), speedBefore + 1.0f);
+    EXPECT_GT(truck->transform()->position().z, zBefore + speedBefore);
+
+    RunFor(4.8f);
+    EXPECT_TRUE(onTheRoad);
+    RunFor(0.4f);
+    EXPECT_FALSE(onTheRoad);
 }
 
-TEST_F(CarPartsTest, TheKeyCarShowsItsKeyAndStartsItsFlightWhenCollected) {
-    CarManager::SetCurrentCar(MakeCar<PlayerCar>(1, 0.0f, nullptr, 5.0f));
+// A key car shows its key; once collected the key rises, flies back to the patrol car and is
+// picked up there (hidden). A car without a key shows none.
+TEST_F(CarPartsTest, TheKeyCarShowsItsKeyWhichFliesToThePatrolCarWhenCollected) {
+    PlayerCar* player = MakeCar<PlayerCar>(1, -20.0f, nullptr, 5.0f);
+    CarManager::SetCurrentCar(player);
     Car* keyCar = Spawn(CarManager::CAR_NAMES[0], Driver(), true);
-    const auto* key = keyCar->GetComponent<PrizeKey>();
+    engine::GameObject* key = keyCar->transform()->Find("PrizeKeyObject")->gameObject();
     EXPECT_TRUE(keyCar->hasPrizeKey());
-    EXPECT_TRUE(key->hasPrizeKey());
+    EXPECT_TRUE(key->activeSelf());
+    Car* plainCar = Spawn(CarManager::CAR_NAMES[0], Driver());
+    EXPECT_FALSE(plainCar->hasPrizeKey());
+    EXPECT_FALSE(plainCar->transform()->Find("PrizeKeyObject")->gameObject()->activeSelf());
+
+    const float startY = key->transform()->position().y;
+    const float gap = std::abs(keyCar->transform()->position().z - player->transform()->position().z);
     keyCar->KeyCollected();
-    EXPECT_TRUE(key->IsCollecting());
-    EXPECT_FALSE(Spawn(CarManager::CAR_NAMES[0], Driver())->GetComponent<PrizeKey>()->hasPrizeKey());
+    RunFor(0.6f);  // risen and hovering, part of the way back
+    EXPECT_NEAR(key->transform()->position().y, startY + 2.0f, 0.01f);
+    const float gapNow = std::abs(key->transform()->position().z - player->transform()->position().z);
+    EXPECT_GT(gapNow, 0.1f);
+    EXPECT_LT(gapNow, gap - 1.0f);
+
+    RunFor(1.0f);
+    EXPECT_FALSE(key->activeSelf()) << "picked up at the patrol car";
+    EXPECT_FALSE(keyCar->GetComponent<PrizeKey>()->IsCollecting());
 }
 
 TEST_F(CarPartsTest, TheDriversCharacterIsSeatedInPlaceOfTheStandIn) {

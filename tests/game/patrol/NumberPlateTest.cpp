@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,7 +14,9 @@
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/NumberPlateManager.h"
 #include "game/save/BucketGameplay.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "tests/game/patrol/drivers/DriverFixture.h"
@@ -112,14 +115,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ChaseEndCase{"Lost", [] { GameplayEvents::SendMinigameLoseEvent(); }}),
     [](const testing::TestParamInfo<ChaseEndCase>& info) { return info.param.name; });
 
+// The plate's delayed return to its layer must die with it, and so must its listening: neither may
+// reach the freed plate (the sanitizers see such a touch) nor fault at the component's boundary.
 TEST_F(NumberPlateTest, APlateDestroyedBeforeItsDelayStaysGone) {
     GameplayEvents::SendMinigameStarted(MinigameType::CHASE);
+    const std::size_t listenersWithoutThePlate = GameplayEvents::MinigameLose().SubscriberCount() - 1;
     GameplayEvents::SendMinigameLoseEvent();
+    const engine::Ref<GameObject> plate = m_plateObject;
     engine::Object::Destroy(m_car->gameObject());
     RunFor(1.5f);
-    GameplayEvents::SendMinigameLoseEvent();  // no plate listens any more
+    EXPECT_FALSE(plate);
+    EXPECT_EQ(GameplayEvents::MinigameLose().SubscriberCount(), listenersWithoutThePlate);
+
+    GameplayEvents::SendMinigameLoseEvent();
     RunFor(1.5f);
-    SUCCEED();
+    EXPECT_EQ(m_log.Count(engine::LogType::Exception), 0);
 }
 
 class NumberPlateManagerTest : public zrtest::DriverFixture {};

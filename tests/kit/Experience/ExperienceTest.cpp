@@ -54,8 +54,9 @@ TEST_F(ExperienceTest, AccumulatedTargetsAreTotalsAndTheTableEndStopsExperience)
     EXPECT_FALSE(xp.GiveXP(50));
     EXPECT_FLOAT_EQ(xp.CurrentXPNormalized(), 0.5f);
     EXPECT_TRUE(xp.GiveXP(60));
-    xp.Init(1, 110);
-    EXPECT_FLOAT_EQ(xp.CurrentXPNormalized(), 10.0f / 150.0f);
+    EXPECT_EQ(xp.Level(), 1);
+    EXPECT_EQ(xp.CurrentXP(), 110) << "an accumulated total keeps the excess";
+    EXPECT_FLOAT_EQ(xp.CurrentXPNormalized(), 10.0f / 150.0f) << "the next level counts from the last target";
     EXPECT_TRUE(xp.GiveXP(140));
     EXPECT_EQ(xp.Level(), 2);
     EXPECT_FALSE(xp.GiveXP(1000)) << "past the table's end nothing is given";

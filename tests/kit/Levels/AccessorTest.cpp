@@ -41,6 +41,11 @@ private:
 
 class AccessorTest : public zrtest::EngineTest {
 protected:
+    // The preferences live in memory here: what one test stored must not reach the next.
+    void TearDown() override {
+        engine::PlayerPrefs::DeleteAll();
+        EngineTest::TearDown();
+    }
     [[nodiscard]] static Numbers* Make(Saving saving = {}) {
         return engine::GameObject::Create("Numbers")->AddComponent<Numbers>(std::move(saving));
     }

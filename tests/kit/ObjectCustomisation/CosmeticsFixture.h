@@ -90,14 +90,16 @@ protected:
         return item;
     }
 
-    // The catalogue on a manager that wakes now; its set-up runs in the frame that follows.
-    Manager& StartManager(bool equipAsSingleCategory = false) {
-        WakeManager(equipAsSingleCategory);
+    // The catalogue on a manager that wakes now, with what configure sets on the scene object too;
+    // its set-up runs in the frame that follows.
+    Manager& StartManager(bool equipAsSingleCategory = false, const std::function<void(Manager&)>& configure = {}) {
+        WakeManager(equipAsSingleCategory, configure);
         RunFrames(1);
         return *Manager::Instance();
     }
     // The catalogue on a manager that wakes now, before the frame that reads the save.
-    engine::GameObject& WakeManager(bool equipAsSingleCategory = false) {
+    engine::GameObject& WakeManager(bool equipAsSingleCategory = false,
+                                    const std::function<void(Manager&)>& configure = {}) {
         engine::GameObject* object = engine::GameObject::Create("ObjectCustomisationManager");
         object->SetActive(false);
         auto* manager = object->AddComponent<Manager>();
@@ -105,6 +107,7 @@ protected:
         manager->SetItemsOrder(m_items);
         manager->SetShowDefaultItems(true);
         manager->SetEquipAsSingleCategory(equipAsSingleCategory);
+        if (configure) configure(*manager);
         object->SetActive(true);
         return *object;
     }

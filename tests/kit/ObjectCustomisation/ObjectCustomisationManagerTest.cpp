@@ -1,12 +1,23 @@
 #include "kit/ObjectCustomisation/ObjectCustomisationManager.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "kit/ObjectCustomisation/ObjectCustomisationEvents.h"
 #include "kit/SaveData/BucketGameplaySubmodule.h"
 #include "sdk/settings/GameSettingsEvents.h"
+#include "sdk/settings/ObjectCustomisationSettings.h"
 #include "tests/kit/ObjectCustomisation/CosmeticsFixture.h"
+#include "tests/support/PublishedVornaGameSettings.h"
 
 namespace {
 
@@ -184,6 +195,135 @@ TEST_F(ObjectCustomisationManagerTest, LegacyListsMoveInOnceAndTheirKeysGo) {
     // The next set-up finds nothing to move: the multi-equip grille is not toggled off again.
     ZRGameSettings::GameSettingsEvents::SendGameSettingsUpdatedEvent();
     EXPECT_THAT(Equipped(), ElementsAre("white", "roof", "grille"));
+}
+
+TEST_F(ObjectCustomisationManagerTest, ProgressRewardsAreOfferedInOrderSkippedOnesLastAndFoundThoughNotSold) {
+    const Item badge = std::make_shared<ZRGameplay::ObjectCustomisationItemData>();
+    badge->clientID = "badge";
+    badge->SetCategory(m_lights);
+    Manager& manager = StartManager(false, [&](Manager& m) { m.SetProgressRewardList({m_items[2], badge}); });
+    ASSERT_EQ(manager.FindItem("badge"), badge) << "a progress reward outside the shop's items is still found";
+    EXPECT_TRUE(manager.IsProgressReward(*badge));
+    EXPECT_FALSE(manager.IsProgressReward(*manager.FindItem("blue")));
+
+    EXPECT_EQ(manager.GetNextProgressRewardUnlock(), m_items[2].get());  // black
+    manager.SkipItemWithClientId("black");
+    EXPECT_TRUE(manager.IsProgressRewardSkipped(*m_items[2]));
+    EXPECT_EQ(manager.GetNextProgressRewardUnlock(), badge.get());
+    manager.UnlockItemWithClientId("badge", false);
+    EXPECT_EQ(manager.GetNextProgressRewardUnlock(), m_items[2].get()) << "the skipped one comes back last";
+    EXPECT_FALSE(manager.HasUnlockedAllProgressRewardItems());
+    manager.UnlockItemWithClientId("black", false);
+    EXPECT_TRUE(manager.HasUnlockedAllProgressRewardItems());
+    EXPECT_EQ(manager.GetNextProgressRewardUnlock(), nullptr);
+    EXPECT_TRUE(m_analytics->Named("shop_cosmetic").empty()) << "a reward is no purchase";
+}
+
+// One item of a category worn alone; in a multi-equip category 0 to one less than its item count,
+// all different; every pick from its own category.
+TEST_F(ObjectCustomisationManagerTest, RandomItemsPickOneOfASingleCategoryAndFewerThanAllOfAMultiOne) {
+    Manager& manager = StartManager();
+    std::set<std::size_t> lightCounts;
+    for (int draw = 0; draw < 200; ++draw) {
+        for (const auto& [category, items] : manager.GetRandomItems()) {
+            std::set<std::string> distinct;
+            for (const Item& item : items) {
+                EXPECT_EQ(item->Category(), category);
+                distinct.insert(item->clientID);
+            }
+            EXPECT_EQ(distinct.size(), items.size());
+            if (category == m_paint) {
+                EXPECT_EQ(items.size(), 1U);
+            }
+            if (category == m_lights) lightCounts.insert(items.size());
+        }
+    }
+    EXPECT_EQ(lightCounts, (std::set<std::size_t>{0, 1, 2, 3}));
+}
+
+// Without local data the backend's settings make the catalogue on offer, at start and again after
+// every settings update.
+class ObjectCustomisationBackendTest : public ObjectCustomisationManagerTest {
+protected:
+    using CategoryRecord = ZRVorna::ObjectCustomisationServerCategoryData;
+    using ItemRecord = ZRVorna::ObjectCustomisationItemServerData;
+
+    void SetUp() override {
+        ObjectCustomisationManagerTest::SetUp();
+        m_settings.emplace();
+        // Lights first, with the blue paint moved in; a category and an item that match nothing.
+        ZRVorna::ObjectCustomisationSettings& backend = Backend();
+        backend = ZRVorna::ObjectCustomisationSettings();
+        backend.categoryData = {
+            Record("lights", {10, 20}, {ItemOf("grille", 250), ItemOf("blue", 120), ItemOf("nothing", 1)}),
+            Record("paint", {70}, {ItemOf("white", 0, true), ItemOf("black", 350, false, true)}),
+            Record("hats", {}, {ItemOf("gold", 5)})};
+        backend.progressRewardList = {"gold", "missing"};
+    }
+
+    [[nodiscard]] static ZRVorna::ObjectCustomisationSettings& Backend() {
+        return zrtest::PublishedVornaGameSettings::Settings().objectCustomisationSettings;
+    }
+    static CategoryRecord Record(const std::string& clientID, std::vector<int> prices, std::vector<ItemRecord> items) {
+        CategoryRecord record;
+        record.clientID = clientID;
+        record.randomUnlockPrices = std::move(prices);
+        record.itemData = std::move(items);
+        return record;
+    }
+    static ItemRecord ItemOf(const std::string& clientID, int price, bool isDefault = false,
+                             bool isRewardVideo = false) {
+        ItemRecord record;
+        record.clientID = clientID;
+        record.price = price;
+        record.isDefault = isDefault;
+        record.isRewardVideo = isRewardVideo;
+        return record;
+    }
+    Manager& StartWithBackend() {
+        return StartManager(false, [](Manager& m) { m.SetUseLocalData(false); });
+    }
+    [[nodiscard]] static std::vector<std::string> Offered(const Category& category) {
+        std::vector<std::string> ids;
+        for (const Item& item : Manager::Instance()->GetDataForCategory(category.get())) ids.push_back(item->clientID);
+        return ids;
+    }
+
+    std::optional<zrtest::PublishedVornaGameSettings> m_settings;
+};
+
+TEST_F(ObjectCustomisationBackendTest, TheBackendOrdersPricesAndMovesTheItemsOnOfferAtStart) {
+    Manager& manager = StartWithBackend();
+    EXPECT_EQ(manager.Categories(), (std::vector<Category>{m_lights, m_paint}));
+    EXPECT_THAT(Offered(m_lights), ElementsAre("grille", "blue"));
+    EXPECT_THAT(Offered(m_paint), ElementsAre("white", "black"));
+    EXPECT_EQ(manager.FindItem("blue")->Category(), m_lights) << "moved in the equip rule too";
+    EXPECT_EQ(manager.GetPrice("blue"), 120);
+    EXPECT_TRUE(manager.IsVideoReward("black"));
+    EXPECT_EQ(m_lights->randomUnlockPrices, (std::vector<std::int32_t>{10, 20}));
+    EXPECT_NE(manager.FindItem("roof"), nullptr) << "no longer offered, still known";
+    EXPECT_THAT(Equipped(), ElementsAre("white")) << "only the backend's defaults are worn at first";
+    EXPECT_TRUE(manager.IsProgressReward(*manager.FindItem("gold")));
+    EXPECT_TRUE(m_log.Contains("hats doesn't match any local category"));
+    EXPECT_TRUE(m_log.Contains("nothing doesn't match any local item"));
+}
+
+TEST_F(ObjectCustomisationBackendTest, ASettingsUpdateAppliesTheBackendAgain) {
+    Manager& manager = StartWithBackend();
+    Backend().categoryData[0].itemData[0].price = 999;
+    Backend().progressRewardList.clear();
+    ZRGameSettings::GameSettingsEvents::SendGameSettingsUpdatedEvent();
+    EXPECT_EQ(manager.GetPrice("grille"), 999);
+    EXPECT_FALSE(manager.IsProgressReward(*manager.FindItem("gold")));
+}
+
+TEST_F(ObjectCustomisationBackendTest, WithLocalDataTheBackendChangesNothing) {
+    Manager& manager = StartManager();
+    ZRGameSettings::GameSettingsEvents::SendGameSettingsUpdatedEvent();
+    EXPECT_EQ(manager.Categories(), m_categories);
+    EXPECT_EQ(manager.GetPrice("grille"), 200);
+    EXPECT_EQ(manager.FindItem("blue")->Category(), m_paint);
+    EXPECT_THAT(Equipped(), ElementsAre("white", "roof"));
 }
 
 }  // namespace

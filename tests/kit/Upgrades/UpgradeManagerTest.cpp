@@ -14,6 +14,7 @@
 #include "sdk/analytics/Events/PlayerInteractionSchema.h"
 #include "sdk/base/Time/TimeUtils.h"
 #include "tests/kit/KitSaveDataFixture.h"
+#include "tests/sdk/economy/RecordingAnalytics.h"
 
 namespace ZRGameplay {
 namespace {
@@ -125,6 +126,10 @@ TEST_F(UpgradeManagerTest, AnAbsencePaysWholeMinutesUpToTheMaximum) {
     EXPECT_EQ(Bank().FetchCurrentMoney(""), 600);
     const auto events = m_analytics.Events<ZRAnalytics::Analytics::PlayerInteractionSchema>();
     ASSERT_EQ(events.size(), 1u);
+    namespace P = ZRAnalytics::Analytics::AnalyticParameterTypes;
+    EXPECT_EQ(zrtest::Sent<P::AppActionContext>(*events[0]), OfflineEarningsPopUp::PLAYER_INTERACTION_SCHEMA);
+    EXPECT_EQ(zrtest::Sent<P::AppActionType>(*events[0]), "COLLECT");
+    EXPECT_EQ(zrtest::Sent<P::AppActionValue>(*events[0]), 600);
     EXPECT_FALSE(OfflineEarningsPopUp::IsShowing());
 }
 

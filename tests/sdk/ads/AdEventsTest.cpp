@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,10 +12,50 @@ namespace {
 
 using ZRAds::Ads::AdEvents;
 
-TEST(AdEventsTest, RaisingWithoutSubscribersDoesNothing) {
-    EXPECT_NO_THROW(AdEvents::SendInterstitialAdShownEvent("interstitial_after_scan"));
-    EXPECT_NO_THROW(AdEvents::SendAdBreakFinished(120));
-    EXPECT_NO_THROW(AdEvents::SendOnBannersStatusChangedEvent());
+// Each raise reaches its own event's subscribers with its arguments and no other event's; a raise
+// nobody hears is not kept for a subscriber that comes later.
+TEST(AdEventsTest, EachRaiseReachesOnlyItsOwnEventAndIsNotKeptForLaterSubscribers) {
+    AdEvents::SendInterstitialAdShownEvent("unheard");
+    AdEvents::SendAdBreakFinished(1);
+    AdEvents::SendOnBannersStatusChangedEvent();
+
+    std::vector<std::string> heard;
+    std::vector<ZRCore::Subscription> subscriptions;
+    const auto hear = [&heard](const char* name) {
+        return [&heard, name](const std::string& text) { heard.push_back(std::string(name) + " " + text); };
+    };
+    const auto hearNothing = [&heard](const char* name) { return [&heard, name] { heard.emplace_back(name); }; };
+    subscriptions.push_back(AdEvents::RewardAdShown().Subscribe(hear("RewardAdShown")));
+    subscriptions.push_back(AdEvents::RewardAdSkipped().Subscribe(hear("RewardAdSkipped")));
+    subscriptions.push_back(AdEvents::InterstitialAdShown().Subscribe(hear("InterstitialAdShown")));
+    subscriptions.push_back(AdEvents::CrossPromotionAdShown().Subscribe(hear("CrossPromotionAdShown")));
+    subscriptions.push_back(AdEvents::AdShown().Subscribe(hear("AdShown")));
+    subscriptions.push_back(AdEvents::OnFullscreenAdStartedEvent().Subscribe(hear("FullscreenStarted")));
+    subscriptions.push_back(AdEvents::AdStartedShow().Subscribe(hearNothing("AdStartedShow")));
+    subscriptions.push_back(AdEvents::AdFailedShow().Subscribe(hearNothing("AdFailedShow")));
+    subscriptions.push_back(AdEvents::OnBannersStatusChangedEvent().Subscribe(hearNothing("BannersChanged")));
+    subscriptions.push_back(AdEvents::AdBreakFinishedEvent().Subscribe(
+        [&heard](std::int64_t reward) { heard.push_back("AdBreakFinished " + std::to_string(reward)); }));
+    subscriptions.push_back(AdEvents::OnFullscreenAdFinishedEvent().Subscribe([&heard](ZRAds::AdType type) {
+        heard.push_back("FullscreenFinished " + std::to_string(static_cast<int>(type)));
+    }));
+
+    AdEvents::SendRewardAdShownEvent("a");
+    AdEvents::SendRewardAdSkipped("b");
+    AdEvents::SendInterstitialAdShownEvent("c");
+    AdEvents::SendCrossPromotionAdShownEvent("d");
+    AdEvents::SendAdShownEvent("e");
+    AdEvents::SendFullscreenAdStartedEvent("f");
+    AdEvents::SendAdStartedShowEvent();
+    AdEvents::SendAdFailedShowEvent();
+    AdEvents::SendOnBannersStatusChangedEvent();
+    AdEvents::SendAdBreakFinished(120);
+    AdEvents::SendFullscreenAdFinishedEvent(ZRAds::AdType::REWARD);
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"RewardAdShown a", "RewardAdSkipped b", "InterstitialAdShown c",
+                                               "CrossPromotionAdShown d", "AdShown e", "FullscreenStarted f",
+                                               "AdStartedShow", "AdFailedShow", "BannersChanged", "AdBreakFinished 120",
+                                               "FullscreenFinished 2"}));
 }
 
 TEST(AdEventsTest, SubscribersRunInOrderBeforeTheRaiseReturns) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Transform.h"
@@ -29,6 +30,10 @@ struct Neighbour : engine::MonoBehaviour {};
 
 class MonoSingletonTest : public zrtest::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Manager::s_inits = 0;
+    }
     static std::vector<Manager*> AllManagers() { return engine::Object::FindObjectsOfType<Manager>(); }
 
     std::vector<std::string> m_lines;
@@ -106,6 +111,17 @@ TEST_F(MonoSingletonTest, AfterQuitTheLiveInstanceIsAnsweredAndNoneIsMade) {
     EXPECT_EQ(m_lines,
               std::vector<std::string>{
                   "DEFAULT ERROR :: Application is quitting, cannot create instance of singleton_test.Manager"});
+}
+
+// The quit ends the run it came in: a run begun afterwards, as a second launch of the host, makes
+// and initialises the instance again.
+TEST_F(MonoSingletonTest, ARunBegunAfterAQuitMakesTheInstanceAgain) {
+    (void)Manager::Instance();
+    engine::Engine::Stop();  // the quit reaches the live instance, then every object goes
+    engine::Engine::Start();
+    ASSERT_NE(Manager::Instance(), nullptr);
+    EXPECT_EQ(Manager::s_inits, 2);
+    EXPECT_TRUE(m_lines.empty());
 }
 
 TEST_F(MonoSingletonTest, AnInstanceDestroyedAndMadeAgainIsInitialisedAgain) {
