@@ -148,10 +148,8 @@ std::optional<PatrolOptions> PatrolOptions::Parse(int argc, char** argv) {
 
     try {
         RefuseFlagsForValues(app, argc, argv);
+        // A folder given twice is refused by the parser itself: one of the two would be ignored.
         app.parse(argc, argv);
-        // Given twice, one of the two folders would be ignored in silence.
-        if (app.count("--data") > 1)
-            throw CLI::ArgumentMismatch("--data: given more than once; a run has one data folder");
     } catch (const CLI::CallForHelp& help) {
         app.exit(help);
         options.helpShown = true;

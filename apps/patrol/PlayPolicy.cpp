@@ -57,6 +57,7 @@ constexpr std::string_view PATROL_SCREEN = "PatrolGameScreen";
 constexpr std::string_view INTERROGATION_SCREEN = "InterrogationGameScreen";
 constexpr std::string_view NEW_TOOL_POP_UP = "PopUpNewUnlock";
 constexpr std::string_view INFO_POP_UP = "PopUpInfo";
+constexpr std::string_view RATING_POP_UP = "PopUp-Rating";
 constexpr std::string_view LEADERBOARD_SCREEN = "LeaderboardScreen";
 constexpr std::string_view SHOP_SCREEN = "ObjectCustomisationScreen";
 // The tutorial hand of the start screen's forced look at the shop.
@@ -383,6 +384,8 @@ PlayPolicy PlayPolicy::Standard(ConsentAnswer consent) {
         // A video that could not be had says so.
         PressOn("information: ok", std::nullopt, INFO_POP_UP, name("OkButton")),
         PressOn("new tool: no thanks", std::nullopt, NEW_TOOL_POP_UP, name("NoThanksButton")),
+        // Asked to rate the game in the middle of a shift.
+        PressOn("rating: not now", std::nullopt, RATING_POP_UP, name("NotNowButton")),
         // The level's pay: more of it for a reward video once, else what the level gives.
         TakeTheVideoOnce<QuickTimeEventRewardPopup>("multiplier pop-up: claim", std::nullopt, MULTIPLIER_POP_UP,
                                                     {"ClaimButton"}),

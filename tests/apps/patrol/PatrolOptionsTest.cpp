@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLine{"LargestFloatOfSeconds", {"--seconds", "3.4e38"}, "is out of range"},
         RefusedLine{"PauseBeyondTheLongestRun", {"--pause-at", "1e10"}, "--pause-at: needs a number of at most"},
         RefusedLine{"EmptyFolder", {"--data", ""}, "--data: needs a folder, not an empty text"},
-        RefusedLine{"TwoFolders", {"--data", "a", "--data", "b"}, "--data: given more than once"},
+        RefusedLine{"TwoFolders", {"--data", "a", "--data", "b"}, "--data: At Most 1 required but received 2"},
         RefusedLine{"FramesAndSeconds", {"--frames", "1", "--seconds", "1"}, "excludes"},
         RefusedLine{"NoLevels", {"--autoplay", "0"}, "--autoplay: needs a whole number of at least 1, not '0'"},
         RefusedLine{"AutoplayForSomeSeconds", {"--autoplay", "2", "--seconds", "5"}, "excludes"},
