@@ -392,8 +392,8 @@ PlayPolicy PlayPolicy::Standard(ConsentAnswer consent) {
         PressOn("multiplier pop-up: miss out", std::nullopt, MULTIPLIER_POP_UP, name("MissOutButton")),
         // A key for each chest, more keys for a video once, then what the chests held.
         OpenAPrizeChest(),
-        TakeTheVideoOnce<ZRGameplay::PopUpPrizeBox>("prize box: more keys for a video", std::nullopt,
-                                                    PRIZE_BOX_POP_UP, {"MoreKeysButton"}),
+        TakeTheVideoOnce<ZRGameplay::PopUpPrizeBox>("prize box: more keys for a video", std::nullopt, PRIZE_BOX_POP_UP,
+                                                    {"MoreKeysButton"}),
         PressOn("prize box: claim", std::nullopt, PRIZE_BOX_POP_UP, name("CloseButton")),
         TakeTheVideoOnce<LevelCompleteScreen>("level complete: more for a video", std::nullopt, LEVEL_COMPLETE_SCREEN,
                                               {"TripleButton", "DoubleButton", "RVButton"}),

@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLine{"AutoplayForSomeSeconds", {"--autoplay", "2", "--seconds", "5"}, "excludes"},
         RefusedLine{"WordForASeed", {"--seed", "x"}, "--seed: needs a whole number, not 'x'"},
         RefusedLine{"UnknownAdAnswer", {"--ads", "sometimes"}, "--ads: needs one of fail|fill|nofill, not 'sometimes'"},
-        RefusedLine{"UnknownConsentAnswer", {"--consent", "maybe"}, "--consent: needs one of accept|decline, not 'maybe'"},
+        RefusedLine{
+            "UnknownConsentAnswer", {"--consent", "maybe"}, "--consent: needs one of accept|decline, not 'maybe'"},
         RefusedLine{"AdAnswerByNumber", {"--ads", "1"}, "--ads: needs one of"},
         RefusedLine{"TwoValuesForOnePause", {"--pause-at", "5", "6"}, "6"},
         RefusedLine{"UnknownFlag", {"--fast"}, "--fast"}),

@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCommandLine{
             "MissingDeployment", {"--data", "DATA", "--deploy", "/no/such/file"}, "--deploy: needs a file"},
         RefusedCommandLine{"EmptyFolder", {"--data", ""}, "--data: needs a folder, not an empty text"},
-        RefusedCommandLine{"TwoFolders", {"--data", "DATA", "--data", "DATA"}, "--data: At Most 1 required but received 2"},
+        RefusedCommandLine{
+            "TwoFolders", {"--data", "DATA", "--data", "DATA"}, "--data: At Most 1 required but received 2"},
         RefusedCommandLine{
             "SecondsOutOfRange", {"--data", "DATA", "--seconds", "9223372036854775808"}, "is out of range"}),
     [](const auto& info) { return std::string(info.param.name); });
