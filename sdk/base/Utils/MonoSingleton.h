@@ -85,7 +85,9 @@ protected:
 private:
     // The engine's "destroyed equals null": an instance destroyed since leaves a fresh start.
     static void ForgetDestroyedInstance() noexcept {
-        if (!s_instance) s_isInitialized = false;
+        if (s_instance) return;
+        s_isInitialized = false;
+        s_isTemporaryInstance = false;
     }
 
     static void Initialise() {
@@ -100,10 +102,11 @@ private:
     // template build wakes later, so the answer is read from the object here.
     template <typename U>
     [[nodiscard]] static engine::Ref<T> CreateInstance() {
-        s_isTemporaryInstance = true;
         engine::GameObject* object = engine::GameObject::Create(engine::FullTypeName(typeid(U)));
         object->AddComponent<U>();
         engine::Ref<T> created = object->GetComponent<U>();
+        // Set once the component has woken: its wake forgets the flag of an instance gone before.
+        s_isTemporaryInstance = true;
         if (!created) Debugging::Debugger::Error("Problem during the creation of " + engine::FullTypeName(typeid(U)));
         return created;
     }

@@ -124,17 +124,20 @@ TEST_F(MonoSingletonTest, ARunBegunAfterAQuitMakesTheInstanceAgain) {
     EXPECT_TRUE(m_lines.empty());
 }
 
-TEST_F(MonoSingletonTest, AnInstanceDestroyedAndMadeAgainIsInitialisedAgain) {
+// Each new instance starts afresh: initialised again, and told made or placed by itself.
+TEST_F(MonoSingletonTest, AnInstanceDestroyedAndMadeOrPlacedAgainStartsAfresh) {
     engine::Object::DestroyImmediate(Manager::Instance()->gameObject());
     EXPECT_FALSE(Manager::Exist());
 
     Manager* again = Manager::Instance();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Manager::s_inits, 2);
+    EXPECT_TRUE(Manager::isTemporaryInstance());
 
     engine::Object::DestroyImmediate(again->gameObject());
     engine::GameObject::Create("placed")->AddComponent<Manager>();
     EXPECT_EQ(Manager::s_inits, 3);
+    EXPECT_FALSE(Manager::isTemporaryInstance());
 }
 
 TEST_F(MonoSingletonTest, TypedInstanceMakesTheDerivedType) {
