@@ -20,6 +20,7 @@
 #include "game/boot/BootScene.h"
 #include "game/boot/GameScene.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/maths/Random.h"
@@ -89,6 +90,8 @@ int PatrolHost::Run() {
     AdStandIns::Answer(m_options.ads);
     if (m_options.seed) ZRCore::Random::InitState(*m_options.seed);
 
+    // What a run prints is its account; the engine's and the SDK's log lines join it only when asked.
+    if (!m_options.log) engine::Debug::SetConsoleOutput(false);
     ZRCore::Subscription logLines;
     if (m_options.log) {
         logLines = ZRCore::Debugging::Debugger::LineWritten().Subscribe(

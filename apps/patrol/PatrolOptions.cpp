@@ -125,7 +125,7 @@ std::optional<PatrolOptions> PatrolOptions::Parse(int argc, char** argv) {
     app.add_option("--remote", options.remoteValuesFile, "JSON file of the remote configuration's server values")
         ->type_name("FILE")
         ->check(ExistingFile());
-    app.add_flag("--log", options.log, "write the SDK's log lines to standard error");
+    app.add_flag("--log", options.log, "write the engine's and the SDK's log lines to standard error");
     app.add_option_function<int>(
            "--autoplay", [&options](int levels) { options.autoplayLevels = levels; },
            "a bot plays N levels on simulated time and prints an account of each")

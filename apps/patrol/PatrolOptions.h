@@ -35,7 +35,7 @@ struct PatrolOptions {
     std::optional<std::filesystem::path> remoteValuesFile;  // the remote configuration's server values
     std::optional<std::filesystem::path> deploymentFile;    // none: the shipped default deployment
     std::vector<float> pauseAt;                             // simulated seconds of a pause and resume, ascending
-    bool log = false;                                       // the SDK's log lines on standard error
+    bool log = false;                                       // the engine's and the SDK's log lines on standard error
     std::optional<int> autoplayLevels;                      // a bot plays this many levels
     std::optional<int> seed;                                // the engine's random numbers start from it
     AdFill ads = AdFill::Fill;

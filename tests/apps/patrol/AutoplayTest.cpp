@@ -28,21 +28,26 @@ const std::regex SUMMARY(
 struct ChildRun {
     int exitCode = -1;
     std::string output;
+    std::string errors;
 };
 
 ChildRun RunInChild(const PatrolOptions& options, const std::filesystem::path& outputFile) {
+    const std::filesystem::path errorFile = outputFile.string() + ".err";
     std::fflush(stdout);
+    std::fflush(stderr);
     const pid_t pid = fork();
     if (pid == 0) {
         const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (output < 0 || dup2(output, STDOUT_FILENO) < 0) _exit(100);
+        const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (output < 0 || errors < 0 || dup2(output, STDOUT_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0) _exit(100);
         const int exitCode = PatrolHost(options).Run();
         std::fflush(stdout);
         _exit(exitCode);
     }
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid) return {};
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, platform::Files::ReadAllText(outputFile).value_or("")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, platform::Files::ReadAllText(outputFile).value_or(""),
+            platform::Files::ReadAllText(errorFile).value_or("")};
 }
 
 class AutoplayTest : public testing::Test {
@@ -74,6 +79,8 @@ TEST_F(AutoplayTest, ALevelIsPlayedToItsEndThroughTheScreens) {
     EXPECT_EQ(summary[3], "0");
     // The boot's own account is not printed: an autoplay prints what repeats.
     EXPECT_EQ(run.output.find("boot 1 of install"), std::string::npos) << run.output;
+    // Nor, without --log, a log line of the engine or the SDK.
+    EXPECT_EQ(run.errors, "");
 }
 
 TEST_F(AutoplayTest, AStallIsAFaultThatEndsTheRun) {
