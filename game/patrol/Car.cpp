@@ -458,7 +458,10 @@ void Car::OrderCarToStop() {
     } else {
         m_targetSpeed = 0.0f;
     }
-    StopAllCoroutines();  // pending lane tweens, turns and dangerous manoeuvres
+    // Pending lane tweens, turns and dangerous manoeuvres stop, and with them the lane change under
+    // way, which would otherwise never end and hold off every later one.
+    StopAllCoroutines();
+    m_isMovingLanes = false;
 }
 
 void Car::MoveToTargetLane() {
@@ -596,9 +599,13 @@ void Car::HandleChaseSmash() {
     });
 }
 
-void Car::OnTriggerEnter(engine::Collider* other) {
+void Car::OnTriggerEnter(engine::Collider* other) { TouchedWhileRammed(other); }
+
+void Car::OnTriggerStay(engine::Collider* other) { TouchedWhileRammed(other); }
+
+void Car::TouchedWhileRammed(engine::Collider* other) {
     auto* player = other ? other->gameObject()->GetComponent<PlayerCar>() : nullptr;
-    if (!player || player->GetCurrentState() != PlayerCar::CopCarState::RAM || player->TargetCar() != this) return;
+    if (!player || !player->RamUnderway() || player->TargetCar() != this) return;
     const engine::Vector3 bodyPosition = m_rb ? m_rb->position() : transform()->position();
     SpawnHitVFX(other->ClosestPoint(bodyPosition), nullptr);
     const bool crashed = HandleBeingHit(false, false, true);

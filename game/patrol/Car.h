@@ -201,7 +201,11 @@ protected:
     void FixedUpdate() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    // A ram hits on the patrol car's first contact while it rams this car: as it touches, or at
+    // once when the ram starts while the two already touch (a touch that began while the patrol car
+    // only followed would otherwise never count, and the patrol car would drive through).
     void OnTriggerEnter(engine::Collider* other) override;
+    void OnTriggerStay(engine::Collider* other) override;
 
     [[nodiscard]] virtual float GetLaneOffset(bool extremeSide);
     virtual void OnPlay();
@@ -240,6 +244,7 @@ private:
     [[nodiscard]] bool Parked() const;
     void PlayAnimation(const std::string& name, std::function<void()> onFinished = {});
     void OnTooMuchZ(float offset);
+    void TouchedWhileRammed(engine::Collider* other);
     // The flight of a money truck: lane changes resume, speed requests are blocked.
     void EscapeAsMoneyTruck(float acceleration, float targetSpeed);
     [[nodiscard]] static float LanePos(int lane);

@@ -289,7 +289,7 @@ void PlayerCar::PullOverTargetCar() {
 
 void PlayerCar::StartRam() {
     const Cop state = GetCurrentState();
-    if (state != Cop::PATROL && state != Cop::FOLLOW) return;
+    if ((state != Cop::PATROL && state != Cop::FOLLOW) || m_ramUnderway) return;
     Car* target = m_targetCar.Get();
     if (!target) {
         Debugger::Error("The patrol car has no target car to ram.");
@@ -301,6 +301,7 @@ void PlayerCar::StartRam() {
     m_targetSpeed = Settings().rammingSpeed;
     SetBrainMoving(m_carBrain.Get(), false);
     m_ramming = true;
+    m_ramUnderway = true;
     SetSteeringTarget(target->CurrentLane());
     ResultsFlavourTextManager::Instance()->RecordDecision(PlayerChoice::RAM);
     m_ramTimer = StartCoroutine(RamTimer(m_ramTime));
@@ -313,7 +314,7 @@ engine::Routine PlayerCar::RamTimer(float seconds) {
 }
 
 void PlayerCar::CompleteRam(bool hit, bool crashed) {
-    if (GetCurrentState() != Cop::RAM) return;
+    if (!std::exchange(m_ramUnderway, false)) return;
     if (m_ramTimer.IsValid()) StopCoroutine(std::exchange(m_ramTimer, {}));
     Zarrow::TriggerHaptics(Zarrow::HapticType::HEAVY);
     if (hit) ShakeScreen();

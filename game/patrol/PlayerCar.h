@@ -66,6 +66,9 @@ public:
     [[nodiscard]] bool acceleratorPressed() const noexcept { return m_acceleratorPressed; }
     [[nodiscard]] AcceleratorStates AcceleratorState() const noexcept { return m_acceleratorState; }
     [[nodiscard]] bool Ramming() const noexcept { return m_ramming; }
+    // From StartRam until that ram completes. States switch only once a frame, so the state alone
+    // would let one ram complete twice, as a contact of several physics steps or with the timer.
+    [[nodiscard]] bool RamUnderway() const noexcept { return m_ramUnderway; }
     [[nodiscard]] bool IsShowingLights() const noexcept { return m_isShowingLights; }
     [[nodiscard]] ScannerController* Scanner() const noexcept { return m_scannerController.Get(); }
 
@@ -75,9 +78,9 @@ public:
     void SetToPullOverState();
     // Sends the target to the nearer outer lane and stops both cars.
     void PullOverTargetCar();
-    // Only from PATROL or FOLLOW.
+    // Only from PATROL or FOLLOW, and no ram already underway.
     void StartRam();
-    // A ram attempt ends: with a contact, and whether that crashed the target. Only in RAM.
+    // A ram attempt ends: with a contact, and whether that crashed the target. Once per ram.
     void CompleteRam(bool hit, bool crashed);
     void ShowLights();
     void HideLights();
@@ -131,6 +134,7 @@ private:
     std::function<void()> m_behindTargetCar;
     bool m_acceleratorPressed = false;
     bool m_ramming = false;
+    bool m_ramUnderway = false;
     ZRVorna::PlayerCarSettings m_playerCarSettings;
     bool m_isShowingLights = false;
 

@@ -123,6 +123,21 @@ TEST_F(PlayerCarTest, FollowingStepsIntoTheTargetsLaneAfterTheDelay) {
     EXPECT_EQ(player->GetCurrentLane(), 2);
 }
 
+TEST_F(PlayerCarTest, AStopOrderedDuringALaneStepLeavesTheCarFreeToStepAgain) {
+    PlayerCar* player = MakePlayer();
+    Car* target = MakeCar(2, 10.5f, Driver(), 0.0f);
+    player->SetTargetCar(target);
+    player->MoveToTargetLaneAndFollowTarget({});
+    RunFrames(1);
+    ASSERT_TRUE(player->IsMovingLanes()) << "the step waits for its delay";
+    player->OrderCarToStop();
+    EXPECT_FALSE(player->IsMovingLanes()) << "the stop ended the step it cancelled";
+
+    player->MoveToTargetLaneAndFollowTarget({});
+    RunFor(PlayerCar::MOVE_TO_TARGET_LANE_DELAY + 0.1f);
+    EXPECT_EQ(player->GetCurrentLane(), 2) << "the next follow steps into the target's lane";
+}
+
 // --- Pull-over ------------------------------------------------------------------------------------
 
 struct LaneCase {
@@ -275,6 +290,27 @@ TEST_F(PlayerCarTest, ARamContactThatDoesNotCrashReturnsToFollow) {
     RunFrames(1);
     EXPECT_EQ(player->GetCurrentState(), State::FOLLOW);
     EXPECT_TRUE(m_events.empty());
+}
+
+TEST_F(PlayerCarTest, ARamStartedWhileStillTouchingTheTargetHitsAtOnce) {
+    PlayerCar* player = MakePlayer();
+    Car* target = MakeCar(1, 8.0f, Driver(2), 0.0f);
+    player->SetTargetCar(target);
+    RunFrames(1);
+    player->StartRam();
+    for (int frame = 0; frame < 120 && player->RamUnderway(); ++frame) RunFrames(1);
+    ASSERT_FALSE(player->RamUnderway()) << "the first ram reaches the car";
+    ASSERT_FALSE(target->Crashed())
+        << "one contact is one hit of the two the driver takes, however many steps it lasts";
+    RunFrames(1);
+    ASSERT_EQ(player->GetCurrentState(), State::FOLLOW);
+
+    player->StartRam();
+    RunSteps(1);
+    EXPECT_TRUE(target->Crashed()) << "the second ram hits the car the patrol car still touches";
+    RunSteps(3);
+    RunFrames(1);
+    EXPECT_EQ(player->GetCurrentState(), State::WAIT);
 }
 
 // --- World shift ----------------------------------------------------------------------------------
