@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
+#include "PlatePatience.h"
 #include "PlayRows.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/NumberPlate.h"
@@ -12,6 +14,7 @@
 #include "game/patrol/ScannerController.h"
 #include "game/screens/patrol/PatrolGameScreen.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
 
 using play_rows::PressOn;
 using play_rows::WorstCrime;
@@ -95,9 +98,12 @@ PlayRow DecideOnTheScannedDriver() {
                 [](const ScreenView& view, const Hands&) {
                     return view.PressableButtonOn(PATROL_SCREEN, "LetGoButton") && !DecisionTaken(view);
                 },
-            // Nothing yet while the button to press cools down.
+            // The plate is read: the aiming thumb comes off the screen (a pointer still held keeps
+            // the pedal that a let-go brings back faded out). Nothing is pressed while the button to
+            // press cools down.
             .act =
-                [](const ScreenView& view, Hands&) {
+                [](const ScreenView& view, Hands& hands) {
+                    hands.LiftAim();
                     if (const auto* button = DecisionToPress(view)) Hands::Press(button->path);
                 },
             .reactionSeconds = 0.3f};
@@ -131,15 +137,26 @@ bool WithinTheBeamsSwing(const RoadSnapshot::Car& car) {
            (std::abs(car.aimMiss->plateRight) <= BEAM_SWING && std::abs(car.aimMiss->plateDown) <= BEAM_SWING);
 }
 
+// Whether another car in the same lane stands between the patrol car and this one: the plate is
+// hidden behind it, and the picture changes only once the patrol car moves on.
+bool HiddenBehindAnother(const RoadSnapshot::Car& car, const RoadSnapshot& road) {
+    const float patrolZ = road.Patrol()->z;
+    return std::ranges::any_of(road.Cars(), [&car, patrolZ](const RoadSnapshot::Car& other) {
+        return !other.patrol && std::abs(other.x - car.x) < SAME_LANE_METRES && other.z > patrolZ && other.z < car.z;
+    });
+}
+
 // The car a player aims at: the scanner's target while it has one, else the nearest car ahead of
-// the patrol car whose plate is still unread and within the beam's swing.
-const RoadSnapshot::Car* NextPlateAhead(const RoadSnapshot& road) {
+// the patrol car whose plate is still unread, within the beam's swing, in sight and not given up.
+const RoadSnapshot::Car* NextPlateAhead(const RoadSnapshot& road, const PlatePatience& patience) {
     const RoadSnapshot::Car* patrol = road.Patrol();
     if (!patrol) return nullptr;
+    const float now = engine::Time::unscaledTime();
     const RoadSnapshot::Car* next = nullptr;
     for (const RoadSnapshot::Car& car : road.Cars()) {
-        if (car.target && !car.scanned) return &car;
-        if (car.patrol || car.scanned || car.z <= patrol->z || !WithinTheBeamsSwing(car)) continue;
+        if (car.patrol || car.scanned || HiddenBehindAnother(car, road) || patience.GivenUp(car.plate, now)) continue;
+        if (car.target) return &car;
+        if (car.z <= patrol->z || !WithinTheBeamsSwing(car)) continue;
         if (!next || car.z < next->z) next = &car;
     }
     return next;
@@ -154,25 +171,34 @@ bool WithinReach(const RoadSnapshot::Car& car, const RoadSnapshot& road) {
 
 // The pedal, while the patrol screen shows one: held while the road ahead is empty for a while,
 // let go when traffic is near.
-bool WantsPedal(const RoadSnapshot& road) {
+bool WantsPedal(const RoadSnapshot& road, const PlatePatience& patience) {
     const RoadSnapshot::Car* patrol = road.Patrol();
-    const RoadSnapshot::Car* next = NextPlateAhead(road);
+    const RoadSnapshot::Car* next = NextPlateAhead(road, patience);
     return patrol && (!next || !WithinReach(*next, road)) && Hands::CanHoldPedal();
 }
 
-PlayRow WorkThePedal() {
+// The pedal as the patrol car feels it. The lift of the first finger down on the screen lets go of
+// the pedal although the pedal's own finger stays on it; a player who feels the car slow lifts
+// that finger and presses again.
+bool PedalFelt(const Hands& hands) {
+    const PlayerCar* car = CarManager::GetCurrentPlayerCar();
+    return hands.HoldingPedal() && car && car->acceleratorPressed();
+}
+
+PlayRow WorkThePedal(std::shared_ptr<const PlatePatience> patience) {
     return {.situation = "patrol: pedal",
             .playMode = MinigameType::PATROL,
             .applies =
-                [](const ScreenView& view, const Hands& hands) {
-                    return OnThePatrolScreen() && WantsPedal(view.Road()) != hands.HoldingPedal();
+                [patience](const ScreenView& view, const Hands& hands) {
+                    const bool wanted = WantsPedal(view.Road(), *patience);
+                    return OnThePatrolScreen() && (hands.HoldingPedal() ? !wanted || !PedalFelt(hands) : wanted);
                 },
             .act =
-                [](const ScreenView& view, Hands& hands) {
-                    if (WantsPedal(view.Road()))
-                        hands.HoldPedal();
-                    else
+                [](const ScreenView&, Hands& hands) {
+                    if (hands.HoldingPedal())
                         hands.LetGoOfPedal();
+                    else
+                        hands.HoldPedal();
                 },
             .reactionSeconds = 0.5f};
 }
@@ -189,18 +215,23 @@ engine::Vector2 AimStep(const RoadSnapshot::AimMiss& miss) {
 
 // Drags the scanner's aim onto the next plate ahead while the aim control is on screen, and holds
 // it there while the plate is read. A thumb at the end of its reach lifts and goes down again.
-PlayRow AimAtAPlate() {
+PlayRow AimAtAPlate(std::shared_ptr<PlatePatience> patience) {
     return {.situation = "patrol: aiming at a plate",
             .playMode = MinigameType::PATROL,
             .applies =
-                [](const ScreenView& view, const Hands& hands) {
-                    const RoadSnapshot::Car* next = NextPlateAhead(view.Road());
+                [patience](const ScreenView& view, const Hands& hands) {
+                    const RoadSnapshot::Car* next = NextPlateAhead(view.Road(), *patience);
                     return !hands.HoldingPedal() && OnThePatrolScreen() && next && next->aimMiss &&
                            WithinReach(*next, view.Road()) && Hands::CanAim();
                 },
             .act =
-                [](const ScreenView& view, Hands& hands) {
-                    const RoadSnapshot::AimMiss& miss = *NextPlateAhead(view.Road())->aimMiss;
+                [patience](const ScreenView& view, Hands& hands) {
+                    const RoadSnapshot::Car& next = *NextPlateAhead(view.Road(), *patience);
+                    if (!patience->KeepAiming(next.plate, engine::Time::unscaledTime())) {
+                        hands.LiftAim();
+                        return;
+                    }
+                    const RoadSnapshot::AimMiss& miss = *next.aimMiss;
                     if (std::hypot(miss.right, miss.down) < ON_THE_PLATE_DEGREES) {
                         // Still: a thumb that moves while the plate is read breaks the scan off.
                         if (!hands.Aiming()) hands.Aim({0.0f, 0.0f});
@@ -219,10 +250,11 @@ PlayRow AimAtAPlate() {
 }  // namespace
 
 std::vector<PlayRow> PatrolRows() {
+    auto patience = std::make_shared<PlatePatience>();
     return {
         DecideOnTheScannedDriver(),
         UseTheLoudspeaker(),
-        WorkThePedal(),
-        AimAtAPlate(),
+        WorkThePedal(patience),
+        AimAtAPlate(patience),
     };
 }
