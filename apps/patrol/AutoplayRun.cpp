@@ -54,23 +54,32 @@ int AutoplayRun::Play() {
 
 bool AutoplayRun::PlayFrame(float now) {
     m_pauses.TakeDue(now);
-    const ScreenView view = ScreenView::Now();
+    m_bot.EndTap();
     if (!m_account.IsOpen()) m_account.Open(now);
-    if (view.PlayMode()) m_account.Visit(view.PlayMode()->type);
-    FollowPlayMode(view);
-    if (const PlayRow* row = m_bot.Choose(view, now)) {
-        if (row->startsLevel && m_account.Completed()) {
-            m_account.Close(now);
-            if (m_account.CompletedLevels() >= m_levels) return false;
-            m_account.Open(now);
-        }
-        m_bot.Act(*row, view, now);
-    }
+    // The screen, and the progress with it, is read only when the bot looks: reading them costs
+    // more than the frame.
+    if (!m_bot.Looks(now)) return true;
+    if (!Look(now)) return false;
     if (!m_stall.Stalled(now, m_account.CompletedLevels(), GameReadout::ProgressBar())) return true;
     m_faults.Add(fmt::format("stall in '{}': no level progress for {:.0f} simulated seconds; the bot sees {}",
                              m_playModeObject.empty() ? "the boot" : m_playModeObject, m_stall.LimitSeconds(),
                              m_bot.Situation()));
     return false;
+}
+
+bool AutoplayRun::Look(float now) {
+    const ScreenView view = ScreenView::Now();
+    if (view.PlayMode()) m_account.Visit(view.PlayMode()->type);
+    FollowPlayMode(view);
+    const PlayRow* row = m_bot.Choose(view, now);
+    if (!row) return true;
+    if (row->startsLevel && m_account.Completed()) {
+        m_account.Close(now);
+        if (m_account.CompletedLevels() >= m_levels) return false;
+        m_account.Open(now);
+    }
+    m_bot.Act(*row, view, now);
+    return true;
 }
 
 void AutoplayRun::FollowPlayMode(const ScreenView& view) {

@@ -33,6 +33,8 @@ public:
 private:
     // Answers whether the run goes on.
     bool PlayFrame(float now);
+    // The bot reads the screen and acts; answers whether the run goes on.
+    bool Look(float now);
     void FollowPlayMode(const ScreenView& view);
 
     int m_levels;

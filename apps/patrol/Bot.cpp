@@ -1,10 +1,9 @@
 #include "Bot.h"
 
 const PlayRow* Bot::Choose(const ScreenView& view, float now) {
-    m_hands.EndTap();
-    if (now < m_lookAgainAt) return nullptr;
     const PlayRow* row = m_policy.Choose(view, m_hands);
     m_situation = row ? row->situation : NOTHING_TO_PRESS;
+    if (!row) m_lookAgainAt = now + GLANCE_SECONDS;
     // A drag ends when its situation does.
     if (!row || !row->playMode) m_hands.LiftAim();
     return row;

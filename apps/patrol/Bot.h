@@ -12,10 +12,16 @@ class Bot {
 public:
     // What the bot reports when no row applies.
     static constexpr std::string_view NOTHING_TO_PRESS = "nothing to press";
+    // How often a player glances at a screen that asks nothing of them, in seconds.
+    static constexpr float GLANCE_SECONDS = 0.1f;
 
     explicit Bot(PlayPolicy policy) : m_policy(std::move(policy)) {}
 
-    // The row the bot would act on now, or null while it waits or nothing applies.
+    // Once a frame: a tap lasts one frame.
+    void EndTap() { m_hands.EndTap(); }
+    // Whether the bot looks at the screen now, its last action having had time to show.
+    [[nodiscard]] bool Looks(float now) const noexcept { return now >= m_lookAgainAt; }
+    // The row the bot acts on, looking now, or null when nothing applies.
     [[nodiscard]] const PlayRow* Choose(const ScreenView& view, float now);
     void Act(const PlayRow& row, const ScreenView& view, float now);
     // The situation of the latest choice.
