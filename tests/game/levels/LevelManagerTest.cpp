@@ -5,6 +5,9 @@
 
 #include "game/save/BucketGameplay.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "sdk/core/Loading/LoadingManager.h"
+#include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/VornaGameSettingsAccess.h"
 #include "sdk/settings/VornaGameSettings.h"
 #include "tests/game/flow/GameFlowFixture.h"
@@ -133,6 +136,31 @@ TEST_F(LevelManagerTest, AForcedCleanUpUnloadsThePatrolWhichIsNoLongerCurrent) {
     RunFrames(2);
     EXPECT_FALSE(m_levels->IsRegistered(MinigameType::PATROL));
     EXPECT_FALSE(engine::SceneManager::GetSceneByName(LevelManager::PATROL_SCENE).isLoaded());
+}
+
+// The release counts the engine's smoothed frame time, and so does the test. The loading manager
+// recomputes its progress only when an entry changes: an entry of the test's own, at 0, shows
+// the level manager's entry completing as a rise.
+TEST_F(LevelManagerTest, TheFirstPlayModeKeepsTheLoadingScreenForTwoSmoothedSecondsAfterItRegisters) {
+    ZRCore::Loading::LoadingManager loading;
+    ZRCore::Umbrella::InitialiseLoading(&loading);
+    StartFlow();
+    loading.Register("Probe", 1.0f, false, false);
+    RunFrames(1);
+    loading.SetProgress("Probe", 0.0f);
+    const float keptAt = loading.Progress();
+    ASSERT_LT(keptAt, 1.0f);
+    ASSERT_TRUE(RunUntilRegistered(MinigameType::PATROL));
+    ASSERT_EQ(loading.Progress(), keptAt) << "the level manager keeps the loading screen";
+    float smoothed = engine::Time::smoothDeltaTime();  // the release counts the frame of the registration
+    for (int frame = 0; frame < 1000 && loading.Progress() == keptAt; ++frame) {
+        RunFrames(1);
+        smoothed += engine::Time::smoothDeltaTime();
+    }
+    EXPECT_GT(loading.Progress(), keptAt);
+    EXPECT_GT(smoothed, LevelManager::LOADING_SETTLE_SECONDS);
+    EXPECT_LT(smoothed, LevelManager::LOADING_SETTLE_SECONDS + 3.0f * engine::Time::smoothDeltaTime());
+    ZRCore::Umbrella::InitialiseLoading(nullptr);
 }
 
 }  // namespace
