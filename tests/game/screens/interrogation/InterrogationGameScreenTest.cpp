@@ -119,7 +119,7 @@ TEST_P(InterrogationDecisionTest, TheDriverSpeaksAndTheDecisionIsAnsweredByItsRe
     ASSERT_TRUE(Interrogate(false));
     EXPECT_EQ(TextAt("SpeechBubble/Text"), Zarrow::GetLocalisedText(std::string(CRIME_KEY)));
     EXPECT_FALSE(Offered(TAKE_BRIBE));
-    EXPECT_FALSE(Offered(CHECK_LICENSE)) << "the shipped settings offer no licence check";
+    EXPECT_TRUE(Offered(CHECK_LICENSE)) << "the shipped settings offer the licence check";
     ASSERT_TRUE(Inspector::Click(c.button)) << Inspector::Describe();
     ASSERT_TRUE(zrtest::RunFramesUntil([this] { return !m_choicesRaised.empty(); }));
     EXPECT_EQ(m_choicesRaised, std::vector{c.choice});
