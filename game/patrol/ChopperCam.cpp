@@ -6,6 +6,7 @@
 #include "game/facade/Zarrow.h"
 #include "game/patrol/Car.h"
 #include "game/patrol/HandOverManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/cameras/VirtualCamera.h"
 #include "sdk/settings/VornaGameSettings.h"
 

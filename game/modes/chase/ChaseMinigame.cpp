@@ -36,7 +36,8 @@ Car* StoredCar() { return HandOverManager::Exist() ? HandOverManager::Instance()
 bool IsDark() {
     const ThemeManager* themes = ThemeManager::Exist() ? ThemeManager::Instance() : nullptr;
     const std::shared_ptr<LightingScriptable> lighting = themes ? themes->activeLightingData() : nullptr;
-    return lighting && (lighting->lightingType == LightingType::SUNSET || lighting->lightingType == LightingType::NIGHT);
+    return lighting &&
+           (lighting->lightingType == LightingType::SUNSET || lighting->lightingType == LightingType::NIGHT);
 }
 
 }  // namespace

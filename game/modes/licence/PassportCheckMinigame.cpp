@@ -93,9 +93,8 @@ void PassportCheckMinigame::SetParts(const Parts& parts) {
 }
 
 void PassportCheckMinigame::Awake() {
-    m_subscriptions.push_back(GameplayEvents::ApproveButtonPressed().Subscribe([this] {
-        Verdict(m_currentCharacterData && m_currentCharacterData->licenseBadItems.empty());
-    }));
+    m_subscriptions.push_back(GameplayEvents::ApproveButtonPressed().Subscribe(
+        [this] { Verdict(m_currentCharacterData && m_currentCharacterData->licenseBadItems.empty()); }));
     // The screen stores the first-check flag just before it raises the arrest, so the flag read
     // then would make every arrest right; the first check is the one set up without the flag.
     m_subscriptions.push_back(GameplayEvents::ArrestButtonPressed().Subscribe([this] {
@@ -205,8 +204,8 @@ void PassportCheckMinigame::SetupPassportAndShow() {
     const CharacterData unknown;
     const CharacterData& character = driver ? *driver : unknown;
     SetUpPassportInfo(character);
-    m_characterWrongItems = m_currentCharacterData ? m_currentCharacterData->licenseBadItems
-                                                   : std::vector<PassportItem>{};
+    m_characterWrongItems =
+        m_currentCharacterData ? m_currentCharacterData->licenseBadItems : std::vector<PassportItem>{};
     // Until the first check has ended in an arrest, the forged name is the one thing to find.
     m_firstCheck = !SeenLicenseFtue();
     if (m_firstCheck) m_characterWrongItems = {PassportItem::NAME};

@@ -70,7 +70,9 @@ public:
     void EnableMarker() noexcept { m_canPaint = true; }
     void ShowNormalPassport();
 
-    [[nodiscard]] const std::vector<PassportItem>& CharacterWrongItems() const noexcept { return m_characterWrongItems; }
+    [[nodiscard]] const std::vector<PassportItem>& CharacterWrongItems() const noexcept {
+        return m_characterWrongItems;
+    }
     [[nodiscard]] const std::vector<PassportItem>& ItemsToShow() const noexcept { return m_itemsToShow; }
     [[nodiscard]] bool CanPaint() const noexcept { return m_canPaint; }
     [[nodiscard]] int CurrentStructPosition() const noexcept { return m_currentStructPosition; }

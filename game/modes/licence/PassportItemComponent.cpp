@@ -1,5 +1,6 @@
 #include "game/modes/licence/PassportItemComponent.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/physics/BoxCollider.h"
 
 void PassportItemComponent::Awake() {

@@ -8,7 +8,8 @@
 class Pen : public engine::MonoBehaviour {
 public:
     // Template settings: the drag speed and how far the pen may go left, right, up and down.
-    void SetMovement(float movementSpeed, float leftClamp, float rightClamp, float topClamp, float bottomClamp) noexcept;
+    void SetMovement(float movementSpeed, float leftClamp, float rightClamp, float topClamp,
+                     float bottomClamp) noexcept;
 
     void OnStartDrag();
     void OnEndDrag() noexcept { m_isDragging = false; }

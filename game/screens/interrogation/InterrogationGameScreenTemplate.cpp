@@ -122,8 +122,8 @@ ButtonController& AddLicenseButton(GameObject& group, std::string name, std::str
     engine::ui::Button& button = AddButton(group, std::move(name), key, anchorMin, anchorMax);
     GameObject& object = *button.gameObject();
     auto* animator = object.AddComponent<engine::Animator>();
-    animator->SetRuntimeAnimatorController(engine::Resources::Load<engine::AnimatorController>(
-        InterrogationGameScreenTemplate::DECISION_BUTTON_ANIMATOR));
+    animator->SetRuntimeAnimatorController(
+        engine::Resources::Load<engine::AnimatorController>(InterrogationGameScreenTemplate::DECISION_BUTTON_ANIMATOR));
     auto* controller = object.AddComponent<ButtonController>();
     controller->SetParts(&button, animator);
     return *controller;
@@ -154,8 +154,7 @@ void AddLicenseButtons(GameObject& root, InterrogationGameScreen::Parts& parts) 
     parts.ftuePointArrest = &AddHint(root, "FTUEPointArrest", {0.78f, 0.2f}, {0.9f, 0.28f});
     parts.ftueSwipe = &AddHint(root, "FTUESwipe", {0.35f, 0.4f}, {0.65f, 0.5f});
     GameObject& text = Parts::AddChild(root, "FTUEText", {0.1f, 0.28f}, {0.9f, 0.34f});
-    text.AddComponent<engine::ui::Text>()->SetText(
-        Zarrow::GetLocalisedText(std::string(Keys::FTUE_PassportHighlight)));
+    text.AddComponent<engine::ui::Text>()->SetText(Zarrow::GetLocalisedText(std::string(Keys::FTUE_PassportHighlight)));
     parts.ftueText = &Hidden(text);
 }
 

@@ -5,7 +5,6 @@
 // shows, from the ad's start to its shown or failed event. The tap itself is the screen's binding.
 
 #include <functional>
-
 #include <vector>
 
 #include "platform/engine/Event.h"

@@ -30,8 +30,9 @@ protected:
     void SetUp() override {
         GameFlowFixture::SetUp();
         ChaseScene::Register();
-        m_assets.Write("FirebaseConfigs/VornaGameSettings.json",
-                       R"({"halvornGameSettings": {"themeSettings": {"themeData": [{"clientID": "City", "unlockOnLevel": 0}],
+        m_assets.Write(
+            "FirebaseConfigs/VornaGameSettings.json",
+            R"({"halvornGameSettings": {"themeSettings": {"themeData": [{"clientID": "City", "unlockOnLevel": 0}],
                            "changeThemeEveryXLevels": 3}, "chaseSettings": {"failTime": 20.0, "failHits": 3,
                            "suspectChaseSpeed": 10.0, "playerChaseSpeed": 12.0, "inCarFOV": 70.0}}})");
         StartFlow();

@@ -53,8 +53,9 @@ protected:
         InterrogationScene::Register();
         LicenseScene::Register();
         InterrogationGameScreenTemplate::Register();
-        m_assets.Write("Characters/Bob.json",
-                       R"({"characterName": "Bob Stone", "incorrectName": "Rob Stone", "age": 40, "incorrectAge": 29})");
+        m_assets.Write(
+            "Characters/Bob.json",
+            R"({"characterName": "Bob Stone", "incorrectName": "Rob Stone", "age": 40, "incorrectAge": 29})");
         m_assets.Write("Characters/Ann.json", R"({"characterName": "Ann Lee", "age": 33})");
         CharacterTemplates::Register();
         m_assets.Write(std::string(LicenseScene::CARD_ANIMATOR) + ".json",
@@ -81,8 +82,8 @@ protected:
         StartFlow();
         ASSERT_TRUE(RunUntilRegistered(MinigameType::PATROL));
         CharacterManager::Instance()->SetCharacterIDs({"Bob", "Ann"});
-        m_subscriptions.push_back(GameplayEvents::NewLicenseSet().Subscribe(
-            [this](const std::string& text) { m_spoken = text; }));
+        m_subscriptions.push_back(
+            GameplayEvents::NewLicenseSet().Subscribe([this](const std::string& text) { m_spoken = text; }));
         m_subscriptions.push_back(GameplayEvents::ShowFlavorText().Subscribe(
             [this](const FlavorTextData*, FlavorTextType type) { m_flavours.push_back(type); }));
         m_subscriptions.push_back(GameplayEvents::WrongInformationFound().Subscribe([this] { ++m_wrongFound; }));
@@ -122,14 +123,15 @@ protected:
     }
     // One stroke of the marker from press to release, on the entry.
     void Stroke(Item item) {
-        const engine::Vector3 point =
-            engine::Camera::main()->WorldToScreenPoint(Entry(item)->transform()->position());
+        const engine::Vector3 point = engine::Camera::main()->WorldToScreenPoint(Entry(item)->transform()->position());
         engine::Input::PressFinger(FINGER, {point.x, point.y});
         RunFrames(3);
         engine::Input::ReleaseFinger(FINGER);
         RunFrames(3);
     }
-    static void Suspicious() { GameplayEvents::SendUIButtonPressEvent(PlayerChoice::SUSPICIOUS, MinigameType::LICENSE); }
+    static void Suspicious() {
+        GameplayEvents::SendUIButtonPressEvent(PlayerChoice::SUSPICIOUS, MinigameType::LICENSE);
+    }
     static ButtonController* LicenceButton(const char* name) {
         for (auto* button : engine::Object::FindObjectsOfType<ButtonController>(true))
             if (button->gameObject()->name() == name) return button;
@@ -195,8 +197,7 @@ TEST_P(ExpiryYearTest, AnExpiredYearIsOneToNineYearsPastElseAhead) {
     EXPECT_LE(offset, GetParam().maxOffset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Licence, ExpiryYearTest,
-                         testing::Values(YearCase{{Item::YEAR}, -9, -1}, YearCase{{}, 1, 9}));
+INSTANTIATE_TEST_SUITE_P(Licence, ExpiryYearTest, testing::Values(YearCase{{Item::YEAR}, -9, -1}, YearCase{{}, 1, 9}));
 
 TEST_F(PassportCheckMinigameTest, AStrokeOverAWrongEntryStaysAndOtherStrokesAreTakenBack) {
     PassportCheckMinigame* check = Check({});
@@ -216,6 +217,9 @@ TEST_F(PassportCheckMinigameTest, AStrokeOverAWrongEntryStaysAndOtherStrokesAreT
     EXPECT_EQ(m_wrongFound, 1);
     EXPECT_TRUE(Entry(Item::NAME)->found());
     EXPECT_EQ(m_flavours, std::vector<FlavorTextType>{FlavorTextType::GOOD});
+
+    GameplayEvents::SendArrestButtonPressedEvent();
+    EXPECT_TRUE(Paint()->strokes().empty()) << "the verdict clears the marker";
 }
 
 struct VerdictCase {
