@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ChaseRows.h"
 #include "InterrogationRows.h"
+#include "LicenceRows.h"
 #include "PatrolRows.h"
 #include "PlayRows.h"
 #include "ScreenRows.h"
@@ -35,7 +37,7 @@ PlayRow PlayPolicy::AnswerConsentForm(ConsentAnswer answer) {
 
 PlayPolicy PlayPolicy::Standard(ConsentAnswer consent) {
     std::vector<PlayRow> rows = {AcceptTermsOfUse(), AnswerConsentForm(consent)};
-    for (std::vector<PlayRow> part : {ScreenRows(), InterrogationRows(), PatrolRows()})
+    for (std::vector<PlayRow> part : {ScreenRows(), LicenceRows(), InterrogationRows(), ChaseRows(), PatrolRows()})
         std::ranges::move(part, std::back_inserter(rows));
     return PlayPolicy(std::move(rows));
 }

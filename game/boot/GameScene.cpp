@@ -17,14 +17,18 @@
 #include "game/levels/GameLevelOrderManager.h"
 #include "game/levels/LevelData.h"
 #include "game/levels/LevelManager.h"
+#include "game/modes/chase/ChaseScene.h"
 #include "game/modes/interrogation/InterrogationScene.h"
+#include "game/modes/licence/LicenseScene.h"
 #include "game/modes/patrol/PatrolScene.h"
+#include "game/patrol/ChopperCam.h"
 #include "game/patrol/drivers/CharacterManager.h"
 #include "game/patrol/drivers/CharacterTemplates.h"
 #include "game/patrol/drivers/DriverRoster.h"
 #include "game/patrol/drivers/NumberPlateManager.h"
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/progression/ProgressionManager.h"
+#include "game/screens/chase/ChaseGameScreenTemplate.h"
 #include "game/screens/interrogation/InterrogationGameScreenTemplate.h"
 #include "game/screens/leaderboard/LeaderboardScreenTemplate.h"
 #include "game/screens/levelcomplete/LevelCompleteScreenTemplate.h"
@@ -122,6 +126,8 @@ engine::Transform* BuildCameras() {
         auto* camera = object->AddComponent<engine::VirtualCamera>();
         camera->SetPriority(location == Location::START_SCREEN ? CameraManager::ENABLED : CameraManager::DISABLED);
         if (location == Location::CAR_PATROL_PURSUIT) camera->AddNoise().amplitudeGain = 0.0f;
+        // The helicopter shot of a caught suspect is taken through the chase camera.
+        if (location == Location::CHASE) object->AddComponent<ChopperCam>();
         if (location == Location::START_SCREEN || location == Location::CAR_PATROL ||
             location == Location::CAR_PATROL_PURSUIT)
             object->AddComponent<CameraTooMuchZ>();
@@ -177,6 +183,9 @@ void GameScene::Register() {
     engine::SceneRegistry::Register(std::string(NAME), BuildGameScene);
     PatrolScene::Register();
     InterrogationScene::Register();
+    LicenseScene::Register();
+    ChaseScene::Register();
+    ChaseGameScreenTemplate::Register();
     PopUpFadeTransitionTemplates::Register();
     AudioTrackAsset::Register();
     ObjectCustomisationContent::Register();

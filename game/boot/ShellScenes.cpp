@@ -6,7 +6,6 @@
 
 #include "game/levels/LevelManager.h"
 #include "game/modes/ShellScene.h"
-#include "game/modes/chase/ChaseMinigame.h"
 
 namespace {
 
@@ -24,12 +23,6 @@ constexpr Minigame::SceneSettings STORY{
     .type = MinigameType::POLICE_STORY, .screen = ScreenID::POLICE_STORY_GAME_SCREEN, .isRemovable = false};
 
 constexpr std::array ROWS{
-    // The chase driving reports the catch and each collision to the chase play mode.
-    ShellSceneRow{LevelManager::CHASE_SCENE,
-                  {.type = MinigameType::CHASE, .screen = ScreenID::CHASE_GAME_SCREEN},
-                  &ShellScene::Register<ChaseMinigame>},
-    // The licence check's start keeps the interrogation screen, which carries the check's decisions.
-    ShellSceneRow{LevelManager::LICENSE_SCENE, {.type = MinigameType::LICENSE, .screen = std::nullopt}},
     // The helicopter chase of the VIP levels.
     ShellSceneRow{LevelManager::VIP_SCENE, {.type = MinigameType::VIP, .screen = ScreenID::POLICE_CHASE_SCREEN}},
     // The city map's start keeps the current screen, as the city map shows its own.

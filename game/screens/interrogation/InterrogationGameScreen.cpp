@@ -14,8 +14,10 @@
 #include "game/patrol/HandOverManager.h"
 #include "game/patrol/drivers/CharacterController.h"
 #include "game/patrol/drivers/Driver.h"
+#include "game/save/BucketGameplay.h"
 #include "game/screens/ClickAction.h"
 #include "game/screens/interrogation/SpeechBubbleController.h"
+#include "game/screens/shared/ButtonController.h"
 #include "game/screens/shared/ButtonGroupController.h"
 #include "game/screens/shared/DriverInfoController.h"
 #include "platform/engine/GameObject.h"
@@ -55,6 +57,15 @@ void InterrogationGameScreen::SetParts(const Parts& parts) {
     m_bribeButton = parts.bribeButton;
     m_noThanksButton = parts.noThanksButton;
     m_checkLicense = parts.checkLicenseButton;
+    m_licenseButtonsGroup = parts.licenseButtonsGroup;
+    m_suspicious = parts.suspicious;
+    m_arrest = parts.arrest;
+    m_approve = parts.approve;
+    m_FTUESwipe = parts.ftueSwipe;
+    m_FTUEPointArrest = parts.ftuePointArrest;
+    m_FTUEPointApprove = parts.ftuePointApprove;
+    m_FTUEPointSuspicious = parts.ftuePointSuspicious;
+    m_FTUEText = parts.ftueText;
     m_bribeCopsCrime = parts.bribeCopsCrime;
     m_bribePanel = parts.bribePanel;
     m_textToChange = parts.textToChange;
@@ -78,6 +89,9 @@ void InterrogationGameScreen::Awake() {
     m_subscriptions.push_back(GameplayEvents::NewLicenseSet().Subscribe([this](const std::string& text) {
         if (SpeechBubbleController* bubble = m_speechBubble.Get()) bubble->ShowText(text);
     }));
+    m_subscriptions.push_back(
+        GameplayEvents::PassportAnimationFinished().Subscribe([this] { OnPassportAnimationFinished(); }));
+    m_subscriptions.push_back(GameplayEvents::WrongInformationFound().Subscribe([this] { OnWrongInformationFound(); }));
     m_subscriptions.push_back(GameplayEvents::NoInformationFound().Subscribe([this] {
         if (AnimatorHelper* animator = m_customFlavourTextAnimator.Get()) animator->Play(ANIM_FLAVOURTEXT_NOTHINGWRONG);
     }));
@@ -88,6 +102,15 @@ void InterrogationGameScreen::Awake() {
     Bind(m_ticketButton.Get(), &InterrogationGameScreen::TicketPressed);
     Bind(m_arrestButton.Get(), &InterrogationGameScreen::ArrestPressed);
     Bind(m_checkLicense.Get(), &InterrogationGameScreen::CheckLicensePressed);
+    const auto BindLicense = [&Bind](const engine::Ref<ButtonController>& button,
+                                     void (InterrogationGameScreen::*operation)()) {
+        if (ButtonController* controller = button.Get())
+            Bind(controller->GetComponent<engine::ui::Button>(), operation);
+    };
+    BindLicense(m_suspicious, &InterrogationGameScreen::SuspiciousPressed);
+    BindLicense(m_arrest, &InterrogationGameScreen::LicenseArrestPressed);
+    BindLicense(m_approve, &InterrogationGameScreen::ApprovePressed);
+    m_useArrestFTUE = m_useApproveFTUE = !BucketGameplay::GetSeenLicenseFtue(false);
     Bind(m_bribeButton.Get(), &InterrogationGameScreen::TakeBribe);
     Bind(m_noThanksButton.Get(), &InterrogationGameScreen::RejectBribe);
     // At creation rather than before the first frame, so that an intro raised at once (a car parked
@@ -100,6 +123,7 @@ void InterrogationGameScreen::Awake() {
 void InterrogationGameScreen::Start() {
     if (Driver* driver = StoredDriver())
         if (DriverInfoController* panel = m_driverInfoController.Get()) panel->ForceShowDriverInfo(driver);
+    if (ButtonController* arrest = m_arrest.Get()) arrest->gameObject()->SetActive(false);
 }
 
 void InterrogationGameScreen::OnDestroy() {
@@ -143,10 +167,77 @@ void InterrogationGameScreen::CheckLicensePressed() {
 void InterrogationGameScreen::OnDecision(PlayerChoice type) {
     if (DriverInfoController* panel = m_driverInfoController.Get()) panel->Hide();
     if (ButtonGroupController* group = m_buttonGroup.Get()) group->ScaleOffScreen();
-    if (type == PlayerChoice::SUSPICIOUS) return;
+    if (type == PlayerChoice::SUSPICIOUS) {
+        if (m_useApproveFTUE) {
+            SetShown(m_FTUEText.Get(), true);
+            SetShown(m_FTUESwipe.Get(), true);
+        }
+        return;
+    }
     m_decided = true;
     if (SpeechBubbleController* bubble = m_speechBubble.Get()) bubble->HideText();
     SetShown(m_checkLicense.Get(), false);
+}
+
+// --- The licence check ---------------------------------------------------------------------------
+
+void InterrogationGameScreen::SuspiciousPressed() {
+    if (m_decided) return;
+    if (ButtonController* suspicious = m_suspicious.Get()) suspicious->gameObject()->SetActive(false);
+    if (ButtonController* arrest = m_arrest.Get()) {
+        arrest->gameObject()->SetActive(true);
+        arrest->SetState(ButtonController::ButtonStates::DEACTIVATED, true);
+    }
+    SetShown(m_FTUEPointSuspicious.Get(), false);
+    GameplayEvents::SendUIButtonPressEvent(PlayerChoice::SUSPICIOUS, MinigameType::LICENSE);
+}
+
+void InterrogationGameScreen::LicenseArrestPressed() {
+    if (!TakeLicenseDecision()) return;
+    GameplayEvents::SendUIButtonPressEvent(PlayerChoice::ARREST, MinigameType::LICENSE);
+    BucketGameplay::SetSeenLicenseFtue(true);
+    GameplayEvents::SendArrestButtonPressedEvent();
+}
+
+void InterrogationGameScreen::ApprovePressed() {
+    if (!TakeLicenseDecision()) return;
+    AudioPlayer::Play(Sounds::PATROL_LET_GO);
+    GameplayEvents::SendUIButtonPressEvent(PlayerChoice::LET_GO, MinigameType::LICENSE);
+    GameplayEvents::SendApproveButtonPressedEvent();
+}
+
+bool InterrogationGameScreen::TakeLicenseDecision() {
+    if (m_decided) return false;
+    if (ButtonGroupController* group = m_licenseButtonsGroup.Get()) group->ScaleOffScreen();
+    for (engine::GameObject* hint : {m_FTUESwipe.Get(), m_FTUEPointArrest.Get(), m_FTUEPointApprove.Get(),
+                                     m_FTUEPointSuspicious.Get(), m_FTUEText.Get()})
+        SetShown(hint, false);
+    return true;
+}
+
+void InterrogationGameScreen::OnPassportAnimationFinished() { StartCoroutine(ShowLicenseButtonsAfter(BUTTONS_DELAY)); }
+
+engine::Routine InterrogationGameScreen::ShowLicenseButtonsAfter(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    if (m_decided) co_return;
+    if (ButtonGroupController* group = m_licenseButtonsGroup.Get()) group->ScaleOnScreen();
+    if (m_useArrestFTUE) {
+        SetShown(m_FTUEPointSuspicious.Get(), true);
+        if (ButtonController* approve = m_approve.Get())
+            approve->SetState(ButtonController::ButtonStates::DEACTIVATED, true);
+    } else if (m_useApproveFTUE) {
+        if (ButtonController* suspicious = m_suspicious.Get())
+            suspicious->SetState(ButtonController::ButtonStates::DEACTIVATED, true);
+        SetShown(m_FTUEPointApprove.Get(), true);
+    }
+}
+
+void InterrogationGameScreen::OnWrongInformationFound() {
+    if (ButtonController* arrest = m_arrest.Get()) arrest->SetState(ButtonController::ButtonStates::PULSE);
+    if (!m_useArrestFTUE) return;
+    SetShown(m_FTUEText.Get(), false);
+    SetShown(m_FTUESwipe.Get(), false);
+    SetShown(m_FTUEPointArrest.Get(), true);
 }
 
 // --- The intro: the driver's window is open ------------------------------------------------------

@@ -1,8 +1,14 @@
 #pragma once
 // The screen of the interrogation: the stopped driver's crime panel and speech bubble, the
 // decision buttons (let go, ticket, arrest), the check-licence button when the settings offer it,
-// and a bribing driver's offer with its reward ad and its no-thanks button. Every decision leaves
-// as a UIButtonPressEvent for the interrogation to act on.
+// a bribing driver's offer with its reward ad and its no-thanks button, and the licence check's
+// own buttons (suspicious, arrest, approve) with the first check's hints. Every decision leaves as
+// a UIButtonPressEvent for the interrogation to act on; the licence verdicts also go out as their
+// own approve and arrest events for the licence check.
+//
+// The first licence check, until one has ended in an arrest, teaches the marking: the player is
+// pointed at suspicious (approve greyed), told to mark the licence, then pointed at arrest once a
+// wrong entry is marked. The hint flags are read when the screen is made and kept for its life.
 //
 // A decision acts once: after the first one the screen's buttons do nothing, so that a second
 // press cannot record, score or fill the bar again.
@@ -32,6 +38,7 @@ class Image;
 class Text;
 }  // namespace engine::ui
 class AnimatorHelper;
+class ButtonController;
 class ButtonGroupController;
 class Car;
 class CharacterController;
@@ -60,6 +67,15 @@ public:
         engine::ui::Button* bribeButton = nullptr;
         engine::ui::Button* noThanksButton = nullptr;  // with the AnimatorHelper of its "ClaimIn"
         engine::ui::Button* checkLicenseButton = nullptr;
+        ButtonGroupController* licenseButtonsGroup = nullptr;
+        ButtonController* suspicious = nullptr;
+        ButtonController* arrest = nullptr;  // the licence's arrest
+        ButtonController* approve = nullptr;
+        engine::GameObject* ftueSwipe = nullptr;
+        engine::GameObject* ftuePointArrest = nullptr;
+        engine::GameObject* ftuePointApprove = nullptr;
+        engine::GameObject* ftuePointSuspicious = nullptr;
+        engine::GameObject* ftueText = nullptr;
         Crime bribeCopsCrime;  // the crime line a rejected bribe adds
         engine::GameObject* bribePanel = nullptr;
         engine::ui::Text* textToChange = nullptr;
@@ -81,6 +97,9 @@ public:
     void TicketPressed();
     void ArrestPressed();
     void CheckLicensePressed();
+    void SuspiciousPressed();
+    void LicenseArrestPressed();
+    void ApprovePressed();
     void TakeBribe();
     void RejectBribe();
 
@@ -97,6 +116,11 @@ private:
     [[nodiscard]] bool DecisionsOffered() const;
     void OnDecision(PlayerChoice type);
     void ShowIntro();
+    void OnPassportAnimationFinished();
+    engine::Routine ShowLicenseButtonsAfter(float seconds);
+    void OnWrongInformationFound();
+    // Ends the licence check's offer: its buttons go and the decision is made.
+    [[nodiscard]] bool TakeLicenseDecision();
     void OfferBribe(CharacterController* character);
     void OnRewardSuccess();
     engine::Routine ShowNoThanksAfter(float seconds);
@@ -115,6 +139,15 @@ private:
     engine::Ref<engine::ui::Button> m_bribeButton;
     engine::Ref<engine::ui::Button> m_noThanksButton;
     engine::Ref<engine::ui::Button> m_checkLicense;
+    engine::Ref<ButtonGroupController> m_licenseButtonsGroup;
+    engine::Ref<ButtonController> m_suspicious;
+    engine::Ref<ButtonController> m_arrest;
+    engine::Ref<ButtonController> m_approve;
+    engine::Ref<engine::GameObject> m_FTUESwipe;
+    engine::Ref<engine::GameObject> m_FTUEPointArrest;
+    engine::Ref<engine::GameObject> m_FTUEPointApprove;
+    engine::Ref<engine::GameObject> m_FTUEPointSuspicious;
+    engine::Ref<engine::GameObject> m_FTUEText;
     Crime m_bribeCopsCrime;
     engine::Ref<engine::GameObject> m_bribePanel;
     engine::Ref<engine::ui::Text> m_textToChange;
@@ -127,5 +160,7 @@ private:
     engine::Ref<Car> m_car;  // the stored car, whose driver is questioned
     std::int32_t m_bribeMoney = 0;
     bool m_decided = false;
+    bool m_useArrestFTUE = false;
+    bool m_useApproveFTUE = false;
     std::vector<ZRCore::Subscription> m_subscriptions;
 };

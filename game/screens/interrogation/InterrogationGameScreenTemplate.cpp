@@ -9,6 +9,7 @@
 #include "game/screens/interrogation/FlavourTextController.h"
 #include "game/screens/interrogation/InterrogationGameScreen.h"
 #include "game/screens/interrogation/SpeechBubbleController.h"
+#include "game/screens/shared/ButtonController.h"
 #include "game/screens/shared/ButtonGroupController.h"
 #include "game/screens/shared/DriverInfoController.h"
 #include "generated/LocalisationKeys.h"
@@ -115,6 +116,48 @@ GameObject& Hidden(GameObject& object) {
     return object;
 }
 
+// A licence button with the decision buttons' active, deactivated and pulsing looks.
+ButtonController& AddLicenseButton(GameObject& group, std::string name, std::string_view key,
+                                   const engine::Vector2& anchorMin, const engine::Vector2& anchorMax) {
+    engine::ui::Button& button = AddButton(group, std::move(name), key, anchorMin, anchorMax);
+    GameObject& object = *button.gameObject();
+    auto* animator = object.AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(
+        engine::Resources::Load<engine::AnimatorController>(InterrogationGameScreenTemplate::DECISION_BUTTON_ANIMATOR));
+    auto* controller = object.AddComponent<ButtonController>();
+    controller->SetParts(&button, animator);
+    return *controller;
+}
+
+// A first-check hint, shown by the screen when it teaches the marking.
+GameObject& AddHint(GameObject& root, std::string name, const engine::Vector2& anchorMin,
+                    const engine::Vector2& anchorMax) {
+    GameObject& hint = Parts::AddChild(root, std::move(name), anchorMin, anchorMax);
+    hint.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
+    return Hidden(hint);
+}
+
+// The licence check's verdict buttons, scaled off until the licence is up, and its hints.
+void AddLicenseButtons(GameObject& root, InterrogationGameScreen::Parts& parts) {
+    GameObject& group = Parts::AddChild(root, "LicenseButtons", {0.05f, 0.05f}, {0.95f, 0.2f});
+    group.transform()->SetLocalScale(engine::Vector3(0.0f));
+    parts.licenseButtonsGroup = group.AddComponent<ButtonGroupController>();
+    parts.licenseButtonsGroup->SetCanvasGroup(group.AddComponent<engine::ui::CanvasGroup>());
+    // The key is spelled so in the localisation files.
+    parts.approve = &AddLicenseButton(group, "ApproveButton", Keys::Button_Aprove, {0.0f, 0.0f}, {0.32f, 1.0f});
+    parts.suspicious =
+        &AddLicenseButton(group, "SuspiciousButton", Keys::Button_Suspicious, {0.34f, 0.0f}, {0.66f, 1.0f});
+    parts.arrest =
+        &AddLicenseButton(group, "LicenseArrestButton", Keys::ActionButton_Arrest, {0.68f, 0.0f}, {1.0f, 1.0f});
+    parts.ftuePointApprove = &AddHint(root, "FTUEPointApprove", {0.1f, 0.2f}, {0.22f, 0.28f});
+    parts.ftuePointSuspicious = &AddHint(root, "FTUEPointSuspicious", {0.44f, 0.2f}, {0.56f, 0.28f});
+    parts.ftuePointArrest = &AddHint(root, "FTUEPointArrest", {0.78f, 0.2f}, {0.9f, 0.28f});
+    parts.ftueSwipe = &AddHint(root, "FTUESwipe", {0.35f, 0.4f}, {0.65f, 0.5f});
+    GameObject& text = Parts::AddChild(root, "FTUEText", {0.1f, 0.28f}, {0.9f, 0.34f});
+    text.AddComponent<engine::ui::Text>()->SetText(Zarrow::GetLocalisedText(std::string(Keys::FTUE_PassportHighlight)));
+    parts.ftueText = &Hidden(text);
+}
+
 void BuildScreen(GameObject& root) {
     Parts::AddRect(root, {0.0f, 0.0f}, {1.0f, 1.0f});
     auto* screen = root.AddComponent<InterrogationGameScreen>();
@@ -155,6 +198,7 @@ void BuildScreen(GameObject& root) {
     parts.arrestButton = &AddButton(decisions, "ArrestButton", Keys::ActionButton_Arrest, {0.68f, 0.0f}, {1.0f, 1.0f});
     parts.checkLicenseButton =
         &AddButton(root, "CheckLicenseButton", Keys::ActionButton_CheckLicense, {0.3f, 0.22f}, {0.7f, 0.3f});
+    AddLicenseButtons(root, parts);
 
     screen->SetParts(parts);
 }

@@ -13,6 +13,8 @@ public:
     static constexpr std::string_view FEEDBACK_TEXT_ANIMATOR = "Animators/FeedbackText";
     static constexpr std::string_view NO_THANKS_ANIMATOR = "Animators/NoThanksButton";
     static constexpr std::string_view NOTHING_WRONG_ANIMATOR = "Animators/NothingWrongText";
+    // The licence buttons share the decision buttons' looks.
+    static constexpr std::string_view DECISION_BUTTON_ANIMATOR = "Animators/DecisionButton";
     static constexpr std::string_view GOOD_EMOJI = "Emojis/Good";
     static constexpr std::string_view NEUTRAL_EMOJI = "Emojis/Neutral";
     static constexpr std::string_view BAD_EMOJI = "Emojis/Bad";

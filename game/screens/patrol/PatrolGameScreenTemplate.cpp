@@ -121,8 +121,10 @@ ChaseButton& AddOfferButton(PatrolGameScreen& screen, GameObject& parent, std::s
     fill->SetType(engine::ui::Image::Type::Filled);
     GameObject& robberAssets = Parts::AddChild(button.object, "BankRobberAssets", {0.8f, 0.6f}, {1.0f, 1.0f});
     robberAssets.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
+    GameObject& blurb = Parts::AddChild(button.object, "SpeechBlurb", {0.0f, 1.0f}, {0.5f, 1.3f});
+    blurb.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
     auto* offer = button.object.AddComponent<ChaseButton>();
-    offer->SetParts(fill, &robberAssets);
+    offer->SetParts(fill, &robberAssets, &blurb);
     return *offer;
 }
 

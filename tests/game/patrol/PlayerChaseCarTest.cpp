@@ -7,8 +7,6 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
-#include "sdk/core/Input/ZRInputController.h"
-#include "sdk/core/Interface/CoreInputInterface.h"
 #include "tests/game/patrol/TrafficFixture.h"
 
 namespace {
@@ -19,14 +17,7 @@ constexpr int FINGER = 0;
 
 class PlayerChaseCarTest : public TrafficFixture {
 protected:
-    ZRCore::Input::ZRInputController* MakeInputController() override {
-        auto* input = engine::GameObject::Create("Input")->AddComponent<ZRCore::Interface::CoreInputInterface>();
-        input->SetMaxFingerCount(1);
-        auto* controller =
-            engine::GameObject::Create("ZRInputController")->AddComponent<ZRCore::Input::ZRInputController>();
-        controller->Initialise(*input);
-        return controller;
-    }
+    ZRCore::Input::ZRInputController* MakeInputController() override { return OneFingerInput(); }
     void SetUp() override {
         TrafficFixture::SetUp();
         m_player = MakeCar<PlayerCar>(1, 0.0f, nullptr, 0.0f);

@@ -17,6 +17,7 @@
 #include "game/flavour/FlavourTextManager.h"
 #include "game/flavour/ResultsFlavourTextManager.h"
 #include "game/levels/LevelManager.h"
+#include "game/modes/licence/PassportItemComponent.h"
 #include "game/patrol/HandOverManager.h"
 #include "game/patrol/drivers/Crime.h"
 #include "game/patrol/drivers/Driver.h"
@@ -25,7 +26,10 @@
 #include "game/save/BucketGameplay.h"
 #include "game/tools/ToolManager.h"
 #include "generated/LocalisationKeys.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/ui/Inspector.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/GameCoreAccess.h"
@@ -119,7 +123,7 @@ TEST_P(InterrogationDecisionTest, TheDriverSpeaksAndTheDecisionIsAnsweredByItsRe
     ASSERT_TRUE(Interrogate(false));
     EXPECT_EQ(TextAt("SpeechBubble/Text"), Zarrow::GetLocalisedText(std::string(CRIME_KEY)));
     EXPECT_FALSE(Offered(TAKE_BRIBE));
-    EXPECT_FALSE(Offered(CHECK_LICENSE)) << "the shipped settings offer no licence check";
+    EXPECT_TRUE(Offered(CHECK_LICENSE)) << "the shipped settings offer the licence check";
     ASSERT_TRUE(Inspector::Click(c.button)) << Inspector::Describe();
     ASSERT_TRUE(zrtest::RunFramesUntil([this] { return !m_choicesRaised.empty(); }));
     EXPECT_EQ(m_choicesRaised, std::vector{c.choice});
@@ -209,6 +213,37 @@ TEST_F(InterrogationGameScreenTest, TheLicenceCheckIsOfferedWhenTheSettingsSaySo
     ASSERT_TRUE(Inspector::Click(ARREST));
     RunFrames(1);
     EXPECT_FALSE(Offered(CHECK_LICENSE)) << "a decision takes it away";
+}
+
+// The first licence check of the booted game, through its buttons: the licence comes up, the
+// forged name is marked and the driver arrested, and the game returns to the patrol.
+TEST_F(InterrogationGameScreenTest, AFirstLicenceCheckPlaysThroughItsButtonsBackToThePatrol) {
+    ASSERT_TRUE(Interrogate(false));
+    ASSERT_TRUE(Inspector::Click(CHECK_LICENSE));
+    ASSERT_TRUE(zrtest::RunFramesUntil([] { return Offered("Suspicious"); })) << Inspector::Describe();
+    ASSERT_TRUE(Inspector::Click("Suspicious"));
+    RunFrames(2);
+    const PassportItemComponent* name = nullptr;
+    for (const auto* entry : engine::Object::FindObjectsOfType<PassportItemComponent>())
+        if (entry->passportItem() == PassportItem::NAME) name = entry;
+    ASSERT_NE(name, nullptr);
+    const engine::Vector3 point = engine::Camera::main()->WorldToScreenPoint(name->transform()->position());
+    engine::Input::PressFinger(0, {point.x, point.y});
+    RunFrames(3);
+    engine::Input::ReleaseFinger(0);
+    RunFrames(3);
+    const auto buttons = Inspector::Buttons();
+    const auto arrest = std::ranges::find_if(buttons, [](const auto& button) {
+        return button.interactable && button.path.ends_with("/LicenseArrestButton");
+    });
+    ASSERT_NE(arrest, buttons.end()) << "the marked name opens the arrest";
+    ASSERT_TRUE(Inspector::Click(arrest->path));
+    EXPECT_TRUE(BucketGameplay::GetSeenLicenseFtue(false));
+    ASSERT_TRUE(zrtest::RunFramesUntil([] {
+        return LevelManager::Instance()->GetCurrentStage() == MinigameType::PATROL &&
+               !LevelManager::Instance()->IsRegistered(MinigameType::LICENSE);
+    }));
+    EXPECT_EQ(m_choicesRaised, (std::vector{PlayerChoice::SUSPICIOUS, PlayerChoice::ARREST}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/screens/patrol/ChaseButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Image.h"
+#include "sdk/ads/AdEvents.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -16,8 +17,9 @@ protected:
         m_object->SetActive(false);
         m_fill = engine::GameObject::Create("Fill")->AddComponent<engine::ui::Image>();
         m_robberAssets = engine::GameObject::Create("BankRobberAssets");
+        m_blurb = engine::GameObject::Create("SpeechBlurb");
         m_button = m_object->AddComponent<ChaseButton>();
-        m_button->SetParts(m_fill, m_robberAssets);
+        m_button->SetParts(m_fill, m_robberAssets, m_blurb);
         m_button->Config([this] { ++m_timeOuts; });
     }
     [[nodiscard]] static float OfferTime() { return GameplaySettings::Instance().chaseButtonTime; }
@@ -25,6 +27,7 @@ protected:
     engine::GameObject* m_object = nullptr;
     engine::ui::Image* m_fill = nullptr;
     engine::GameObject* m_robberAssets = nullptr;
+    engine::GameObject* m_blurb = nullptr;
     ChaseButton* m_button = nullptr;
     int m_timeOuts = 0;
 };
@@ -57,6 +60,30 @@ TEST_F(ChaseButtonTest, TheRobberLookShowsTheRobbersDecorationAndConfigClearsIt)
     m_button->Config([] {});
     EXPECT_FALSE(m_button->Robber());
     EXPECT_FALSE(m_robberAssets->activeSelf());
+}
+
+TEST_F(ChaseButtonTest, AnAdFreezesTheCountdownFromItsStartToItsShownOrFailedEvent) {
+    using ZRAds::Ads::AdEvents;
+    m_object->SetActive(true);
+    EXPECT_TRUE(m_blurb->activeSelf());
+    RunFor(OfferTime() / 4);
+    AdEvents::SendAdStartedShowEvent();
+    const float frozen = m_fill->fillAmount();
+    RunFor(OfferTime() * 2);
+    EXPECT_EQ(m_fill->fillAmount(), frozen);
+    EXPECT_EQ(m_timeOuts, 0);
+    AdEvents::SendAdShownEvent("interstitial_test");
+    RunFor(OfferTime() / 4);
+    EXPECT_LT(m_fill->fillAmount(), frozen) << "running again";
+
+    AdEvents::SendAdStartedShowEvent();
+    AdEvents::SendAdFailedShowEvent();
+    AdEvents::SendAdFailedShowEvent();
+    AdEvents::SendAdShownEvent("interstitial_test");
+    EXPECT_EQ(m_button->PauseCounter(), 0) << "never below 0, so that the next ad's end frees it";
+    RunFor(OfferTime());
+    EXPECT_EQ(m_timeOuts, 1);
+    EXPECT_FALSE(m_blurb->activeSelf());
 }
 
 }  // namespace
