@@ -19,6 +19,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/modes/interrogation/InterrogationScene.h"
 #include "game/modes/patrol/PatrolScene.h"
+#include "game/modes/story/PoliceStoryScene.h"
 #include "game/patrol/drivers/CharacterManager.h"
 #include "game/patrol/drivers/CharacterTemplates.h"
 #include "game/patrol/drivers/DriverRoster.h"
@@ -182,6 +183,7 @@ void GameScene::Register() {
     ObjectCustomisationContent::Register();
     ShellScenes::Register();
     ChoiceButtonTemplates::Register();
+    PoliceStoryScene::Register();
     NewToolUnlockedPopUpTemplate::Register();
     QuickTimeEventRewardPopupTemplate::Register();
     StartScreenTemplate::Register();

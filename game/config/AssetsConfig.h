@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/common/ChoicePanel.h"
+#include "game/screens/story/ChoicePanel.h"
 #include "game/config/ConfigAsset.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/records/Reflection.h"

@@ -8,8 +8,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "sdk/core/Input/ZRInputController.h"
-#include "sdk/core/Interface/CoreInputInterface.h"
 #include "tests/game/patrol/TrafficFixture.h"
+#include "tests/support/OneFingerInput.h"
 
 namespace {
 
@@ -20,12 +20,7 @@ constexpr int FINGER = 0;
 class PlayerChaseCarTest : public TrafficFixture {
 protected:
     ZRCore::Input::ZRInputController* MakeInputController() override {
-        auto* input = engine::GameObject::Create("Input")->AddComponent<ZRCore::Interface::CoreInputInterface>();
-        input->SetMaxFingerCount(1);
-        auto* controller =
-            engine::GameObject::Create("ZRInputController")->AddComponent<ZRCore::Input::ZRInputController>();
-        controller->Initialise(*input);
-        return controller;
+        return zrtest::MakeOneFingerInputController();
     }
     void SetUp() override {
         TrafficFixture::SetUp();

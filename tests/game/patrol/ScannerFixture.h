@@ -25,24 +25,16 @@
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/TextMesh.h"
 #include "sdk/core/Input/ZRInputController.h"
-#include "sdk/core/Interface/CoreInputInterface.h"
 #include "sdk/core/UI/AnimatorHelper.h"
 #include "tests/game/patrol/drivers/DriverFixture.h"
+#include "tests/support/OneFingerInput.h"
 
 namespace zrtest {
 
 class ScannerFixture : public DriverFixture {
 protected:
     // A finger that touches the screen, as the game's input controller reports it.
-    ZRCore::Input::ZRInputController* MakeInputController() override {
-        auto* inputInterface =
-            engine::GameObject::Create("Input")->AddComponent<ZRCore::Interface::CoreInputInterface>();
-        inputInterface->SetMaxFingerCount(1);  // one finger, so every press is the primary one
-        auto* controller =
-            engine::GameObject::Create("ZRInputController")->AddComponent<ZRCore::Input::ZRInputController>();
-        controller->Initialise(*inputInterface);
-        return controller;
-    }
+    ZRCore::Input::ZRInputController* MakeInputController() override { return MakeOneFingerInputController(); }
 
     using States = ScannerController::ScannerStates;
     static constexpr float FADE_TIME = 0.1f;
