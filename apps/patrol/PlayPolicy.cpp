@@ -7,6 +7,7 @@
 #include "PatrolRows.h"
 #include "PlayRows.h"
 #include "ScreenRows.h"
+#include "StoryRows.h"
 #include "platform/vendors/consent/ConsentForm.h"
 
 namespace {
@@ -35,7 +36,7 @@ PlayRow PlayPolicy::AnswerConsentForm(ConsentAnswer answer) {
 
 PlayPolicy PlayPolicy::Standard(ConsentAnswer consent) {
     std::vector<PlayRow> rows = {AcceptTermsOfUse(), AnswerConsentForm(consent)};
-    for (std::vector<PlayRow> part : {ScreenRows(), InterrogationRows(), PatrolRows()})
+    for (std::vector<PlayRow> part : {ScreenRows(), InterrogationRows(), PatrolRows(), StoryRows()})
         std::ranges::move(part, std::back_inserter(rows));
     return PlayPolicy(std::move(rows));
 }

@@ -23,6 +23,8 @@ namespace {
 
 using State = Stage::StagePassStates;
 
+constexpr const char* CHOICE_NAME = "Choice-{0}";
+
 ChoiceButton* AddButton(const engine::TemplateRef& model, engine::Transform& group, const std::string& textKey,
                         State state) {
     engine::GameObject* object = engine::Object::Instantiate(model, &group);
@@ -32,11 +34,13 @@ ChoiceButton* AddButton(const engine::TemplateRef& model, engine::Transform& gro
     return button;
 }
 
-// The group's buttons side by side in sibling order, as a layout group would place them.
+// The group's buttons side by side in sibling order, as a layout group would place them, each
+// named after its place so that a path tells the two apart.
 void LayOutInARow(engine::Transform& group) {
     const auto& buttons = group.children();
     const float width = buttons.empty() ? 0.0f : 1.0f / static_cast<float>(buttons.size());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->gameObject()->SetName(ZRCore::Format(CHOICE_NAME, static_cast<int>(i) + 1));
         auto* rect = buttons[i]->gameObject()->GetComponent<engine::ui::RectTransform>();
         if (!rect) continue;
         rect->SetAnchorMin({width * static_cast<float>(i), 0.0f});

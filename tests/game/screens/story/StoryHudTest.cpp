@@ -58,6 +58,10 @@ TEST_F(StoryHudTest, EachDecisionGetsANamedGroupOfItsTwoButtonsTheReversedOnesFa
     EXPECT_EQ(m_panel->stageButtons()[1]->name(), "Stage-2-Buttons");
     EXPECT_EQ(GroupOrder(0), (std::vector<State>{State::FAIL, State::NEXT_STAGE}));
     EXPECT_EQ(GroupOrder(1), (std::vector<State>{State::NEXT_STAGE, State::FAIL}));
+    // Each button's path is its own, so that a press by path reaches the button meant.
+    const auto& firstGroup = m_panel->stageButtons()[0]->transform()->children();
+    EXPECT_EQ(firstGroup[0]->gameObject()->name(), "Choice-1");
+    EXPECT_EQ(firstGroup[1]->gameObject()->name(), "Choice-2");
     EXPECT_TRUE(m_panel->stageButtons()[0]->activeSelf());
     EXPECT_FALSE(m_panel->stageButtons()[1]->activeSelf());
 }
