@@ -11,7 +11,8 @@ namespace zrtest {
 inline ZRCore::Input::ZRInputController* MakeOneFingerInputController() {
     auto* input = engine::GameObject::Create("Input")->AddComponent<ZRCore::Interface::CoreInputInterface>();
     input->SetMaxFingerCount(1);
-    auto* controller = engine::GameObject::Create("ZRInputController")->AddComponent<ZRCore::Input::ZRInputController>();
+    auto* controller =
+        engine::GameObject::Create("ZRInputController")->AddComponent<ZRCore::Input::ZRInputController>();
     controller->Initialise(*input);
     return controller;
 }

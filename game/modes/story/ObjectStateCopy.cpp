@@ -8,8 +8,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/maths/QuaternionMath.h"
-#include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/base/Debugging/Debugger.h"
+#include "sdk/core/UI/AnimatorHelper.h"
 
 void ObjectStateCopy::CopyObject() {
     engine::GameObject* source = m_objectToCopy.Get();

@@ -16,7 +16,8 @@ void PickupDriver::OnTaserActivated() {
     ObjectStateCopy* copy = m_objectStateCopy.Get();
     if (!copy) return;
     copy->CopyObject();
-    if (engine::GameObject* copied = copy->copiedObject()) m_animator = copied->GetComponentInChildren<AnimatorHelper>();
+    if (engine::GameObject* copied = copy->copiedObject())
+        m_animator = copied->GetComponentInChildren<AnimatorHelper>();
 }
 
 bool PickupDriver::TaserHit() {

@@ -51,11 +51,11 @@ struct StoryScene {
 };
 
 constexpr std::array SCENES{
-    StoryScene{"ps_level_cemetery", 4, 3}, StoryScene{"ps_level_chase", 4, 3},
+    StoryScene{"ps_level_cemetery", 4, 3},     StoryScene{"ps_level_chase", 4, 3},
     StoryScene{"ps_level_construction", 4, 3}, StoryScene{"ps_level_heist", 5, 4},
-    StoryScene{"ps_level_hostage", 5, 4}, StoryScene{"ps_level_paramedic", 4, 3},
-    StoryScene{"ps_level_pickup", 4, 3}, StoryScene{"ps_level_pool", 4, 3},
-    StoryScene{"ps_level_tank", 4, 3}, StoryScene{"ps_level_ufo", 4, 3},
+    StoryScene{"ps_level_hostage", 5, 4},      StoryScene{"ps_level_paramedic", 4, 3},
+    StoryScene{"ps_level_pickup", 4, 3},       StoryScene{"ps_level_pool", 4, 3},
+    StoryScene{"ps_level_tank", 4, 3},         StoryScene{"ps_level_ufo", 4, 3},
 };
 
 // The set far from the road and the other play modes' sets.
@@ -152,12 +152,21 @@ PlayableDirector* AddTimeline(GameObject& parent, const TimelineShape& shape, co
 Stage AddStage(GameObject& timelines, int index, bool offersTaser, const Cast& cast) {
     const std::string prefix = "Stage" + std::to_string(index + 1) + "-";
     Stage::Timelines stage;
-    stage.idle = AddTimeline(timelines, {prefix + "Idle", IDLE_SECONDS, DirectorWrapMode::Loop, "Story-Idle", "Story-Talk", false}, cast);
-    stage.pass = AddTimeline(timelines, {prefix + "Pass", PASS_SECONDS, DirectorWrapMode::Hold, "Story-Point", "Story-Arrest", false}, cast);
-    stage.fail = AddTimeline(timelines, {prefix + "Fail", FAIL_SECONDS, DirectorWrapMode::Hold, "Story-Wasted", "Story-Run", true}, cast);
+    stage.idle = AddTimeline(
+        timelines, {prefix + "Idle", IDLE_SECONDS, DirectorWrapMode::Loop, "Story-Idle", "Story-Talk", false}, cast);
+    stage.pass = AddTimeline(
+        timelines, {prefix + "Pass", PASS_SECONDS, DirectorWrapMode::Hold, "Story-Point", "Story-Arrest", false}, cast);
+    stage.fail = AddTimeline(
+        timelines, {prefix + "Fail", FAIL_SECONDS, DirectorWrapMode::Hold, "Story-Wasted", "Story-Run", true}, cast);
     if (offersTaser) {
-        stage.taser = AddTimeline(timelines, {prefix + "Taser", TASER_SECONDS, DirectorWrapMode::None, "Story-DrawTaser", "Character_Walk", false}, cast);
-        stage.taserEnd = AddTimeline(timelines, {prefix + "TaserEnd", TASER_END_SECONDS, DirectorWrapMode::Hold, "Story-Idle", "Character-Elettricuted", false}, cast);
+        stage.taser = AddTimeline(
+            timelines,
+            {prefix + "Taser", TASER_SECONDS, DirectorWrapMode::None, "Story-DrawTaser", "Character_Walk", false},
+            cast);
+        stage.taserEnd = AddTimeline(timelines,
+                                     {prefix + "TaserEnd", TASER_END_SECONDS, DirectorWrapMode::Hold, "Story-Idle",
+                                      "Character-Elettricuted", false},
+                                     cast);
     }
     return Stage(stage);
 }

@@ -13,8 +13,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/maths/QuaternionMath.h"
 #include "platform/engine/maths/VectorMath.h"
-#include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
 #include "sdk/base/Debugging/Debugger.h"
 #include "sdk/base/Debugging/SharedSystems.h"
@@ -44,7 +44,8 @@ void TaserCop::OnDestroy() {
 }
 
 void TaserCop::Start() {
-    if (engine::Transform* camera = m_mainCamera.Get()) m_cam = camera->gameObject()->GetComponent<engine::VirtualCamera>();
+    if (engine::Transform* camera = m_mainCamera.Get())
+        m_cam = camera->gameObject()->GetComponent<engine::VirtualCamera>();
     if (!m_cam)
         ZRCore::Debugging::Debugger::Log("Failed to find main camera on Taser Cop", SharedSystems::DEBUG_UTILS,
                                          ZRCore::Debugging::Debugger::Colour::RED);
@@ -73,11 +74,12 @@ void TaserCop::OnTaserFired() {
     if (!cam) return;
     engine::Vector3 forward = cam->transform()->forward();
     forward = engine::VectorMath::Magnitude(forward) < MIN_FORWARD_LENGTH ? engine::Vector3(0.0f)
-                                                                           : engine::VectorMath::Normalize(forward);
+                                                                          : engine::VectorMath::Normalize(forward);
     engine::RaycastHit hit;
     if (!engine::Physics::SphereCast(cam->transform()->position(), CAST_RADIUS, forward, hit, CAST_DISTANCE,
                                      engine::LayerMask::GetMask(Layers::TASER_TARGET))) {
-        if (!m_shootWeaponAnim.empty()) Play(m_shootWeaponAnim, 0.0f, [this] { Play(m_drawWeaponAnim, SHOOT_CROSS_FADE); });
+        if (!m_shootWeaponAnim.empty())
+            Play(m_shootWeaponAnim, 0.0f, [this] { Play(m_drawWeaponAnim, SHOOT_CROSS_FADE); });
         return;
     }
     if (auto* target = hit.collider ? hit.collider->gameObject()->GetComponent<PickupDriver>() : nullptr) Hit(*target);
@@ -125,5 +127,6 @@ void TaserCop::Update() {
 }
 
 void TaserCop::Play(const std::string& animation, float crossFade, std::function<void()> onFinished) {
-    if (AnimatorHelper* animator = m_animator.Get()) animator->Play(animation, std::move(onFinished), 0.0f, false, crossFade);
+    if (AnimatorHelper* animator = m_animator.Get())
+        animator->Play(animation, std::move(onFinished), 0.0f, false, crossFade);
 }

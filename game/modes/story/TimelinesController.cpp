@@ -67,7 +67,8 @@ engine::Routine TimelinesController::FinishAfter(float seconds, Callback callbac
 
 void TimelinesController::StartTimeline() {
     if (Timeline* current = m_currentTimeline.Get()) current->Resume();
-    PlayTimeline(m_currentTimeline.Get(), [] { GameplayEvents::SendTimelineFinishedPlayingEvent(); }, true);
+    PlayTimeline(
+        m_currentTimeline.Get(), [] { GameplayEvents::SendTimelineFinishedPlayingEvent(); }, true);
 }
 
 void TimelinesController::PlayNextTimeline(State state, int currentStage) {
@@ -109,7 +110,8 @@ void TimelinesController::PlayPass(int stage, int newStage) {
 void TimelinesController::PlayTaser(int stage) {
     const Stage* tased = StageAt(stage);
     if (tased && tased->taserTimeline())
-        PlayTimeline(tased->taserTimeline(), [this] { UseTaser(); }, true);
+        PlayTimeline(
+            tased->taserTimeline(), [this] { UseTaser(); }, true);
     else
         UseTaser();
 }

@@ -16,8 +16,8 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "sdk/settings/VornaGameSettings.h"
 #include "sdk/base/Debugging/Debugger.h"
+#include "sdk/settings/VornaGameSettings.h"
 
 namespace {
 
@@ -92,7 +92,8 @@ void ChoicePanel::Setup(const PoliceStoryLevelData& lvlData) {
         if (!model) {
             ZRCore::Debugging::Debugger::Error("No choice button template for the stage " + decision.name, this);
         } else {
-            ChoiceButton* pass = AddButton(model, *group->transform(), decision.passBtnTextLocalisedKey, State::NEXT_STAGE);
+            ChoiceButton* pass =
+                AddButton(model, *group->transform(), decision.passBtnTextLocalisedKey, State::NEXT_STAGE);
             ChoiceButton* fail = AddButton(model, *group->transform(), decision.failBtnTxtLocalisedKey, State::FAIL);
             if (decision.reverseBtnOrder && pass && fail) fail->transform()->SetAsFirstSibling();
             LayOutInARow(*group->transform());
@@ -125,7 +126,8 @@ void ChoicePanel::OnTimelineFinished() {
 void ChoicePanel::ShowButtons() {
     const auto stage = static_cast<std::size_t>(m_currentStage);
     if (stage >= m_decisions.size()) return;
-    if (engine::GameObject* taser = m_taserBtn.Get()) taser->SetActive(m_decisions[stage].taserEnabled && TaserOffered());
+    if (engine::GameObject* taser = m_taserBtn.Get())
+        taser->SetActive(m_decisions[stage].taserEnabled && TaserOffered());
     if (engine::GameObject* group = Group(m_currentStage)) group->SetActive(true);
 }
 
@@ -141,11 +143,10 @@ engine::GameObject* ChoicePanel::Group(int stage) const {
 }
 
 void ChoicePanel::Button_TaserActivated() {
-    Zarrow::ShowRewardAd(
-        std::string(AdLocations::REWARD_POLICE_STORY_TASER),
-        [] {
-            GameplayEvents::SendPoliceStoryDecisionAnalytics(State::TASER);
-            GameplayEvents::SendDecisionInputEvent(State::TASER);
-        },
-        {});
+    Zarrow::ShowRewardAd(std::string(AdLocations::REWARD_POLICE_STORY_TASER),
+                         [] {
+                             GameplayEvents::SendPoliceStoryDecisionAnalytics(State::TASER);
+                             GameplayEvents::SendDecisionInputEvent(State::TASER);
+                         },
+                         {});
 }

@@ -43,9 +43,8 @@ void AddTopBar(GameObject& root) {
     GameObject& bar = Parts::AddChild(root, "TopBar", {0.05f, 0.9f}, {0.95f, 0.98f});
     auto& levelText = Parts::AddLabel(Parts::AddChild(bar, "LevelText", {0.0f, 0.5f}, {1.0f, 1.0f}));
     GameObject& pips = Parts::AddChild(bar, "Pips", {0.2f, 0.0f}, {0.8f, 0.45f});
-    bar.AddComponent<TopBarUI>()->SetParts(&levelText,
-                                           engine::TemplateRegistry::Find(PoliceStoryGameScreenTemplate::STAGE_PIP),
-                                           pips.transform());
+    bar.AddComponent<TopBarUI>()->SetParts(
+        &levelText, engine::TemplateRegistry::Find(PoliceStoryGameScreenTemplate::STAGE_PIP), pips.transform());
 }
 
 ChoicePanel& AddChoicePanel(GameObject& root) {

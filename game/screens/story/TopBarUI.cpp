@@ -20,8 +20,10 @@ void TopBarUI::SetParts(ZRLocalisation::Localisation::UITextWrapper* levelText, 
 }
 
 void TopBarUI::Awake() {
-    m_stageNumberUpdated = GameplayEvents::StageNumberUpdatedEvent().Subscribe(
-        [this](Stage::StagePassStates state, int stage) { OnStageNumberUpdated(state == Stage::StagePassStates::FAIL, stage); });
+    m_stageNumberUpdated =
+        GameplayEvents::StageNumberUpdatedEvent().Subscribe([this](Stage::StagePassStates state, int stage) {
+            OnStageNumberUpdated(state == Stage::StagePassStates::FAIL, stage);
+        });
     m_continue = GameplayEvents::ContinueFPCEvent().Subscribe([this] { gameObject()->SetActive(true); });
 }
 
@@ -33,8 +35,8 @@ void TopBarUI::OnDestroy() {
 void TopBarUI::Start() {
     // The progress service counts levels from 0.
     if (auto* text = m_currentLevelText.Get())
-        text->SetText(Zarrow::GetLocalisedText(LOCALISATION_LEVEL_KEY,
-                                               ZRCore::Umbrella::GameCoreAccess::CurrentLevel() + 1));
+        text->SetText(
+            Zarrow::GetLocalisedText(LOCALISATION_LEVEL_KEY, ZRCore::Umbrella::GameCoreAccess::CurrentLevel() + 1));
     RebuildPips();
 }
 

@@ -19,9 +19,7 @@ constexpr int FINGER = 0;
 
 class PlayerChaseCarTest : public TrafficFixture {
 protected:
-    ZRCore::Input::ZRInputController* MakeInputController() override {
-        return zrtest::MakeOneFingerInputController();
-    }
+    ZRCore::Input::ZRInputController* MakeInputController() override { return zrtest::MakeOneFingerInputController(); }
     void SetUp() override {
         TrafficFixture::SetUp();
         m_player = MakeCar<PlayerCar>(1, 0.0f, nullptr, 0.0f);

@@ -52,7 +52,8 @@ protected:
             "scannerVerticalSensitivity": 10, "scannerDistance": 50}, "trafficSettings": {"replaceDriverEveryXGoodScans": 2},
             "moneyTruckSettings": {"truckRewardAmount": 100, "moneyTruckStayTime": 100000},
             "progressionSettings": {"letGoValue": 0.2})"));
-        WriteDriver("Drivers/Good", R"("crimes": [{"crimeType": 0}], "numberPlate": "GD 1", "m_characterOverrideName": "None")");
+        WriteDriver("Drivers/Good",
+                    R"("crimes": [{"crimeType": 0}], "numberPlate": "GD 1", "m_characterOverrideName": "None")");
         WriteDriver("Drivers/Bad", R"("crimes": [{"crimeType": 0}, {"crimeType": 2}], "numberPlate": "BD 2",
             "m_characterOverrideName": "None")");
         m_assets.Write("Animators/Scanner.json",

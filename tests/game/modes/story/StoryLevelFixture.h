@@ -53,7 +53,8 @@ protected:
         for (const std::string& decision : decisions) list += (list.empty() ? "" : ", ") + decision;
         m_assets.Write("Levels/ps_level_pool.json",
                        std::string(R"({"$type": "PoliceStoryLevelData", "clientID": "ps_level_pool",
-                           "policeScene": {"m_name": ")") + STORY_SCENE + R"("}, "decisionsList": [)" + list + "]}");
+                           "policeScene": {"m_name": ")") +
+                           STORY_SCENE + R"("}, "decisionsList": [)" + list + "]}");
         m_assets.Write("Config/AssetsConfig.json",
                        R"({"choicePanels": [{"buttonTypes": 0, "button": "Prefabs/UI/ChoiceButtonBlue"}]})");
         m_assets.Write(std::string(PoliceStoryScene::CHARACTER_ANIMATOR) + ".json", CHARACTER_STATES);

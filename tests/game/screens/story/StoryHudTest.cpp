@@ -23,9 +23,7 @@ using State = Stage::StagePassStates;
 // A story level on its screen, with touches answered as the phone's primary finger.
 class StoryHudTest : public zrtest::StoryLevelFixture {
 protected:
-    ZRCore::Input::ZRInputController* MakeInputController() override {
-        return zrtest::MakeOneFingerInputController();
-    }
+    ZRCore::Input::ZRInputController* MakeInputController() override { return zrtest::MakeOneFingerInputController(); }
     // The level's screen up and its first buttons shown.
     void PlayStory(const std::vector<std::string>& decisions, bool offerTaser = false) {
         StartStory(decisions, offerTaser);
