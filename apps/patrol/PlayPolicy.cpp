@@ -9,6 +9,7 @@
 #include "PatrolRows.h"
 #include "PlayRows.h"
 #include "ScreenRows.h"
+#include "StoryRows.h"
 #include "platform/vendors/consent/ConsentForm.h"
 
 namespace {
@@ -37,7 +38,7 @@ PlayRow PlayPolicy::AnswerConsentForm(ConsentAnswer answer) {
 
 PlayPolicy PlayPolicy::Standard(ConsentAnswer consent) {
     std::vector<PlayRow> rows = {AcceptTermsOfUse(), AnswerConsentForm(consent)};
-    for (std::vector<PlayRow> part : {ScreenRows(), LicenceRows(), InterrogationRows(), ChaseRows(), PatrolRows()})
+    for (std::vector<PlayRow> part : {ScreenRows(), LicenceRows(), InterrogationRows(), ChaseRows(), PatrolRows(), StoryRows()})
         std::ranges::move(part, std::back_inserter(rows));
     return PlayPolicy(std::move(rows));
 }

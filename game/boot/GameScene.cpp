@@ -21,6 +21,7 @@
 #include "game/modes/interrogation/InterrogationScene.h"
 #include "game/modes/licence/LicenseScene.h"
 #include "game/modes/patrol/PatrolScene.h"
+#include "game/modes/story/PoliceStoryScene.h"
 #include "game/patrol/ChopperCam.h"
 #include "game/patrol/drivers/CharacterManager.h"
 #include "game/patrol/drivers/CharacterTemplates.h"
@@ -191,6 +192,7 @@ void GameScene::Register() {
     ObjectCustomisationContent::Register();
     ShellScenes::Register();
     ChoiceButtonTemplates::Register();
+    PoliceStoryScene::Register();
     NewToolUnlockedPopUpTemplate::Register();
     QuickTimeEventRewardPopupTemplate::Register();
     StartScreenTemplate::Register();

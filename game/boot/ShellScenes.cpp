@@ -18,26 +18,11 @@ struct ShellSceneRow {
     void (*registerScene)(std::string_view, const Minigame::SceneSettings&) = &ShellScene::Register<>;
 };
 
-// Not removable: the level manager reuses the story scene when it returns to the story play mode.
-constexpr Minigame::SceneSettings STORY{
-    .type = MinigameType::POLICE_STORY, .screen = ScreenID::POLICE_STORY_GAME_SCREEN, .isRemovable = false};
-
 constexpr std::array ROWS{
     // The helicopter chase of the VIP levels.
     ShellSceneRow{LevelManager::VIP_SCENE, {.type = MinigameType::VIP, .screen = ScreenID::POLICE_CHASE_SCREEN}},
     // The city map's start keeps the current screen, as the city map shows its own.
     ShellSceneRow{LevelManager::CITY_MAP, {.type = MinigameType::CITY_MAP, .screen = std::nullopt}},
-    // The story levels' scenes, one per level, named as the levels' policeScene names them.
-    ShellSceneRow{"ps_level_cemetery", STORY},
-    ShellSceneRow{"ps_level_chase", STORY},
-    ShellSceneRow{"ps_level_construction", STORY},
-    ShellSceneRow{"ps_level_heist", STORY},
-    ShellSceneRow{"ps_level_hostage", STORY},
-    ShellSceneRow{"ps_level_paramedic", STORY},
-    ShellSceneRow{"ps_level_pickup", STORY},
-    ShellSceneRow{"ps_level_pool", STORY},
-    ShellSceneRow{"ps_level_tank", STORY},
-    ShellSceneRow{"ps_level_ufo", STORY},
 };
 
 }  // namespace

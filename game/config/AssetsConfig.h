@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/common/ChoicePanel.h"
 #include "game/config/ConfigAsset.h"
+#include "game/screens/story/ChoicePanel.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/records/Reflection.h"
 #include "platform/engine/records/ResourceRef.h"

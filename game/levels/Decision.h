@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/common/ChoicePanel.h"
+#include "game/screens/story/ChoicePanel.h"
 #include "platform/engine/records/Reflection.h"
 
 // One story stage's choice: its two buttons' texts and keys, the fail text and the taser offer.

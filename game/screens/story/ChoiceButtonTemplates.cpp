@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/screens/ClickAction.h"
+#include "game/screens/story/ChoiceButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/maths/Color.h"
@@ -16,8 +18,10 @@ using Parts = ZRCore::UI::TemplateParts;
 void BuildChoiceButton(engine::GameObject& root, const engine::Color& colour) {
     Parts::AddRect(root, {0.0f, 0.0f}, {1.0f, 1.0f});
     root.AddComponent<engine::ui::Image>()->SetColor(colour);
-    root.AddComponent<engine::ui::Button>();
-    Parts::AddLabel(Parts::AddChild(root, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}));
+    auto* button = root.AddComponent<engine::ui::Button>();
+    auto* choice = root.AddComponent<ChoiceButton>();
+    choice->SetText(&Parts::AddLabel(Parts::AddChild(root, "Label", {0.0f, 0.0f}, {1.0f, 1.0f})));
+    ClickAction::Bind(*button, *choice, &ChoiceButton::Button_Pressed);
 }
 
 }  // namespace

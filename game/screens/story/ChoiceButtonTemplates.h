@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The templates of the story choice buttons, one per button style, which the asset config names:
-// a coloured button with a centred label that the choice panel fills with the decision's text.
+// a coloured button with a centred label, whose choice the choice panel sets from the decision.
 class ChoiceButtonTemplates {
 public:
     static constexpr std::string_view BLUE = "Prefabs/UI/ChoiceButtonBlue";

@@ -123,15 +123,6 @@ protected:
 
     // The input controller the core answers touches from; none unless a fixture needs touches.
     virtual ZRCore::Input::ZRInputController* MakeInputController() { return nullptr; }
-    // An input controller of one finger, so that every press is the primary one.
-    static ZRCore::Input::ZRInputController* OneFingerInput() {
-        auto* input = engine::GameObject::Create("Input")->AddComponent<ZRCore::Interface::CoreInputInterface>();
-        input->SetMaxFingerCount(1);
-        auto* controller =
-            engine::GameObject::Create("ZRInputController")->AddComponent<ZRCore::Input::ZRInputController>();
-        controller->Initialise(*input);
-        return controller;
-    }
     // The bank of the game core; none unless a fixture pays.
     virtual ZRGameCore::Bank::BaseBank* MakeBank() { return nullptr; }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/game/patrol/TrafficFixture.h"
+#include "tests/support/OneFingerInput.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr int FINGER = 0;
 
 class PlayerChaseCarTest : public TrafficFixture {
 protected:
-    ZRCore::Input::ZRInputController* MakeInputController() override { return OneFingerInput(); }
+    ZRCore::Input::ZRInputController* MakeInputController() override { return zrtest::MakeOneFingerInputController(); }
     void SetUp() override {
         TrafficFixture::SetUp();
         m_player = MakeCar<PlayerCar>(1, 0.0f, nullptr, 0.0f);

@@ -26,13 +26,14 @@
 #include "platform/engine/render/TextMesh.h"
 #include "sdk/core/UI/AnimatorHelper.h"
 #include "tests/game/patrol/drivers/DriverFixture.h"
+#include "tests/support/OneFingerInput.h"
 
 namespace zrtest {
 
 class ScannerFixture : public DriverFixture {
 protected:
     // A finger that touches the screen, as the game's input controller reports it.
-    ZRCore::Input::ZRInputController* MakeInputController() override { return OneFingerInput(); }
+    ZRCore::Input::ZRInputController* MakeInputController() override { return MakeOneFingerInputController(); }
 
     using States = ScannerController::ScannerStates;
     static constexpr float FADE_TIME = 0.1f;
@@ -50,7 +51,8 @@ protected:
             "scannerVerticalSensitivity": 10, "scannerDistance": 50}, "trafficSettings": {"replaceDriverEveryXGoodScans": 2},
             "moneyTruckSettings": {"truckRewardAmount": 100, "moneyTruckStayTime": 100000},
             "progressionSettings": {"letGoValue": 0.2})"));
-        WriteDriver("Drivers/Good", R"("crimes": [{"crimeType": 0}], "numberPlate": "GD 1", "m_characterOverrideName": "None")");
+        WriteDriver("Drivers/Good",
+                    R"("crimes": [{"crimeType": 0}], "numberPlate": "GD 1", "m_characterOverrideName": "None")");
         WriteDriver("Drivers/Bad", R"("crimes": [{"crimeType": 0}, {"crimeType": 2}], "numberPlate": "BD 2",
             "m_characterOverrideName": "None")");
         m_assets.Write("Animators/Scanner.json",

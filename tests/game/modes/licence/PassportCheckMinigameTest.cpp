@@ -36,6 +36,7 @@
 #include "sdk/core/Umbrella/LocalisationAccess.h"
 #include "sdk/services/Localisation/TextManager.h"
 #include "tests/game/flow/GameFlowFixture.h"
+#include "tests/support/OneFingerInput.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ using State = ButtonController::ButtonStates;
 
 class PassportCheckMinigameTest : public zrtest::GameFlowFixture {
 protected:
-    ZRCore::Input::ZRInputController* MakeInputController() override { return OneFingerInput(); }
+    ZRCore::Input::ZRInputController* MakeInputController() override { return zrtest::MakeOneFingerInputController(); }
 
     void SetUp() override {
         GameFlowFixture::SetUp();

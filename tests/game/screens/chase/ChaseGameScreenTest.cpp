@@ -8,12 +8,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "tests/game/flow/GameFlowFixture.h"
+#include "tests/support/OneFingerInput.h"
 
 namespace {
 
 class ChaseGameScreenTest : public zrtest::GameFlowFixture {
 protected:
-    ZRCore::Input::ZRInputController* MakeInputController() override { return OneFingerInput(); }
+    ZRCore::Input::ZRInputController* MakeInputController() override { return zrtest::MakeOneFingerInputController(); }
     void SetUp() override {
         GameFlowFixture::SetUp();
         m_escaped = engine::GameObject::Create("EscapedFeedback");
