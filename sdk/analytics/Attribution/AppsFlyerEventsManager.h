@@ -59,7 +59,6 @@ public:
     void DoOnApplicationPause(bool pause);
 
     [[nodiscard]] std::int32_t GameplayTime() const noexcept { return m_gameplayTime; }
-    [[nodiscard]] bool ShouldLogAdRevenue() const noexcept { return m_shouldLogAdRevenue; }
 
     // Whole cents of a dollar amount: the 32-bit float product with 100, halves to the even neighbour.
     [[nodiscard]] static std::int32_t ToCents(double dollars) noexcept;

@@ -29,9 +29,6 @@ public:
                                   ClickAttributionCallback clickAttributionCallback);
     void AttributeCrossPromoImpression(const CrossPromoAttributionInfo* crossPromoInfo);
 
-    // Null until Initialise.
-    [[nodiscard]] ProviderBase* Provider() const noexcept { return m_providerBase.get(); }
-
 private:
     void CreateAttributionProvider();
 
