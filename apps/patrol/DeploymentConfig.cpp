@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -14,6 +15,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/os/Files.h"
 #include "sdk/analytics/AnalyticsEventValidatorRequestHandler.h"
+#include "sdk/analytics/Attribution/AppsFlyerProvider.h"
 #include "sdk/analytics/RedshiftAnalyticsProvider.h"
 #include "sdk/base/Json/JsonNesting.h"
 #include "sdk/base/Time/NTPServerTimeManager.h"
@@ -31,6 +33,9 @@ constexpr std::array<std::string_view, 5> kMembers{"liveServer", "contentServer"
                                                    "credentials"};
 constexpr std::string_view kCountryLookupPassword = "countryLookupPassword";
 constexpr std::string_view kAnalyticsParametersPassword = "analyticsParametersPassword";
+constexpr std::string_view kAttributionDevKey = "attributionDevKey";
+// The attribution SDK's development keys are of this length, letters and digits only.
+constexpr std::size_t kAttributionDevKeyLength = 22;
 
 // The host of "scheme://host[:port][/path]", without the port; a bracketed IPv6 host keeps its
 // brackets. Empty for an authority with user information, which would make "http://127.0.0.1@host"
@@ -115,7 +120,13 @@ constexpr std::size_t kMaxDepth = 8;
 [[nodiscard]] std::optional<std::string>* CredentialOf(DeploymentConfig& config, std::string_view name) {
     if (name == kCountryLookupPassword) return &config.countryLookupPassword;
     if (name == kAnalyticsParametersPassword) return &config.analyticsParametersPassword;
+    if (name == kAttributionDevKey) return &config.attributionDevKey;
     return nullptr;
+}
+
+[[nodiscard]] bool IsAttributionDevKey(std::string_view key) {
+    return key.size() == kAttributionDevKeyLength &&
+           std::ranges::all_of(key, [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 // Messages name a credential, never its value.
@@ -129,6 +140,8 @@ constexpr std::size_t kMaxDepth = 8;
         if (!value.is_string() || value.get<std::string>().empty() ||
             value.get<std::string>().find_first_of("\r\n") != std::string::npos)
             return fmt::format("the credential \"{}\" must be a text of one line", name);
+        if (name == kAttributionDevKey && !IsAttributionDevKey(value.get<std::string>()))
+            return fmt::format("the credential \"{}\" must be {} letters and digits", name, kAttributionDevKeyLength);
         *credential = value.get<std::string>();
     }
     return {};
@@ -176,4 +189,5 @@ void DeploymentConfig::Apply() const {
     ZRAnalytics::Analytics::RedshiftAnalyticsProvider::SetDefaultEndPoint(analyticsEndpoint);
     ZRCore::LowEndDeviceTests::BandwidthTest::SetDownloadServer(contentServer);
     ZRCore::Utils::NTPServerTimeManager::SetServer(timeServer);
+    ZRAttribution::Attribution::AppsFlyerProvider::SetDevKey(attributionDevKey);
 }

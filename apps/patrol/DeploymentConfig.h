@@ -11,7 +11,8 @@
 //     "contentServer": "https://cdn.example",
 //     "analyticsEndpoint": "https://analytics.example:743",
 //     "timeServer": {"host": "pool.ntp.org", "port": 123},
-//     "credentials": {"countryLookupPassword": "...", "analyticsParametersPassword": "..."}
+//     "credentials": {"countryLookupPassword": "...", "analyticsParametersPassword": "...",
+//                     "attributionDevKey": "..."}
 //   }
 //
 // "credentials" and each credential in it are optional: a request whose credential is missing is
@@ -37,6 +38,9 @@ struct DeploymentConfig {
     std::optional<std::string> countryLookupPassword;
     // Sent as it stands: the analytics server expects the Base64 text itself.
     std::optional<std::string> analyticsParametersPassword;
+    // The attribution SDK's development key: 22 letters and digits. Without one the attribution SDK
+    // is not started.
+    std::optional<std::string> attributionDevKey;
 
     // The file's values, or why it is refused.
     [[nodiscard]] static std::variant<DeploymentConfig, std::string> Read(const std::filesystem::path& file);
@@ -45,6 +49,7 @@ struct DeploymentConfig {
     [[nodiscard]] static std::filesystem::path DefaultFile();
 
     // Hands the values to the services that use them: the country lookup, the analytics parameter
-    // definitions request, the analytics upload, the bandwidth test and network time.
+    // definitions request, the analytics upload, the bandwidth test, network time and the attribution
+    // provider.
     void Apply() const;
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/vendors/attribution/AttributionSdk.h"
 #include "platform/vendors/consent/ConsentInformation.h"
 #include "platform/vendors/headerbidding/HeaderBiddingSdk.h"
 #include "platform/vendors/mediation/MediationSdk.h"
@@ -27,6 +28,7 @@ constexpr Recorder kRecorders[] = {
     {VendorRecords::SOCIAL, &vendors::social::SocialSdk::SetRecordFile},
     {VendorRecords::MEDIATION, &vendors::mediation::MediationSdk::SetRecordFile},
     {VendorRecords::HEADER_BIDDING, &vendors::headerbidding::HeaderBiddingSdk::SetRecordFile},
+    {VendorRecords::ATTRIBUTION, &vendors::attribution::AttributionSdk::SetRecordFile},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ public:
     static constexpr std::string_view SOCIAL = "social.jsonl";
     static constexpr std::string_view MEDIATION = "mediation.jsonl";
     static constexpr std::string_view HEADER_BIDDING = "header-bidding.jsonl";
+    static constexpr std::string_view ATTRIBUTION = "attribution.jsonl";
 
     VendorRecords() = delete;
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeName.h"
+#include "platform/vendors/attribution/AttributionSdk.h"
 #include "sdk/analytics/AnalyticsLog.h"
 #include "sdk/analytics/DebugAnalyticsProvider.h"
 #include "sdk/analytics/EventValidator.h"
@@ -318,6 +319,7 @@ void AnalyticsManager::UpdateAppInstalledAnalyticEvent() {
     auto* install = GetOpenOrJoinEventWithKey<AppInstallSchema>(m_appInstallKey);
     if (const ZRCore::Umbrella::CoreAccess* core = ZRCore::Umbrella::Core())
         install->UpdateCountryCode(core->DeviceGetRegion());
+    install->UpdateAppsFlyerID(vendors::attribution::AttributionSdk::GetDeviceId());
     CloseOpenEventWithKey<AppInstallSchema>(m_appInstallKey);
 }
 

@@ -368,7 +368,7 @@ void Bootstrap::InitAnalytics() {
 
 void Bootstrap::InitAttribution() {
     m_attributionManager = std::make_unique<ZRAttribution::Attribution::AttributionManager>();
-    // gap: the attribution manager's Initialise.
+    m_attributionManager->Initialise();
     Umbrella::InitialiseAttributionUmbrella(m_attributionManager.get());
 }
 
@@ -495,7 +495,7 @@ void Bootstrap::ApplicationPause(bool pause) {
     Events::CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause);
     if (m_useStatsManager) m_useStatsManager->DoOnApplicationPause(pause);
     if (m_progressManager) m_progressManager->DoOnApplicationPause(pause);
-    // gap: the attribution manager's DoOnApplicationPause(pause).
+    if (m_attributionManager) m_attributionManager->DoOnApplicationPause(pause);
     if (m_analyticsManager) m_analyticsManager->DoOnApplicationPause(pause);
     if (pause && m_saveDataManager) m_saveDataManager->Save();
     if (m_adsManager) m_adsManager->DoOnApplicationPause(pause);

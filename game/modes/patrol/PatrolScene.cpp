@@ -1,5 +1,7 @@
 #include "game/modes/patrol/PatrolScene.h"
 
+#include "game/analytics/CarResultAnalytics.h"
+#include "game/analytics/LevelEndAnalytics.h"
 #include "game/levels/LevelManager.h"
 #include "game/modes/patrol/PatrolMinigame.h"
 #include "game/patrol/CarManager.h"
@@ -31,6 +33,9 @@ void BuildPatrolScene() {
                        .isRemovable = false});
     patrol->SetRoadManager(roadManager);
     patrol->SetCarManager(carManager);
+    // The patrol stays loaded while the interrogation runs, so a car's result is heard to its end.
+    root->AddComponent<CarResultAnalytics>();
+    root->AddComponent<LevelEndAnalytics>();
 }
 
 }  // namespace

@@ -75,11 +75,19 @@ TEST(DeploymentConfigTest, ApplyingHandsTheAnalyticsTheirServerAndEndpoint) {
               "https://analytics.example:743/batch");
 }
 
+TEST(DeploymentConfigTest, AnAttributionKeyOfTwentyTwoLettersAndDigitsIsTaken) {
+    const auto parsed =
+        DeploymentConfig::Parse(FileWith({{"credentials", R"({"attributionDevKey": "abcdefghij0123456789XY"})"}}));
+    ASSERT_TRUE(std::holds_alternative<DeploymentConfig>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_EQ(std::get<DeploymentConfig>(parsed).attributionDevKey, "abcdefghij0123456789XY");
+}
+
 TEST(DeploymentConfigTest, TheShippedDefaultIsValidAndNamesNoSecret) {
     const auto read = DeploymentConfig::Read(DeploymentConfig::DefaultFile());
     ASSERT_TRUE(std::holds_alternative<DeploymentConfig>(read)) << std::get<std::string>(read);
     EXPECT_EQ(std::get<DeploymentConfig>(read).countryLookupPassword, std::nullopt);
     EXPECT_EQ(std::get<DeploymentConfig>(read).analyticsParametersPassword, std::nullopt);
+    EXPECT_EQ(std::get<DeploymentConfig>(read).attributionDevKey, std::nullopt);
 }
 
 struct RefusedFile {
@@ -120,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"CredentialNamedTwice", "credentials",
                     "{\"countryLookupPassword\": \"" + std::string(SECRET) + "\", \"countryLookupPassword\": \"x\"}",
                     "\"countryLookupPassword\" is named twice in one object"},
+        RefusedFile{"AttributionKeyOfOtherCharacters", "credentials",
+                    "{\"attributionDevKey\": \"" + std::string(SECRET) + "\"}",
+                    "the credential \"attributionDevKey\" must be 22 letters and digits"},
+        RefusedFile{"AttributionKeyTooShort", "credentials", R"({"attributionDevKey": "abc123"})",
+                    "must be 22 letters and digits"},
         RefusedFile{"DeepNesting", "timeServer", "[[[[[[[[[1]]]]]]]]]", "it nests deeper than 8 levels"},
         RefusedFile{"MisspeltSetting", "liveserver", R"("https://live.example")", "\"liveserver\" is not a setting"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -114,6 +115,53 @@ TEST_F(PatrolProgramTest, TheRecordFilesOfARunHoldTheCrashKeysAsJsonLines) {
         EXPECT_NE(std::find(names.begin(), names.end(), key), names.end()) << key;
     ASSERT_NO_THROW((void)RecordLines(VendorRecords::VENDOR_ANALYTICS));
     ASSERT_NO_THROW((void)RecordLines(VendorRecords::CONSENT));
+}
+
+// The attribution SDK is started with the deployment's key and sent what its rules fire for the
+// remote settings' entries; the key is a credential, so no output, log line or file of the run holds it.
+TEST_F(PatrolProgramTest, AnAutoplayWithAnAttributionKeyStartsTheSdkAndLeavesTheKeyNowhere) {
+    constexpr std::string_view KEY = "AttrKey0123456789abcdQ";
+    // Online, so that the remote settings are fetched; every server is a closed local port.
+    const json deployment{{"liveServer", "http://127.0.0.1:9"},
+                          {"contentServer", "http://127.0.0.1:9"},
+                          {"analyticsEndpoint", "http://127.0.0.1:9/collect"},
+                          {"timeServer", {{"host", "127.0.0.1"}, {"port", 9}}},
+                          {"credentials", {{"attributionDevKey", KEY}}}};
+    std::ofstream(m_outputs.Path() / "deployment.json") << deployment.dump();
+    const json remote{{"CoreSettings",
+                       {{"appsFlyer",
+                         {{"customEvents",
+                           {{{"eventName", "af_level_achieved"}, {"enabled", true}},
+                            {{"eventName", "af_level{0}_completed"}, {"enabled", true}, {"eventValues", {1, 2}}}}}}}}}};
+    std::ofstream(m_outputs.Path() / "remote.json") << remote.dump();
+
+    const zrtest::PatrolRun run = zrtest::RunPatrol(
+        {"--data", m_data.Path().string(), "--deploy", (m_outputs.Path() / "deployment.json").string(), "--remote",
+         (m_outputs.Path() / "remote.json").string(), "--autoplay", "1", "--seed", "3", "--log"},
+        m_outputs.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    std::vector<json> calls;
+    ASSERT_NO_THROW(calls = RecordLines(VendorRecords::ATTRIBUTION));
+    std::vector<std::string> names;
+    std::vector<std::string> sent;
+    for (const json& call : calls) {
+        names.push_back(call["call"]);
+        if (call["call"] == "SendEvent") sent.push_back(call["name"]);
+    }
+    EXPECT_NE(std::ranges::find(names, "InitSDK"), names.end());
+    EXPECT_NE(std::ranges::find(names, "StartSDK"), names.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"af_level_achieved", "af_level1_completed"}));
+
+    EXPECT_EQ(run.output.find(KEY), std::string::npos);
+    EXPECT_EQ(run.errors.find(KEY), std::string::npos);
+    EXPECT_NE(run.errors.find("AppsFlyer - SDK Started"), std::string::npos) << "the log was written";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_data.Path())) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(content.find(KEY), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(PatrolProgramTest, ASecondProgramOnTheSameDataFolderIsRefusedWhileTheFirstRuns) {

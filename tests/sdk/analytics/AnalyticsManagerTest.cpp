@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/vendors/attribution/AttributionSdk.h"
+
 #include "sdk/analytics/Events/AppInstallSchema.h"
 #include "sdk/analytics/Events/PlayerPopupSchema.h"
 #include "sdk/analytics/Events/SDKInitSchema.h"
@@ -133,6 +135,16 @@ TEST_F(AnalyticsManagerTest, TheInstallEventIsMarkedSentBeforeItLeavesAndComplet
     const ParameterTable& install = recorder.events.back();
     EXPECT_EQ(*install.Find("game_device_type"), ParameterValue("MOBILE"));
     EXPECT_TRUE(install.Contains("event_join_id"));
+}
+
+TEST_F(AnalyticsManagerTest, TheInstallEventCarriesTheAttributionSdksDeviceId) {
+    vendors::attribution::AttributionSdk::SetDeviceId("af-device-7");
+    RecordingProvider& recorder = StartAnalytics();
+    ZRCore::Loading::LoadingManager::OnLoadingCompleted().Invoke();
+    ASSERT_EQ(recorder.Count("app_install"), 1);
+    const ParameterValue* id = recorder.events.back().Find("game_appsflyer_id");
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(*id, ParameterValue("af-device-7"));
 }
 
 TEST_F(AnalyticsManagerTest, WithTheInstallFlagSetNoInstallEventIsMade) {

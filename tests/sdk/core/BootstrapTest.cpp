@@ -22,7 +22,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/vendors/attribution/AttributionSdk.h"
 #include "platform/vendors/remoteconfig/CrashReporter.h"
+#include "sdk/analytics/Attribution/AppsFlyerProvider.h"
 #include "sdk/analytics/BaseProvider.h"
 #include "sdk/analytics/DebugAnalyticsProvider.h"
 #include "sdk/analytics/Events/PlayerPopupSchema.h"
@@ -360,6 +362,27 @@ TEST_F(BootstrapTest, LaunchRunsItsStepsInOrderAndTheLateStepContinuesTheRecord)
     EXPECT_NE(engine::GameObject::Find("AdsManager"), nullptr);
     EXPECT_THAT(m_sent,
                 UnorderedElementsAre(SentEvent{true, "events_queue", ""}, SentEvent{true, "after_loading", ""}));
+}
+
+// The attribution step: with a development key the SDK is initialised, the start-up queue starts
+// it, and once it has answered the pauses reach its event rules; without one it is never asked.
+TEST_F(BootstrapTest, TheAttributionSdkStartsThroughTheStartUpQueueOnlyWithADevelopmentKey) {
+    using vendors::attribution::AttributionSdk;
+    for (const bool withKey : {false, true}) {
+        SCOPED_TRACE(withKey ? "with a key" : "without a key");
+        ZRAttribution::Attribution::AppsFlyerProvider::SetDevKey(
+            withKey ? std::optional<std::string>("k3yOfTwentyTwoCharsAB1") : std::nullopt);
+        Bootstrap& bootstrap = Boot();
+        RunToLateStep();
+        EXPECT_EQ(AttributionSdk::Calls("InitSDK").size(), withKey ? 1u : 0u);
+        EXPECT_EQ(AttributionSdk::Calls("StartSDK").size(), withKey ? 1u : 0u);
+        EXPECT_EQ(m_sdkLog.Count("no development key"), 1);
+        engine::Engine::SetFocus(false);
+        engine::Engine::SetFocus(true);
+        EXPECT_EQ(m_sdkLog.Count("Pause observed - Resetting non idle gameplay timer"), withKey ? 1 : 0);
+        engine::Object::Destroy(bootstrap.gameObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(BootstrapTest, ASecondStartUpComponentDestroysItsObjectAndCreatesNothing) {
