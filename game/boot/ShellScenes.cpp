@@ -32,8 +32,6 @@ constexpr std::array ROWS{
     ShellSceneRow{LevelManager::LICENSE_SCENE, {.type = MinigameType::LICENSE, .screen = std::nullopt}},
     // The helicopter chase of the VIP levels.
     ShellSceneRow{LevelManager::VIP_SCENE, {.type = MinigameType::VIP, .screen = ScreenID::POLICE_CHASE_SCREEN}},
-    // The city map's start keeps the current screen, as the city map shows its own.
-    ShellSceneRow{LevelManager::CITY_MAP, {.type = MinigameType::CITY_MAP, .screen = std::nullopt}},
     // The story levels' scenes, one per level, named as the levels' policeScene names them.
     ShellSceneRow{"ps_level_cemetery", STORY},
     ShellSceneRow{"ps_level_chase", STORY},
