@@ -51,11 +51,9 @@ using engine::GameObject;
 using engine::Vector3;
 using Parts = ZRCore::UI::TemplateParts;
 
-// The camera looks down on the map's centre along the diagonal from the glide offset, at a height
-// that gives the usual three-quarter view.
-const Vector3 CAMERA_OFFSET{-125.0f, 0.0f, -125.0f};
-constexpr float CAMERA_HEIGHT = 125.0f;
-const Vector3 CAMERA_ANGLES{35.26f, 45.0f, 0.0f};
+// The camera looks straight down on the map, so the point it glides to is the point under it.
+const Vector3 CAMERA_START{0.0f, 100.0f, 0.0f};
+const Vector3 CAMERA_ANGLES{90.0f, 0.0f, 0.0f};
 // The roads span -28 to 28 on x and z (see the navigation mesh).
 constexpr float MAP_HALF_EXTENT = 28.0f;
 constexpr float AGENT_SPEED = 8.0f;
@@ -147,15 +145,14 @@ LockedZone* AddTerritory(GameObject& zones, GameObject& buildings, int order) {
 }
 
 DragCamera* BuildCamera(GameObject& root, engine::VirtualCamera*& camera) {
-    GameObject* object = Child(root, "CityMapCamera", {CAMERA_OFFSET.x, CAMERA_HEIGHT, CAMERA_OFFSET.z});
+    GameObject* object = Child(root, "CityMapCamera", CAMERA_START);
     object->transform()->SetRotation(engine::QuaternionMath::Euler(CAMERA_ANGLES));
     camera = object->AddComponent<engine::VirtualCamera>();
     camera->SetPriority(CityMapScene::CAMERA_PRIORITY);
     auto* drag = object->AddComponent<DragCamera>();
     drag->SetCamera(camera);
-    drag->SetOffset(CAMERA_OFFSET);
-    drag->SetBounds(CAMERA_OFFSET.x - MAP_HALF_EXTENT, CAMERA_OFFSET.x + MAP_HALF_EXTENT,
-                    CAMERA_OFFSET.z - MAP_HALF_EXTENT, CAMERA_OFFSET.z + MAP_HALF_EXTENT);
+    drag->SetOffset(Vector3(0.0f));
+    drag->SetBounds(-MAP_HALF_EXTENT, MAP_HALF_EXTENT, -MAP_HALF_EXTENT, MAP_HALF_EXTENT);
     return drag;
 }
 

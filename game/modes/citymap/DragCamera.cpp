@@ -133,13 +133,11 @@ void DragCamera::LerpToWorldPos(engine::Vector3 pos, Callback finished, bool ove
 }
 
 engine::Routine DragCamera::Glide(engine::Vector3 from, engine::Vector3 to) {
-    const engine::Ref<engine::VirtualCamera> camera = m_cam;
-    co_await ZRGameCore::CoroutineUtils::LerpVector(
-        from, to, CAMERA_LERP_TIME,
-        [camera](engine::Vector3 value) {
-            if (camera) camera->transform()->SetPosition(value);
-        },
-        &m_lerpAnim);
+    // A named local: GCC 12 copies a temporary of a co_await expression bit by bit and frees both.
+    const ZRGameCore::CoroutineUtils::VectorCallback place = [camera = m_cam](engine::Vector3 value) {
+        if (camera) camera->transform()->SetPosition(value);
+    };
+    co_await ZRGameCore::CoroutineUtils::LerpVector(from, to, CAMERA_LERP_TIME, place, &m_lerpAnim);
     m_lerpingToPosition = false;
     if (Callback finished = std::exchange(m_finishedLerpCallback, {})) finished();
 }
