@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "CityMapRows.h"
 #include "InterrogationRows.h"
 #include "PatrolRows.h"
 #include "PlayRows.h"
@@ -35,7 +36,7 @@ PlayRow PlayPolicy::AnswerConsentForm(ConsentAnswer answer) {
 
 PlayPolicy PlayPolicy::Standard(ConsentAnswer consent) {
     std::vector<PlayRow> rows = {AcceptTermsOfUse(), AnswerConsentForm(consent)};
-    for (std::vector<PlayRow> part : {ScreenRows(), InterrogationRows(), PatrolRows()})
+    for (std::vector<PlayRow> part : {ScreenRows(), InterrogationRows(), PatrolRows(), CityMapRows()})
         std::ranges::move(part, std::back_inserter(rows));
     return PlayPolicy(std::move(rows));
 }

@@ -14,6 +14,9 @@
 #include "game/modes/citymap/MoneyManager.h"
 #include "game/modes/citymap/ZoneManager.h"
 #include "game/save/BucketGameplay.h"
+#include "game/screens/popups/PopUpFadeTransitionTemplates.h"
+#include "game/screens/start/StartScreenVariant.h"
+#include "game/screens/start/StartScreenVariantTemplate.h"
 #include "platform/engine/ui/Inspector.h"
 #include "sdk/base/Time/TimeUtils.h"
 #include "tests/game/modes/citymap/CityMapFixture.h"
@@ -137,6 +140,43 @@ TEST_F(CityMapMinigameTest, TheTutorialShowsTheNearestCoinAndItsButtonCollectsIt
     EXPECT_TRUE(map->GetDragCamera()->UserMovementEnabled());
     EXPECT_TRUE(BucketGameplay::GetSeenMoneyFtue(false));
     EXPECT_EQ(BucketGameplay::GetLastSawMoneyFtue(-1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class CityMapLevelTest : public zrtest::CityMapFixture {};
+
+// With the map opening by itself, its start screen's tap leads through the fade into the patrol.
+TEST_F(CityMapLevelTest, TheMapsStartScreenLeadsIntoThePatrol) {
+    m_assets.Write("Animators/PopUpFadeTransition.json", R"({"name": "Fade", "defaultState": "Idle", "states": [
+        {"name": "Intro", "length": 0.25}, {"name": "Outro", "length": 0.25}, {"name": "Idle", "length": 0},
+        {"name": "FadeIn", "length": 0.5}, {"name": "FadeOut", "length": 0.5}]})");
+    PopUpFadeTransitionTemplates::Register();
+    StartScreenVariantTemplate::Register();
+    MapSettings(R"({"cityMetagameIntegration": true, "cityMetagameIntegrationAppearsEveryXLevel": 2,
+                    "metaMoneyFTUE": true})");
+    Progress().OverrideLevel(2);
+    StartFlow();
+    ASSERT_TRUE(RunUntilRegistered(MinigameType::CITY_MAP));
+    RunFor(1.5f);
+    m_ads->FinishAll();
+    auto* variant = engine::Object::FindObjectOfType<StartScreenVariant>();
+    ASSERT_NE(variant, nullptr);
+    std::vector<MinigameType> started;
+    const auto onStarted =
+        GameplayEvents::MinigameStarted().Subscribe([&](MinigameType type) { started.push_back(type); });
+    variant->TapToStart();
+    for (int step = 0; step < 10; ++step) {
+        RunFor(0.5f);
+        m_ads->FinishAll();
+    }
+    EXPECT_EQ(CurrentScreen(), "PatrolGameScreen(Clone)") << engine::ui::Inspector::Describe();
+    EXPECT_TRUE(m_levels->IsRegistered(MinigameType::PATROL));
+    EXPECT_FALSE(m_levels->IsRegistered(MinigameType::CITY_MAP));
+    EXPECT_TRUE(m_game->GameStarted());
+    EXPECT_EQ(started, std::vector<MinigameType>{MinigameType::PATROL}) << "the patrol starts once its scene is in";
 }
 
 }  // namespace
