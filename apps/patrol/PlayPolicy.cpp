@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "ChaseRows.h"
+#include "CityMapRows.h"
 #include "InterrogationRows.h"
 #include "LicenceRows.h"
 #include "PatrolRows.h"
@@ -38,7 +39,8 @@ PlayRow PlayPolicy::AnswerConsentForm(ConsentAnswer answer) {
 
 PlayPolicy PlayPolicy::Standard(ConsentAnswer consent) {
     std::vector<PlayRow> rows = {AcceptTermsOfUse(), AnswerConsentForm(consent)};
-    for (std::vector<PlayRow> part : {ScreenRows(), LicenceRows(), InterrogationRows(), ChaseRows(), PatrolRows(), StoryRows()})
+    for (std::vector<PlayRow> part :
+         {ScreenRows(), LicenceRows(), InterrogationRows(), ChaseRows(), PatrolRows(), StoryRows(), CityMapRows()})
         std::ranges::move(part, std::back_inserter(rows));
     return PlayPolicy(std::move(rows));
 }

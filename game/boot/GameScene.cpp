@@ -18,6 +18,7 @@
 #include "game/levels/LevelData.h"
 #include "game/levels/LevelManager.h"
 #include "game/modes/chase/ChaseScene.h"
+#include "game/modes/citymap/CityMapScene.h"
 #include "game/modes/interrogation/InterrogationScene.h"
 #include "game/modes/licence/LicenseScene.h"
 #include "game/modes/patrol/PatrolScene.h"
@@ -30,6 +31,8 @@
 #include "game/patrol/drivers/RandomDriverManager.h"
 #include "game/progression/ProgressionManager.h"
 #include "game/screens/chase/ChaseGameScreenTemplate.h"
+#include "game/screens/citymap/CityMapButton.h"
+#include "game/screens/citymap/CityMapScreenTemplate.h"
 #include "game/screens/interrogation/InterrogationGameScreenTemplate.h"
 #include "game/screens/leaderboard/LeaderboardScreenTemplate.h"
 #include "game/screens/levelcomplete/LevelCompleteScreenTemplate.h"
@@ -37,6 +40,7 @@
 #include "game/screens/popups/NewToolUnlockedPopUpTemplate.h"
 #include "game/screens/popups/PopUpFadeTransitionTemplates.h"
 #include "game/screens/popups/QuickTimeEventRewardPopupTemplate.h"
+#include "game/screens/start/ForceUpgrades.h"
 #include "game/screens/start/ShellScreenTemplates.h"
 #include "game/screens/start/StartScreenTemplate.h"
 #include "game/screens/start/StartScreenVariantTemplate.h"
@@ -64,6 +68,9 @@ namespace {
 using engine::GameObject;
 
 constexpr std::string_view THEME_ICONS = "ThemeIcons";
+// The lighting of the city map and of the helicopter chase, which replace the theme's own.
+constexpr const char* CITY_MAP_LIGHTING = "Themes/Lighting/CityMap";
+constexpr const char* VIP_LIGHTING = "Themes/Lighting/VIP";
 
 engine::ui::Canvas* BuildGameplayCanvas() {
     GameObject* canvasObject = GameObject::Create(std::string(GameScene::GAMEPLAY_CANVAS));
@@ -155,7 +162,10 @@ void BuildGameScene() {
     auto* mainLight = GameObject::Create("MainLight")->AddComponent<engine::Light>();
     mainLight->SetType(engine::LightType::Directional);
     GameObject::Create("SceneLighting")->AddComponent<SceneLighting>()->SetMainSceneLight(mainLight);
-    GameObject::Create("ThemeManager")->AddComponent<ThemeManager>()->SetThemeIcons(ThemeIcons());
+    auto* themes = GameObject::Create("ThemeManager")->AddComponent<ThemeManager>();
+    themes->SetThemeIcons(ThemeIcons());
+    themes->SetCityMapLighting(engine::Resources::Load<LightingScriptable>(CITY_MAP_LIGHTING));
+    themes->SetVipLighting(engine::Resources::Load<LightingScriptable>(VIP_LIGHTING));
     BuildDriverManagers();
 
     // The level order sits on the level manager's object, as the level manager expects.
@@ -187,6 +197,7 @@ void GameScene::Register() {
     LicenseScene::Register();
     ChaseScene::Register();
     ChaseGameScreenTemplate::Register();
+    CityMapScene::Register();
     PopUpFadeTransitionTemplates::Register();
     AudioTrackAsset::Register();
     ObjectCustomisationContent::Register();
@@ -202,4 +213,6 @@ void GameScene::Register() {
     InterrogationGameScreenTemplate::Register();
     LevelCompleteScreenTemplate::Register();
     LeaderboardScreenTemplate::Register();
+    CityMapScreenTemplate::Register();
+    ForceUpgrades::SetCityMapHintQuery(&CityMapButton::FtueActive);
 }

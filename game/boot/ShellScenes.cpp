@@ -21,8 +21,6 @@ struct ShellSceneRow {
 constexpr std::array ROWS{
     // The helicopter chase of the VIP levels.
     ShellSceneRow{LevelManager::VIP_SCENE, {.type = MinigameType::VIP, .screen = ScreenID::POLICE_CHASE_SCREEN}},
-    // The city map's start keeps the current screen, as the city map shows its own.
-    ShellSceneRow{LevelManager::CITY_MAP, {.type = MinigameType::CITY_MAP, .screen = std::nullopt}},
 };
 
 }  // namespace

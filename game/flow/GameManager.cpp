@@ -140,7 +140,7 @@ void GameManager::LoadPatrolMinigame() {
     Levels().CleanUpAllScenes(true);
     Levels().LoadMinigame(MinigameType::PATROL, [this] {
         GameScreenManager::ReplaceScreen(ScreenID::PATROLMINIGAMESCREEN);
-        StartCoroutine(NextFrameThen([this] { StartGame(); }));
+        StartCoroutine(StartGameOnceThePatrolRegistered());
     });
 }
 
@@ -280,6 +280,14 @@ bool GameManager::CanUserInteract() const {
 engine::Routine GameManager::RollingCarRoutine() {
     co_await engine::WaitForSeconds{ROLLING_CAR_DELAY};
     Zarrow::ShowInterstitialAd(std::string(AdLocations::INTERSTITIAL_ROLLING_CAR), DoNothing);
+}
+
+engine::Routine GameManager::StartGameOnceThePatrolRegistered() {
+    // The load's callback comes before the scene has loaded: a game started before the patrol has
+    // registered would start no play mode, and the patrol would wait for good.
+    do co_await engine::NextFrame{};
+    while (!Levels().IsRegistered(MinigameType::PATROL));
+    StartGame();
 }
 
 engine::Routine GameManager::NextFrameThen(Callback action) {

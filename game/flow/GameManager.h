@@ -73,6 +73,8 @@ protected:
 private:
     engine::Routine RollingCarRoutine();
     engine::Routine NextFrameThen(Callback action);
+    // One frame later at the earliest.
+    engine::Routine StartGameOnceThePatrolRegistered();
 
     engine::Ref<engine::ui::Canvas> m_canvas;
     engine::Ref<engine::Transform> m_skyLineParent;
