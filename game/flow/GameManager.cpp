@@ -284,9 +284,11 @@ engine::Routine GameManager::RollingCarRoutine() {
 
 engine::Routine GameManager::StartGameOnceThePatrolRegistered() {
     // The load's callback comes before the scene has loaded: a game started before the patrol has
-    // registered would start no play mode, and the patrol would wait for good.
+    // registered would start no play mode, and one started in the frame it registers would find
+    // its scanner not yet settled in its first state; either way the patrol would wait for good.
     do co_await engine::NextFrame{};
     while (!Levels().IsRegistered(MinigameType::PATROL));
+    co_await engine::NextFrame{};
     StartGame();
 }
 
