@@ -1,10 +1,10 @@
 // A patrol frame at full traffic: the patrol scene of a three-lane level over the real game flow,
 // with the road, the spawner and the patrol car it spawns. The level allows 30, 60, 120 or 240
-// cars on the road and gives each new chunk a sixth of them, drawn from the game's traffic car templates with their brains and
-// sensors, every one of them casting its safe-distance ray each physics step and its forward
-// sensor each frame. The spawner fills each chunk the road lays and removes the cars that fall
-// behind, so spawning and despawning are part of the measured frame. The patrol car patrols as in
-// the game, and shifts the world back each time it passes z = 750.
+// cars on the road and gives each new chunk a sixth of them, drawn from the game's traffic car templates with their
+// brains and sensors, every one of them casting its safe-distance ray each physics step and its forward sensor each
+// frame. The spawner fills each chunk the road lays and removes the cars that fall behind, so spawning and despawning
+// are part of the measured frame. The patrol car patrols as in the game, and shifts the world back each time it passes
+// z = 750.
 
 #include <algorithm>
 #include <chrono>
@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <benchmark/benchmark.h>
 
 #include "game/facade/Zarrow.h"
 #include "platform/engine/Debug.h"
@@ -53,8 +52,9 @@ protected:
     void BeforePatrolStarts() override {
         std::string drivers;
         for (const char* id : {"A", "B", "C"}) {
-            m_assets.Write(std::string("Drivers/Bench/") + id + ".json",
-                           std::string(R"({"clientID": "Drivers/Bench/)") + id + R"(", "minMaxSpeed": {"x": 8, "y": 12}})");
+            m_assets.Write(
+                std::string("Drivers/Bench/") + id + ".json",
+                std::string(R"({"clientID": "Drivers/Bench/)") + id + R"(", "minMaxSpeed": {"x": 8, "y": 12}})");
             drivers += std::string(drivers.empty() ? "" : ", ") + "\"Drivers/Bench/" + id + "\"";
         }
         for (const char* id : {"C01", "X99", "C02", "C03", "C04", "C05"})

@@ -1,6 +1,7 @@
 #pragma once
 // An object in a scene: a name, tag and layer, an active flag, a Transform and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +40,12 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     [[nodiscard]] bool CompareTag(std::string_view tag) const noexcept { return m_tag == tag; }
     [[nodiscard]] int layer() const noexcept { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer) {
+        if (layer != m_layer) ++s_layerChanges;
+        m_layer = layer;
+    }
+    // Engine side: how many times any object changed layer; the same count means none did.
+    [[nodiscard]] static std::uint64_t layerChanges() noexcept { return s_layerChanges; }
 
     [[nodiscard]] bool activeSelf() const noexcept { return m_activeSelf; }
     [[nodiscard]] bool activeInHierarchy() const noexcept { return m_activeInHierarchy; }
@@ -132,6 +138,7 @@ private:
     TemplateRef m_template;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    static inline std::uint64_t s_layerChanges = 0;
 };
 
 template <typename Visit>
