@@ -63,24 +63,23 @@ public:
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
-        detail::ComponentKinds::Note<T>();
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* added = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), detail::ComponentKinds::Of<T>());
         return added;
     }
 
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& component : m_components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (T* typed = detail::ComponentKinds::As<T>(component.get())) return typed;
         return nullptr;
     }
     template <typename T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : m_components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (T* typed = detail::ComponentKinds::As<T>(component.get())) found.push_back(typed);
         return found;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -121,7 +120,7 @@ private:
                                                  const Quaternion*);
 
     explicit GameObject(std::string name);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, const detail::ComponentKind& kind);
     [[nodiscard]] const GameObject* Parent() const;
     // Visits this object and its descendants depth first while `visit` answers true.
     template <typename Visit>
