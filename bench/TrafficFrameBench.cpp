@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 
 #include "game/facade/Zarrow.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/maths/AnimationCurve.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "sdk/settings/VornaGameSettings.h"
@@ -64,6 +68,13 @@ protected:
                                R"(, "maxCarsAllowedToSpawn": )" + std::to_string(m_maxCars) + R"(, "drivers": [)" +
                                drivers + "]}");
         Zarrow::GetGameSettings()->halvornGameSettings.trafficSettings.trafficDensity = 1.0f;
+        // The cars' outlines as the game ships them: without them each car's outline looks for
+        // its materials again every frame, which the game never does.
+        for (const char* material : {"OutlineMask.json", "OutlineFill.json"}) {
+            const std::filesystem::path path = std::filesystem::path("MeshOutline/Materials") / material;
+            std::ifstream shipped(engine::Resources::ShippedAssets() / "Resources" / path);
+            m_assets.Write(path, std::string(std::istreambuf_iterator<char>(shipped), {}));
+        }
     }
     [[nodiscard]] bool KeepsSpawnedPlayerCar() const override { return true; }
     void TestBody() override {}
