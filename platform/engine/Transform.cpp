@@ -42,14 +42,20 @@ const Matrix4x4& Transform::WorldMatrix() const {
     return m_worldMatrix;
 }
 
+std::vector<Transform*>& Transform::WatchedMoves() noexcept {
+    static auto* const moves = new std::vector<Transform*>();
+    return *moves;
+}
+
 Transform::~Transform() {
-    if (m_listedAt != kNotListed) s_watchedMoves[m_listedAt] = nullptr;
+    if (m_listedAt != kNotListed) WatchedMoves()[m_listedAt] = nullptr;
 }
 
 void Transform::ClearWatchedMoves() noexcept {
-    for (Transform* listed : s_watchedMoves)
+    std::vector<Transform*>& moves = WatchedMoves();
+    for (Transform* listed : moves)
         if (listed) listed->m_listedAt = kNotListed;
-    s_watchedMoves.clear();
+    moves.clear();
 }
 
 void Transform::Moved() noexcept { MarkWorldStale(); }
@@ -59,8 +65,9 @@ void Transform::MarkWorldStale() noexcept {
     m_worldStale = m_matrixStale = true;
     ++m_worldVersion;
     if (m_movesWatched && m_listedAt == kNotListed) {
-        m_listedAt = s_watchedMoves.size();
-        s_watchedMoves.push_back(this);
+        std::vector<Transform*>& moves = WatchedMoves();
+        m_listedAt = moves.size();
+        moves.push_back(this);
     }
     for (Transform* child : m_children) child->MarkWorldStale();
 }

@@ -103,7 +103,7 @@ public:
         m_watchTag = tag;
     }
     [[nodiscard]] std::uint32_t watchTag() const noexcept { return m_watchTag; }
-    [[nodiscard]] static const std::vector<Transform*>& watchedMoves() noexcept { return s_watchedMoves; }
+    [[nodiscard]] static const std::vector<Transform*>& watchedMoves() noexcept { return WatchedMoves(); }
     static void ClearWatchedMoves() noexcept;
 
 private:
@@ -139,8 +139,9 @@ private:
     bool m_movesWatched = false;
     std::uint32_t m_watchTag = 0;
     static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
-    std::size_t m_listedAt = kNotListed;  // its place in s_watchedMoves
-    static inline std::vector<Transform*> s_watchedMoves;
+    std::size_t m_listedAt = kNotListed;  // its place in WatchedMoves()
+    // Never freed: transforms may be freed as the process exits, after every other static has gone.
+    [[nodiscard]] static std::vector<Transform*>& WatchedMoves() noexcept;
 };
 
 }  // namespace engine
