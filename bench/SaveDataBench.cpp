@@ -1,8 +1,11 @@
 // The save data manager on the real SQLite preferences file: a save of every core bucket after one
 // change each (what a pause costs in a lived-in install), beside the bare commit of the same rows
 // (the texts that save stores, written straight to the store) so that their ratio comes from one
-// run, and the start-up load of them all, opening the file included.
+// run, and the start-up load of them all, opening the file included. The argument is the number of
+// values per bucket; `stored_bytes` counts the texts the buckets are stored as.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -35,20 +38,18 @@ constexpr const char* CORE_BUCKETS[] = {"BUCKET_DEVICE",
                                         "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE",
                                         "BUCKET_ANALYTICS",
                                         "BUCKET_ATTRIBUTION"};
-// Values per bucket, of every kind: about what a player's buckets hold after some weeks.
-constexpr int VALUES_PER_BUCKET = 40;
-
-// A preferences file whose core buckets are full, as the previous run left it.
+// A preferences file whose core buckets hold that many values each, of every kind, as the previous
+// run left it: 40 is about what a player's buckets hold after some weeks.
 class LivedInStore {
 public:
-    LivedInStore() {
+    explicit LivedInStore(std::int64_t valuesPerBucket) {
         ZRCore::Debugging::Debugger::Init(SharedSystems::NAMES);
         PlayerPrefs::Open(File());
         SaveDataManager manager;
         manager.Initialise(nullptr, {}, nullptr);
         for (const char* key : CORE_BUCKETS) {
             BucketBase& bucket = *manager.GetBucketForKey(key);
-            for (int i = 0; i < VALUES_PER_BUCKET; i += 4) {
+            for (int i = 0; i < valuesPerBucket; i += 4) {
                 const std::string index = std::to_string(i);
                 bucket.SetInt("count_", i, index);
                 bucket.SetFloat("revenue_", 0.01f * static_cast<float>(i), index);
@@ -68,8 +69,15 @@ private:
     zrtest::TempFolder m_folder;
 };
 
+// The texts the core buckets are stored as, in bytes.
+double StoredBytes() {
+    std::size_t bytes = 0;
+    for (const char* key : CORE_BUCKETS) bytes += PlayerPrefs::GetString(key).size();
+    return static_cast<double>(bytes);
+}
+
 void BM_SaveEveryCoreBucketAfterOneChangeEach(benchmark::State& state) {
-    const LivedInStore store;
+    const LivedInStore store(state.range(0));
     SaveDataManager manager;
     manager.Initialise(nullptr, {}, nullptr);
     int round = 0;
@@ -78,11 +86,12 @@ void BM_SaveEveryCoreBucketAfterOneChangeEach(benchmark::State& state) {
         for (const char* key : CORE_BUCKETS) manager.GetBucketForKey(key)->SetInt("round", round);
         manager.Save();
     }
+    state.counters["stored_bytes"] = StoredBytes();
 }
-BENCHMARK(BM_SaveEveryCoreBucketAfterOneChangeEach)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveEveryCoreBucketAfterOneChangeEach)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 void BM_BareCommitOfTheSameRows(benchmark::State& state) {
-    const LivedInStore store;
+    const LivedInStore store(state.range(0));
     std::vector<std::pair<std::string, std::string>> rows;
     {
         SaveDataManager manager;
@@ -96,10 +105,10 @@ void BM_BareCommitOfTheSameRows(benchmark::State& state) {
         PlayerPrefs::Save();
     }
 }
-BENCHMARK(BM_BareCommitOfTheSameRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareCommitOfTheSameRows)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadEveryCoreBucketAtStartUp(benchmark::State& state) {
-    const LivedInStore store;
+    const LivedInStore store(40);
     for (auto _ : state) {
         PlayerPrefs::Open(store.File());
         SaveDataManager manager;

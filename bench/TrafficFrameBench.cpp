@@ -1,21 +1,27 @@
 // A patrol frame at full traffic: the patrol scene of a three-lane level over the real game flow,
-// with the road, the spawner and the patrol car it spawns. The level gives each new chunk ten
-// cars, up to 60 on the road, drawn from the game's traffic car templates with their brains and
-// sensors, every one of them casting its safe-distance ray each physics step and its forward
-// sensor each frame. The spawner fills each chunk the road lays and removes the cars that fall
-// behind, so spawning and despawning are part of the measured frame. The patrol car patrols as in
-// the game, and shifts the world back each time it passes z = 750.
+// with the road, the spawner and the patrol car it spawns. The level allows 30, 60, 120 or 240
+// cars on the road and gives each new chunk a sixth of them, drawn from the game's traffic car templates with their
+// brains and sensors, every one of them casting its safe-distance ray each physics step and its forward sensor each
+// frame. The spawner fills each chunk the road lays and removes the cars that fall behind, so spawning and despawning
+// are part of the measured frame. The patrol car patrols as in the game, and shifts the world back each time it passes
+// z = 750.
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game/facade/Zarrow.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/maths/AnimationCurve.h"
 #include "sdk/economy/Events/GameCoreEvents.h"
 #include "sdk/settings/VornaGameSettings.h"
@@ -23,12 +29,11 @@
 
 namespace {
 
-constexpr int kCarsPerChunk = 10;
-constexpr int kMaxCars = 60;
 constexpr float kPatrolSpeed = 10.0f;
 
 class TrafficScene : public zrtest::TrafficFixture {
 public:
+    explicit TrafficScene(int maxCars) : m_maxCars(maxCars) {}
     void Build() {
         SetUp();
         // The game's curve: a car beyond the distance ahead slows by the ratio itself.
@@ -51,20 +56,31 @@ protected:
     void BeforePatrolStarts() override {
         std::string drivers;
         for (const char* id : {"A", "B", "C"}) {
-            m_assets.Write(std::string("Drivers/Bench/") + id + ".json",
-                           std::string(R"({"clientID": "Drivers/Bench/)") + id + R"(", "minMaxSpeed": {"x": 8, "y": 12}})");
+            m_assets.Write(
+                std::string("Drivers/Bench/") + id + ".json",
+                std::string(R"({"clientID": "Drivers/Bench/)") + id + R"(", "minMaxSpeed": {"x": 8, "y": 12}})");
             drivers += std::string(drivers.empty() ? "" : ", ") + "\"Drivers/Bench/" + id + "\"";
         }
         for (const char* id : {"C01", "X99", "C02", "C03", "C04", "C05"})
             m_assets.Write(std::string("Levels/") + id + ".json",
                            std::string(R"({"$type": "HalvornLevelData", "clientID": ")") + id +
-                               R"(", "amountOfLanes": 3, "carsToSpawnPerChunk": )" + std::to_string(kCarsPerChunk) +
-                               R"(, "maxCarsAllowedToSpawn": )" + std::to_string(kMaxCars) + R"(, "drivers": [)" +
+                               R"(", "amountOfLanes": 3, "carsToSpawnPerChunk": )" + std::to_string(m_maxCars / 6) +
+                               R"(, "maxCarsAllowedToSpawn": )" + std::to_string(m_maxCars) + R"(, "drivers": [)" +
                                drivers + "]}");
         Zarrow::GetGameSettings()->halvornGameSettings.trafficSettings.trafficDensity = 1.0f;
+        // The cars' outlines as the game ships them: without them each car's outline looks for
+        // its materials again every frame, which the game never does.
+        for (const char* material : {"OutlineMask.json", "OutlineFill.json"}) {
+            const std::filesystem::path path = std::filesystem::path("MeshOutline/Materials") / material;
+            std::ifstream shipped(engine::Resources::ShippedAssets() / "Resources" / path);
+            m_assets.Write(path, std::string(std::istreambuf_iterator<char>(shipped), {}));
+        }
     }
     [[nodiscard]] bool KeepsSpawnedPlayerCar() const override { return true; }
     void TestBody() override {}
+
+private:
+    int m_maxCars;
 };
 
 // Time of a batch of frames, on the wall clock and on this thread's processor clock: on a loaded
@@ -103,34 +119,77 @@ private:
 
 // Frames per timed batch: the medians of the batches are the figures, steadier than one mean.
 constexpr int kBatchFrames = 1000;
+constexpr int kBatches = 10;
 
-void BM_PatrolFrameAtFullTraffic(benchmark::State& state) {
+// What one run of the scene measured.
+struct FrameFigures {
+    double usPerFrame = 0.0;
+    double medianWallUs = 0.0;
+    double medianCpuUs = 0.0;
+    double cars = 0.0;  // the mean count of traffic cars at the end of a batch: the spawner keeps the road full
+};
+
+FrameFigures RunScene(int maxCars) {
     engine::Debug::SetConsoleOutput(false);
-    TrafficScene scene;
+    TrafficScene scene(maxCars);
     scene.Build();
     BatchClock batches;
-    int inBatch = 0;
     int carsAtBatchEnds = 0;
     const auto started = std::chrono::steady_clock::now();
-    batches.Start();
-    for (auto _ : state) {
-        engine::Engine::RunFrame();
-        if (++inBatch < kBatchFrames) continue;
-        batches.Stop(inBatch);
-        carsAtBatchEnds += TrafficScene::Cars();
-        inBatch = 0;
+    for (int batch = 0; batch < kBatches; ++batch) {
         batches.Start();
+        for (int frame = 0; frame < kBatchFrames; ++frame) engine::Engine::RunFrame();
+        batches.Stop(kBatchFrames);
+        carsAtBatchEnds += TrafficScene::Cars();
     }
     const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - started;
-    const int batchCount = static_cast<int>(state.iterations()) / kBatchFrames;
     scene.TearDownScene();
-    state.counters["us_per_frame"] = elapsed.count() / static_cast<double>(state.iterations());
-    state.counters["median_wall_us"] = batches.MedianWall();
-    state.counters["median_cpu_us"] = batches.MedianCpu();
-    // The spawner keeps the road full: the mean count of traffic cars at the end of a batch.
-    state.counters["cars"] = batchCount > 0 ? static_cast<double>(carsAtBatchEnds) / batchCount : 0.0;
+    return {elapsed.count() / (kBatches * kBatchFrames), batches.MedianWall(), batches.MedianCpu(),
+            static_cast<double>(carsAtBatchEnds) / kBatches};
 }
-// One run of 20 batches: the game flow stands up once per process, as it does on the phone.
-BENCHMARK(BM_PatrolFrameAtFullTraffic)->Iterations(20 * kBatchFrames)->Unit(benchmark::kMicrosecond);
+
+// The game flow stands up once per process, as it does on the phone, and its statics outlive a
+// scene: so each run, and each repetition of it, stands the scene up in a process of its own.
+bool RunSceneInChild(int maxCars, FrameFigures& figures) {
+    int channel[2];
+    if (pipe(channel) != 0) return false;
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(channel[0]);
+        const FrameFigures measured = RunScene(maxCars);
+        const bool written = write(channel[1], &measured, sizeof measured) == static_cast<ssize_t>(sizeof measured);
+        _exit(written ? 0 : 1);  // the scene's statics are the child's to drop
+    }
+    close(channel[1]);
+    const bool read = ::read(channel[0], &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_PatrolFrameAtFullTraffic(benchmark::State& state) {
+    FrameFigures figures;
+    if (!RunSceneInChild(static_cast<int>(state.range(0)), figures)) {
+        state.SkipWithError("the scene's process failed");
+        return;
+    }
+    for (auto _ : state) state.SetIterationTime(figures.medianCpuUs * 1e-6);
+    state.counters["us_per_frame"] = figures.usPerFrame;
+    state.counters["median_wall_us"] = figures.medianWallUs;
+    state.counters["median_cpu_us"] = figures.medianCpuUs;
+    state.counters["cars"] = figures.cars;
+}
+// The time reported is the median of the batches' processor time per frame.
+BENCHMARK(BM_PatrolFrameAtFullTraffic)
+    ->ArgName("cars")
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(120)
+    ->Arg(240)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace engine {
 
 class GameObject;
 class Transform;
+namespace detail {
+struct ComponentKind;
+}
 
 class Component : public Object {
 public:
@@ -20,6 +23,8 @@ public:
     void SetName(std::string name) override;
     [[nodiscard]] const std::string& tag() const;
     [[nodiscard]] bool CompareTag(const std::string& tag) const;
+    // Engine side: what the engine knows of this component's exact type.
+    [[nodiscard]] const detail::ComponentKind* kind() const noexcept { return m_kind; }
 
     template <typename T>
     [[nodiscard]] T* GetComponent() const;
@@ -36,6 +41,7 @@ protected:
 private:
     friend class GameObject;
     GameObject* m_gameObject = nullptr;
+    const detail::ComponentKind* m_kind = nullptr;
 };
 
 }  // namespace engine

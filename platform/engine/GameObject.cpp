@@ -42,8 +42,9 @@ void GameObject::SetActive(bool active) {
     detail::World::Current().ActivationChanged(*this, parent ? parent->activeInHierarchy() : true);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
-    if (auto* transform = dynamic_cast<Transform*>(component.get())) {
+void GameObject::Attach(std::unique_ptr<Component> component, const detail::ComponentKind& kind) {
+    component->m_kind = &kind;
+    if (auto* transform = detail::ComponentKinds::As<Transform>(component.get())) {
         if (m_transform) throw ZRCore::InvalidOperationException("'" + m_name + "' already has a Transform.");
         m_transform = transform;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // An object in a scene: a name, tag and layer, an active flag, a Transform and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +40,12 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     [[nodiscard]] bool CompareTag(std::string_view tag) const noexcept { return m_tag == tag; }
     [[nodiscard]] int layer() const noexcept { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer) {
+        if (layer != m_layer) ++s_layerChanges;
+        m_layer = layer;
+    }
+    // Engine side: how many times any object changed layer; the same count means none did.
+    [[nodiscard]] static std::uint64_t layerChanges() noexcept { return s_layerChanges; }
 
     [[nodiscard]] bool activeSelf() const noexcept { return m_activeSelf; }
     [[nodiscard]] bool activeInHierarchy() const noexcept { return m_activeInHierarchy; }
@@ -57,24 +63,23 @@ public:
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
-        detail::ComponentKinds::Note<T>();
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* added = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), detail::ComponentKinds::Of<T>());
         return added;
     }
 
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& component : m_components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (T* typed = detail::ComponentKinds::As<T>(component.get())) return typed;
         return nullptr;
     }
     template <typename T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : m_components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (T* typed = detail::ComponentKinds::As<T>(component.get())) found.push_back(typed);
         return found;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -115,7 +120,7 @@ private:
                                                  const Quaternion*);
 
     explicit GameObject(std::string name);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, const detail::ComponentKind& kind);
     [[nodiscard]] const GameObject* Parent() const;
     // Visits this object and its descendants depth first while `visit` answers true.
     template <typename Visit>
@@ -132,6 +137,7 @@ private:
     TemplateRef m_template;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    static inline std::uint64_t s_layerChanges = 0;
 };
 
 template <typename Visit>

@@ -19,11 +19,12 @@ class Collider;
 struct Collision;
 
 namespace detail {
+class BehaviourHooks;
 class World;
 class PhysicsMessages;
 class RoutineScheduler;
 struct RoutineState;
-}
+}  // namespace detail
 
 class MonoBehaviour : public Behaviour {
 public:
@@ -61,6 +62,7 @@ protected:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 private:
+    friend class detail::BehaviourHooks;
     friend class detail::World;
     friend class detail::PhysicsMessages;
     friend class detail::RoutineScheduler;

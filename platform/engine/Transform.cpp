@@ -42,15 +42,33 @@ const Matrix4x4& Transform::WorldMatrix() const {
     return m_worldMatrix;
 }
 
-void Transform::Moved() noexcept {
-    ++s_moves;
-    MarkWorldStale();
+std::vector<Transform*>& Transform::WatchedMoves() noexcept {
+    static auto* const moves = new std::vector<Transform*>();
+    return *moves;
 }
+
+Transform::~Transform() {
+    if (m_listedAt != kNotListed) WatchedMoves()[m_listedAt] = nullptr;
+}
+
+void Transform::ClearWatchedMoves() noexcept {
+    std::vector<Transform*>& moves = WatchedMoves();
+    for (Transform* listed : moves)
+        if (listed) listed->m_listedAt = kNotListed;
+    moves.clear();
+}
+
+void Transform::Moved() noexcept { MarkWorldStale(); }
 
 void Transform::MarkWorldStale() noexcept {
     if (m_worldStale && m_matrixStale) return;
     m_worldStale = m_matrixStale = true;
     ++m_worldVersion;
+    if (m_movesWatched && m_listedAt == kNotListed) {
+        std::vector<Transform*>& moves = WatchedMoves();
+        m_listedAt = moves.size();
+        moves.push_back(this);
+    }
     for (Transform* child : m_children) child->MarkWorldStale();
 }
 
@@ -96,9 +114,7 @@ Matrix4x4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-Vector3 Transform::TransformPoint(const Vector3& point) const {
-    return Vector3(WorldMatrix() * Vector4(point, 1.0f));
-}
+Vector3 Transform::TransformPoint(const Vector3& point) const { return Vector3(WorldMatrix() * Vector4(point, 1.0f)); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     // Undo each level in turn so that a zero scale answers 0 instead of an infinite matrix.
@@ -208,7 +224,8 @@ Transform* Transform::Find(std::string_view path) const {
         const auto slash = path.find('/');
         const std::string_view segment = path.substr(0, slash);
         const auto& kids = current->m_children;
-        const auto found = std::find_if(kids.begin(), kids.end(), [&](const Transform* t) { return t->name() == segment; });
+        const auto found =
+            std::find_if(kids.begin(), kids.end(), [&](const Transform* t) { return t->name() == segment; });
         if (found == kids.end()) return nullptr;
         current = *found;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

@@ -6,6 +6,7 @@
 // move and kept: a change of the local placement or of the parent marks it, and that of every
 // descendant, out of date. Main thread only, as the rest of the hierarchy.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ enum class Space { World, Self };
 class Transform final : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
 
     [[nodiscard]] Vector3 position() const;
     void SetPosition(const Vector3& position);
@@ -89,12 +91,20 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
-    // Engine side: how many times any transform has moved; the same count means every world
-    // placement is as it was.
-    [[nodiscard]] static std::uint64_t moveCount() noexcept { return s_moves; }
     // Engine side: changes whenever this transform's world placement may have changed (a move of
     // it or of an ancestor), so an unchanged version means a placement read before still holds.
     [[nodiscard]] std::uint64_t worldVersion() const noexcept { return m_worldVersion; }
+    // Engine side: a watched transform is listed once each time its world placement goes out of
+    // date, so that the physics' query tree looks at what moved and nothing else; the tree tags
+    // it with where it keeps the transform's leaves. A transform freed while listed leaves a null
+    // in its place.
+    void WatchMoves(std::uint32_t tag) noexcept {
+        m_movesWatched = true;
+        m_watchTag = tag;
+    }
+    [[nodiscard]] std::uint32_t watchTag() const noexcept { return m_watchTag; }
+    [[nodiscard]] static const std::vector<Transform*>& watchedMoves() noexcept { return WatchedMoves(); }
+    static void ClearWatchedMoves() noexcept;
 
 private:
     friend class detail::World;
@@ -126,7 +136,12 @@ private:
     // Raised each time the world placement goes out of date; since reading a transform reads its
     // ancestors, a move always reaches the descendants that were read since their last raise.
     std::uint64_t m_worldVersion = 0;
-    static inline std::uint64_t s_moves = 0;
+    bool m_movesWatched = false;
+    std::uint32_t m_watchTag = 0;
+    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+    std::size_t m_listedAt = kNotListed;  // its place in WatchedMoves()
+    // Never freed: transforms may be freed as the process exits, after every other static has gone.
+    [[nodiscard]] static std::vector<Transform*>& WatchedMoves() noexcept;
 };
 
 }  // namespace engine

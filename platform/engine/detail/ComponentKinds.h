@@ -1,22 +1,24 @@
 #pragma once
-// What a live copy of an object needs to know of each component type: how to make a new one and
-// how to copy one's state into another. AddComponent notes every type it adds, so every component
-// of a live object has its kind here.
+// What the engine needs to know of each component type: how to make a new one and how to copy
+// one's state into another (for a live copy of an object), which behaviour callbacks it overrides,
+// and which types it is, so that a lookup by type needs no dynamic_cast once a kind has answered
+// for a type. AddComponent and a copy give every component the kind of its exact type.
 //
 // A component's state is the fields it lists with ZR_FIELDS (Reflection.h). A field that refers to
 // an object of the hierarchy being copied (a Ref<T> or T* to a game object or component, directly
 // or in a std::vector) is pointed at that object's copy, as the engine's own Instantiate does;
 // every other field is assigned as it stands. A type without a field list copies as a new one.
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <typeindex>
-#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/detail/BehaviourHooks.h"
 #include "platform/engine/records/Reflection.h"
 
 namespace engine::detail {
@@ -29,17 +31,45 @@ struct ComponentKind {
     std::unique_ptr<Component> (*make)() = nullptr;
     // Null when the type lists no fields.
     void (*copyFields)(const Component& from, Component& to, const CopyMap& copies) = nullptr;
+    // The BehaviourHooks the type overrides.
+    std::uint32_t hooks = 0;
+
+    // Whether a component of this kind is a T; asked of the component the first time only.
+    template <typename T>
+    [[nodiscard]] bool IsA(Component& component) const {
+        static constexpr char key = 0;
+        for (const auto& [type, is] : m_isA)
+            if (type == &key) return is;
+        const bool is = dynamic_cast<T*>(&component) != nullptr;
+        m_isA.emplace_back(&key, is);
+        return is;
+    }
+
+private:
+    // Per type asked about, by the address of a constant of its own; main thread only, as every
+    // lookup of components.
+    mutable std::vector<std::pair<const char*, bool>> m_isA;
 };
 
 class ComponentKinds {
 public:
+    // The kind of components of exact type T.
     template <typename T>
-    static void Note() {
-        static const bool noted = (Register(typeid(T), KindOf<T>()), true);
-        (void)noted;
+    [[nodiscard]] static const ComponentKind& Of() {
+        static const ComponentKind kind = KindOf<T>();
+        return kind;
     }
-    // The kind of a component's exact type; null for a type never added.
-    [[nodiscard]] static const ComponentKind* Find(const std::type_info& type);
+    // The component as a T, or null.
+    template <typename T>
+    [[nodiscard]] static T* As(Component* component) {
+        if constexpr (requires { static_cast<T*>(component); }) {
+            const ComponentKind* kind = component ? component->kind() : nullptr;
+            if (!kind) return dynamic_cast<T*>(component);
+            return kind->IsA<T>(*component) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);  // an interface beside Component
+        }
+    }
 
 private:
     template <typename T>
@@ -57,11 +87,10 @@ private:
     template <typename T, typename A>
     struct IsReferenceList<std::vector<T, A>> : std::bool_constant<IS_REFERENCE<T>> {};
 
-    static void Register(std::type_index type, ComponentKind kind);
-
     template <typename T>
     static ComponentKind KindOf() {
         ComponentKind kind;
+        kind.hooks = BehaviourHooks::Of<T>();
         if constexpr (std::is_default_constructible_v<T>)
             kind.make = [] { return std::unique_ptr<Component>(new T()); };
         if constexpr (Record<T>) kind.copyFields = &CopyFields<T>;

@@ -39,7 +39,7 @@ void HierarchyCopy::Collect(const GameObject& object, std::size_t parent) {
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         const Component& component = *object.GetComponentAt(i);
         if (!IsCopied(component)) continue;
-        const ComponentKind* kind = ComponentKinds::Find(typeid(component));
+        const ComponentKind* kind = component.kind();
         if (!kind || !kind->make)
             throw ZRCore::InvalidOperationException("'" + object.name() + "' cannot be copied: its component " +
                                                     DemangledName(typeid(component).name()) +
@@ -80,9 +80,9 @@ void HierarchyCopy::CopyObject(const Node& node, std::string name, Transform* pa
     for (std::size_t i = 0; i < original.componentCount(); ++i) {
         const Component& component = *original.GetComponentAt(i);
         if (!IsCopied(component)) continue;
-        std::unique_ptr<Component> made = ComponentKinds::Find(typeid(component))->make();
+        std::unique_ptr<Component> made = component.kind()->make();
         Component* attached = made.get();
-        copy->Attach(std::move(made));
+        copy->Attach(std::move(made), *component.kind());
         m_copies.emplace(&component, attached);
         m_components.emplace_back(&component, attached);
     }
@@ -91,7 +91,7 @@ void HierarchyCopy::CopyObject(const Node& node, std::string name, Transform* pa
 // After every object exists, so that references within the hierarchy find their copies.
 void HierarchyCopy::CopyState() {
     for (const auto& [from, to] : m_components) {
-        if (const auto copyFields = ComponentKinds::Find(typeid(*from))->copyFields) copyFields(*from, *to, m_copies);
+        if (const auto copyFields = from->kind()->copyFields) copyFields(*from, *to, m_copies);
         if (const auto* behaviour = dynamic_cast<const Behaviour*>(from))
             static_cast<Behaviour*>(to)->SetEnabled(behaviour->enabled());
     }

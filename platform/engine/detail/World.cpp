@@ -9,6 +9,8 @@
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/detail/BehaviourHooks.h"
+#include "platform/engine/detail/ComponentKinds.h"
 
 namespace engine::detail {
 namespace {
@@ -67,7 +69,13 @@ GameObject& World::CreateObject(std::string name) {
 
 void World::OnComponentAttached(GameObject& object, Component& component) {
     HierarchyChanged();
-    if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) m_behaviours.push_back(behaviour);
+    if (auto* behaviour = ComponentKinds::As<MonoBehaviour>(&component)) {
+        m_behaviours.push_back(behaviour);
+        const std::uint32_t hooks = component.kind()->hooks;
+        if (hooks & BehaviourHooks::FIXED_UPDATE) m_fixedUpdaters.push_back(behaviour);
+        if (hooks & BehaviourHooks::UPDATE) m_updaters.push_back(behaviour);
+        if (hooks & BehaviourHooks::LATE_UPDATE) m_lateUpdaters.push_back(behaviour);
+    }
     if (!object.m_wakePending && object.activeInHierarchy()) WakeComponent(component);
 }
 
@@ -82,9 +90,7 @@ void World::EndBuild() {
         if (object->IsAlive() && object->activeInHierarchy()) Wake(*object);
 }
 
-int World::sceneForNewObjects() const {
-    return IsBuilding() ? m_buildScenes.back() : m_scenes.activeHandle();
-}
+int World::sceneForNewObjects() const { return IsBuilding() ? m_buildScenes.back() : m_scenes.activeHandle(); }
 
 // --- lifecycle ---------------------------------------------------------------------------
 
@@ -94,7 +100,7 @@ void World::Wake(GameObject& object) {
 }
 
 void World::WakeComponent(Component& component) {
-    auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
+    auto* behaviour = ComponentKinds::As<MonoBehaviour>(&component);
     if (!behaviour || behaviour->m_awoken) return;
     behaviour->m_awoken = true;
     Guarded(behaviour->name(), "Awake", [behaviour] { behaviour->Awake(); });
@@ -120,7 +126,7 @@ void World::ActivationChanged(GameObject& object, bool parentActive) {
     object.m_activeInHierarchy = nowActive;
     if (!object.m_wakePending) {
         for (Component* component : ComponentsOf(object)) {
-            auto* behaviour = dynamic_cast<MonoBehaviour*>(component);
+            auto* behaviour = ComponentKinds::As<MonoBehaviour>(component);
             if (!behaviour || !behaviour->IsAlive()) continue;
             if (nowActive && !behaviour->m_awoken) {
                 WakeComponent(*behaviour);
@@ -134,7 +140,7 @@ void World::ActivationChanged(GameObject& object, bool parentActive) {
 }
 
 void World::EnabledChanged(Behaviour& behaviour, bool nowEnabled) {
-    auto* mono = dynamic_cast<MonoBehaviour*>(&behaviour);
+    auto* mono = ComponentKinds::As<MonoBehaviour>(&behaviour);
     if (!mono || !mono->m_awoken || !mono->gameObject()->activeInHierarchy()) return;
     nowEnabled ? Enable(*mono) : Disable(*mono);
 }
@@ -148,27 +154,21 @@ void World::RunStarts() {
     }
 }
 
-template <typename Call>
-void World::ForEachRunnable(Call&& call) {
+void World::RunEach(const std::vector<MonoBehaviour*>& hooked, void (MonoBehaviour::*hook)(), const char* hookName) {
     // Behaviours added during the pass run from the next frame.
-    const std::size_t count = m_behaviours.size();
+    const std::size_t count = hooked.size();
     for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* behaviour = m_behaviours[i];
-        if (behaviour->IsAlive() && behaviour->m_started && behaviour->isActiveAndEnabled()) call(*behaviour);
+        MonoBehaviour* behaviour = hooked[i];
+        if (behaviour->IsAlive() && behaviour->m_started && behaviour->isActiveAndEnabled())
+            Guarded(behaviour->name(), hookName, [behaviour, hook] { (behaviour->*hook)(); });
     }
 }
 
-void World::RunFixedUpdates() {
-    ForEachRunnable([](MonoBehaviour& b) { Guarded(b.name(), "FixedUpdate", [&b] { b.FixedUpdate(); }); });
-}
+void World::RunFixedUpdates() { RunEach(m_fixedUpdaters, &MonoBehaviour::FixedUpdate, "FixedUpdate"); }
 
-void World::RunUpdates() {
-    ForEachRunnable([](MonoBehaviour& b) { Guarded(b.name(), "Update", [&b] { b.Update(); }); });
-}
+void World::RunUpdates() { RunEach(m_updaters, &MonoBehaviour::Update, "Update"); }
 
-void World::RunLateUpdates() {
-    ForEachRunnable([](MonoBehaviour& b) { Guarded(b.name(), "LateUpdate", [&b] { b.LateUpdate(); }); });
-}
+void World::RunLateUpdates() { RunEach(m_lateUpdaters, &MonoBehaviour::LateUpdate, "LateUpdate"); }
 
 void World::BroadcastFocus(bool hasFocus) {
     for (MonoBehaviour* b : std::vector<MonoBehaviour*>(m_behaviours))
@@ -209,13 +209,13 @@ void World::DestroyObject(GameObject& object) {
     for (GameObject* member : subtree) {
         if (!member->activeInHierarchy()) continue;
         for (Component* component : ComponentsOf(*member)) {
-            auto* behaviour = dynamic_cast<MonoBehaviour*>(component);
+            auto* behaviour = ComponentKinds::As<MonoBehaviour>(component);
             if (behaviour && behaviour->IsAlive() && behaviour->m_awoken && behaviour->enabled()) Disable(*behaviour);
         }
     }
     for (GameObject* member : subtree) {
         for (Component* component : ComponentsOf(*member)) {
-            auto* behaviour = dynamic_cast<MonoBehaviour*>(component);
+            auto* behaviour = ComponentKinds::As<MonoBehaviour>(component);
             if (behaviour && behaviour->IsAlive() && behaviour->m_awoken)
                 Guarded(behaviour->name(), "OnDestroy", [behaviour] { behaviour->OnDestroy(); });
         }
@@ -233,7 +233,7 @@ void World::DestroyObject(GameObject& object) {
     }
     for (GameObject* member : subtree) {
         for (Component* component : ComponentsOf(*member)) {
-            if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component)) m_routines.StopAll(*behaviour);
+            if (auto* behaviour = ComponentKinds::As<MonoBehaviour>(component)) m_routines.StopAll(*behaviour);
             component->Life()->alive = false;
         }
         member->Life()->alive = false;
@@ -246,7 +246,7 @@ void World::DestroyComponent(Component& component) {
         Debug::LogError("Can't destroy the Transform of '" + component.name() + "'; destroy its game object instead.");
         return;
     }
-    if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) {
+    if (auto* behaviour = ComponentKinds::As<MonoBehaviour>(&component)) {
         if (behaviour->m_awoken && behaviour->isActiveAndEnabled()) Disable(*behaviour);
         if (behaviour->m_awoken) Guarded(behaviour->name(), "OnDestroy", [behaviour] { behaviour->OnDestroy(); });
         m_routines.StopAll(*behaviour);
@@ -275,9 +275,10 @@ void World::EndFrame() {
     }
     if (m_listsDirty) {
         m_listsDirty = false;
-        std::erase_if(m_behaviours, [](const MonoBehaviour* b) { return !b->IsAlive(); });
-        std::erase_if(m_startQueue, [](const MonoBehaviour* b) { return !b->IsAlive(); });
-        auto dead = std::stable_partition(m_objects.begin(), m_objects.end(), [](const auto& o) { return o->IsAlive(); });
+        for (auto* list : {&m_behaviours, &m_fixedUpdaters, &m_updaters, &m_lateUpdaters, &m_startQueue})
+            std::erase_if(*list, [](const MonoBehaviour* b) { return !b->IsAlive(); });
+        auto dead =
+            std::stable_partition(m_objects.begin(), m_objects.end(), [](const auto& o) { return o->IsAlive(); });
         std::move(dead, m_objects.end(), std::back_inserter(m_deadObjects));
         m_objects.erase(dead, m_objects.end());
     }

@@ -84,11 +84,15 @@ private:
     void DestroyObject(GameObject& object);
     void DestroyComponent(Component& component);
     void Forget(GameObject& object);
-    template <typename Call>
-    void ForEachRunnable(Call&& call);
+    // Calls the hook of each behaviour in the list that is alive, started, active and enabled.
+    static void RunEach(const std::vector<MonoBehaviour*>& hooked, void (MonoBehaviour::*hook)(), const char* hookName);
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<MonoBehaviour*> m_behaviours;
+    // Of those, in the same order, the ones whose class overrides each update.
+    std::vector<MonoBehaviour*> m_fixedUpdaters;
+    std::vector<MonoBehaviour*> m_updaters;
+    std::vector<MonoBehaviour*> m_lateUpdaters;
     std::vector<MonoBehaviour*> m_startQueue;
     std::vector<int> m_buildScenes;
     std::vector<GameObject*> m_built;

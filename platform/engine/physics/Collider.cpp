@@ -28,7 +28,7 @@ Rigidbody* Collider::attachedRigidbody() const {
     return m_body;
 }
 
-Bounds Collider::bounds() const { return isActiveAndEnabled() ? detail::BoundsOf(worldShape()) : Bounds(); }
+Bounds Collider::bounds() const { return isActiveAndEnabled() ? worldBounds() : Bounds(); }
 
 Vector3 Collider::ClosestPoint(const Vector3& position) const { return detail::ClosestPoint(worldShape(), position); }
 
@@ -36,9 +36,15 @@ const detail::Shape& Collider::worldShape() const {
     const Transform& placed = *transform();
     if (m_placedAt != placed.worldVersion()) {
         m_placedShape = Place(placed.position(), placed.rotation(), placed.lossyScale());
+        m_placedBounds = detail::BoundsOf(m_placedShape);
         m_placedAt = placed.worldVersion();
     }
     return m_placedShape;
+}
+
+const Bounds& Collider::worldBounds() const {
+    (void)worldShape();
+    return m_placedBounds;
 }
 
 detail::Shape Collider::ShapeAt(const Vector3& position, const Quaternion& rotation) const {

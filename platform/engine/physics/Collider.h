@@ -44,6 +44,8 @@ public:
     // Engine side: the collider in world space where its transform is, or where it would be
     // with its transform at `position` and `rotation` (its scale kept).
     [[nodiscard]] const detail::Shape& worldShape() const;
+    // The box around worldShape(), kept with it.
+    [[nodiscard]] const Bounds& worldBounds() const;
     [[nodiscard]] detail::Shape ShapeAt(const Vector3& position, const Quaternion& rotation) const;
 
 protected:
@@ -74,6 +76,7 @@ private:
     // physics).
     mutable std::optional<std::uint64_t> m_placedAt;
     mutable detail::Shape m_placedShape;
+    mutable Bounds m_placedBounds;
     // The attached body as found at that count of hierarchy changes: every physics step asks.
     mutable std::optional<std::uint64_t> m_bodyFoundAt;
     mutable Rigidbody* m_body = nullptr;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Shape.h"
@@ -27,8 +29,12 @@ constexpr float kMoveMargin = 0.5f;
     return {glm::min(a.low, b.low), glm::max(a.high, b.high)};
 }
 
-[[nodiscard]] Box FatBox(const Box& tight) noexcept {
-    return {tight.low - kMoveMargin, tight.high + kMoveMargin};
+[[nodiscard]] Box FatBox(const Box& tight) noexcept { return {tight.low - kMoveMargin, tight.high + kMoveMargin}; }
+
+// A layer as a bit of a mask; none for a number no mask can name.
+[[nodiscard]] std::uint32_t LayerBit(const Collider& collider) noexcept {
+    const int layer = collider.gameObject()->layer();
+    return layer >= 0 && layer < 32 ? 1u << static_cast<unsigned>(layer) : 0u;
 }
 
 }  // namespace
@@ -63,37 +69,55 @@ bool Box::TouchesBall(const Vector3& center, float radius) const noexcept {
     return glm::dot(offset, offset) <= radius * radius;
 }
 
-void ColliderTree::Update(const std::vector<Collider*>& colliders, std::uint64_t moves, std::uint64_t shapeChanges) {
+void ColliderTree::Update(const std::vector<Collider*>& colliders, std::uint64_t shapeChanges,
+                          std::uint64_t layerChanges) {
+    // Neither a shape nor a layer change shows in the transforms, so then every leaf is looked at.
+    const bool everyLeaf = shapeChanges != m_shapeChanges || layerChanges != m_layerChanges;
+    m_shapeChanges = shapeChanges;
+    m_layerChanges = layerChanges;
     if (!m_built) {
         Rebuild(colliders);
-    } else if (moves != m_moves || shapeChanges != m_shapeChanges) {
-        // A shape change does not show in the transform's version, so then every leaf is checked.
-        const bool everyLeaf = shapeChanges != m_shapeChanges;
-        for (Leaf& leaf : m_leaves) {
-            const std::uint64_t version = leaf.transform->worldVersion();
-            if (!everyLeaf && version == leaf.fittedVersion) continue;
-            leaf.fittedVersion = version;
-            if (Follow(leaf) && ++m_refits >= m_leaves.size()) {
-                Rebuild(colliders);
-                break;
-            }
-        }
+    } else if (everyLeaf) {
+        for (Leaf& leaf : m_leaves)
+            if (Look(leaf, true, colliders)) break;
+    } else {
+        FollowMoves(colliders);
     }
-    m_moves = moves;
-    m_shapeChanges = shapeChanges;
+    Transform::ClearWatchedMoves();
+}
+
+void ColliderTree::FollowMoves(const std::vector<Collider*>& colliders) {
+    for (const Transform* moved : Transform::watchedMoves()) {
+        // A transform's leaves are together from its tag on; a tag from an earlier build, of a
+        // transform that has no collider any more, finds none.
+        if (!moved) continue;
+        for (std::size_t entry = moved->watchTag(); entry < m_leafOf.size() && m_leafOf[entry].first == moved; ++entry)
+            if (Look(m_leaves[m_leafOf[entry].second], false, colliders)) return;
+    }
+}
+
+bool ColliderTree::Look(Leaf& leaf, bool always, const std::vector<Collider*>& colliders) {
+    const std::uint64_t version = leaf.transform->worldVersion();
+    if (!always && version == leaf.fittedVersion) return false;
+    leaf.fittedVersion = version;
+    if (!Follow(leaf) || ++m_refits < 4 * m_leaves.size()) return false;
+    Rebuild(colliders);
+    return true;
 }
 
 Box ColliderTree::TightBoxOf(const Collider& collider) {
-    const Bounds bounds = BoundsOf(collider.worldShape());
+    const Bounds& bounds = collider.worldBounds();
     const Vector3 margin = kLeafMargin * (1.0f + glm::abs(bounds.center) + bounds.extents);
     return {bounds.min() - margin, bounds.max() + margin};
 }
 
 bool ColliderTree::Follow(Leaf& leaf) {
     const Box tight = TightBoxOf(*leaf.collider);
-    if (leaf.box.Holds(tight)) return false;
+    const std::uint32_t layer = LayerBit(*leaf.collider);
+    if (leaf.box.Holds(tight) && layer == leaf.layer) return false;
     leaf.box = FatBox(tight);
     leaf.center = (tight.low + tight.high) * 0.5f;
+    leaf.layer = layer;
     RefitFrom(leaf.bucket);
     return true;
 }
@@ -101,6 +125,7 @@ bool ColliderTree::Follow(Leaf& leaf) {
 void ColliderTree::Rebuild(const std::vector<Collider*>& colliders) {
     m_leaves.clear();
     m_nodes.clear();
+    m_leafOf.clear();
     m_refits = 0;
     m_built = true;
     if (colliders.empty()) return;
@@ -110,10 +135,16 @@ void ColliderTree::Rebuild(const std::vector<Collider*>& colliders) {
         const Transform* transform = collider.transform();
         const Box tight = TightBoxOf(collider);
         m_leaves.push_back({colliders[order], transform, transform->worldVersion(), order, FatBox(tight),
-                            (tight.low + tight.high) * 0.5f, 0});
+                            (tight.low + tight.high) * 0.5f, LayerBit(collider), 0});
     }
     m_nodes.reserve(2 * (colliders.size() / kBucketSize + 1));
     Split(0, static_cast<std::uint32_t>(m_leaves.size()), 0);
+    m_leafOf.reserve(m_leaves.size());
+    for (std::uint32_t leaf = 0; leaf < m_leaves.size(); ++leaf) m_leafOf.emplace_back(m_leaves[leaf].transform, leaf);
+    std::sort(m_leafOf.begin(), m_leafOf.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+    for (std::size_t entry = m_leafOf.size(); entry-- > 0;)
+        m_leaves[m_leafOf[entry].second].collider->transform()->WatchMoves(static_cast<std::uint32_t>(entry));
 }
 
 // Makes the node over the leaves [first, first + count), halving them at the median of their
@@ -125,14 +156,17 @@ std::size_t ColliderTree::Split(std::uint32_t first, std::uint32_t count, std::u
     const auto begin = m_leaves.begin() + first;
     const auto end = begin + count;
     Box box = begin->box;
+    std::uint32_t layers = 0;
     Vector3 low = begin->center;
     Vector3 high = low;
     for (auto leaf = begin; leaf != end; ++leaf) {
         box = Union(box, leaf->box);
+        layers |= leaf->layer;
         low = glm::min(low, leaf->center);
         high = glm::max(high, leaf->center);
     }
     m_nodes[index].box = box;
+    m_nodes[index].layers = layers;
     if (count <= kBucketSize) {
         m_nodes[index].first = first;
         m_nodes[index].count = count;
@@ -157,17 +191,27 @@ Box ColliderTree::BucketBox(const Node& bucket) const noexcept {
     return box;
 }
 
+std::uint32_t ColliderTree::BucketLayers(const Node& bucket) const noexcept {
+    std::uint32_t layers = 0;
+    for (std::uint32_t leaf = bucket.first; leaf < bucket.first + bucket.count; ++leaf) layers |= m_leaves[leaf].layer;
+    return layers;
+}
+
 void ColliderTree::RefitFrom(std::uint32_t bucket) {
     std::uint32_t index = bucket;
     Box box = BucketBox(m_nodes[index]);
+    std::uint32_t layers = BucketLayers(m_nodes[index]);
     while (true) {
         Node& node = m_nodes[index];
-        if (box.low == node.box.low && box.high == node.box.high) return;
+        if (box.low == node.box.low && box.high == node.box.high && layers == node.layers) return;
         node.box = box;
+        node.layers = layers;
         if (index == 0) return;
         index = node.parent;
-        const Node& branch = m_nodes[index];
-        box = Union(m_nodes[index + 1].box, m_nodes[branch.right].box);
+        const Node& left = m_nodes[index + 1];
+        const Node& right = m_nodes[m_nodes[index].right];
+        box = Union(left.box, right.box);
+        layers = left.layers | right.layers;
     }
 }
 

@@ -4,15 +4,17 @@
 //
 // The tree is built over the colliders in creation order, each leaf keeping its collider's place
 // in that order so that queries can answer in it. A leaf's box is its collider's box grown by a
-// margin, so that the small moves of a step stay inside it. Update brings the tree up to date
-// before a query: nothing to do while no transform and no collider shape has changed; otherwise
-// only the leaves whose transforms moved are looked at, and only one that left its box is
-// refitted, with the boxes above it; a rebuild when colliders joined or left, or after as many
-// refits as there are leaves, as moving colliders spread the boxes above them apart. Main
-// thread only.
+// margin, so that the small moves of a step stay inside it; every box also keeps the layers of the
+// colliders below it, so that a query skips what sits on layers it does not ask for. Update brings
+// the tree up to date before a query: only the leaves whose transforms went stale since the last
+// update are looked at (the transforms list themselves as they go stale), and only one that left
+// its box is refitted, with the boxes above it; every leaf when a collider's shape or an object's
+// layer changed; a rebuild when colliders joined or left, or after four times as many refits as there are
+// leaves, as moving colliders spread the boxes above them apart. Main thread only.
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/maths/MathTypes.h"
@@ -44,17 +46,17 @@ class ColliderTree {
 public:
     // Colliders joined or left: the next Update rebuilds.
     void Invalidate() noexcept { m_built = false; }
-    // Brings the tree to the colliders' current placement. `moves` counts every move of a
-    // transform and `shapeChanges` every change of a collider's shape there has been, so an
-    // unchanged count means nothing of that kind happened.
-    void Update(const std::vector<Collider*>& colliders, std::uint64_t moves, std::uint64_t shapeChanges);
+    // Brings the tree to the colliders' current placement. `shapeChanges` counts every change of
+    // a collider's shape and `layerChanges` every change of an object's layer there has been, so
+    // an unchanged count means nothing of that kind happened.
+    void Update(const std::vector<Collider*>& colliders, std::uint64_t shapeChanges, std::uint64_t layerChanges);
 
-    // Calls visit(collider, its place in creation order) for each collider whose box, and every
-    // box above it, satisfies reaches(box). `reaches` is asked afresh at each box, so a query may
-    // narrow it as it goes (the nearest hit so far). A box may hold more than its collider, never
-    // less.
+    // Calls visit(collider, its place in creation order) for each collider on one of `layers`
+    // (bit n: layer n) whose box, and every box above it, satisfies reaches(box). `reaches` is
+    // asked afresh at each box, so a query may narrow it as it goes (the nearest hit so far). A
+    // box may hold more than its collider, never less.
     template <typename Reaches, typename Visitor>
-    void Visit(Reaches&& reaches, Visitor&& visit) const {
+    void Visit(std::uint32_t layers, Reaches&& reaches, Visitor&& visit) const {
         if (m_nodes.empty()) return;
         // The tree is balanced, so its depth stays near log2 of the leaves.
         std::size_t stack[64];
@@ -63,7 +65,7 @@ public:
         while (depth > 0) {
             const std::size_t index = stack[--depth];
             const Node& node = m_nodes[index];
-            if (!reaches(node.box)) continue;
+            if ((node.layers & layers) == 0 || !reaches(node.box)) continue;
             if (node.count == 0) {
                 stack[depth++] = node.right;
                 stack[depth++] = index + 1;
@@ -71,7 +73,7 @@ public:
             }
             for (std::uint32_t i = node.first; i < node.first + node.count; ++i) {
                 const Leaf& leaf = m_leaves[i];
-                if (reaches(leaf.box)) visit(*leaf.collider, leaf.order);
+                if ((leaf.layer & layers) != 0 && reaches(leaf.box)) visit(*leaf.collider, leaf.order);
             }
         }
     }
@@ -84,12 +86,14 @@ private:
         std::size_t order;
         Box box;
         Vector3 center;
+        std::uint32_t layer;   // its object's layer, as a bit
         std::uint32_t bucket;  // the node that holds it
     };
     // A branch has count 0, its left child right after it and its right child at `right`; a
     // bucket holds the leaves [first, first + count). The root is its own parent.
     struct Node {
         Box box;
+        std::uint32_t layers = 0;  // of every leaf below
         std::size_t right = 0;
         std::uint32_t parent = 0;
         std::uint32_t first = 0;
@@ -98,18 +102,27 @@ private:
 
     void Rebuild(const std::vector<Collider*>& colliders);
     std::size_t Split(std::uint32_t first, std::uint32_t count, std::uint32_t parent);
-    // Refits the leaf if its collider left its box; answers whether it did.
+    // Looks at the leaves of the transforms listed as moved.
+    void FollowMoves(const std::vector<Collider*>& colliders);
+    // Looks at the leaf again if its transform moved since it was last looked at, or at once when
+    // `always`; answers whether that used up the refits and the tree was rebuilt.
+    bool Look(Leaf& leaf, bool always, const std::vector<Collider*>& colliders);
+    // Refits the leaf if its collider left its box or changed layer; answers whether it did.
     bool Follow(Leaf& leaf);
     // Refits the boxes from the bucket up to the root, stopping where a box comes out unchanged.
     void RefitFrom(std::uint32_t bucket);
     [[nodiscard]] Box BucketBox(const Node& bucket) const noexcept;
+    [[nodiscard]] std::uint32_t BucketLayers(const Node& bucket) const noexcept;
     [[nodiscard]] static Box TightBoxOf(const Collider& collider);
 
     std::vector<Leaf> m_leaves;
     std::vector<Node> m_nodes;
+    // Each leaf's index by its transform, sorted by the transform's address: a transform's tag is
+    // the first of its entries.
+    std::vector<std::pair<const Transform*, std::uint32_t>> m_leafOf;
     bool m_built = false;
-    std::uint64_t m_moves = 0;
     std::uint64_t m_shapeChanges = 0;
+    std::uint64_t m_layerChanges = 0;
     std::size_t m_refits = 0;
 };
 

@@ -24,10 +24,6 @@ using detail::PhysicsWorld;
 using detail::Shape;
 using detail::ShapeHit;
 
-[[nodiscard]] bool InMask(int layer, int layerMask) noexcept {
-    return (static_cast<unsigned>(layerMask) >> static_cast<unsigned>(layer) & 1u) != 0;
-}
-
 [[nodiscard]] bool HitsTriggers(QueryTriggerInteraction triggers) {
     return triggers == QueryTriggerInteraction::Collide ||
            (triggers == QueryTriggerInteraction::UseGlobal && PhysicsWorld::Instance().queriesHitTriggers());
@@ -38,9 +34,9 @@ using detail::ShapeHit;
 template <typename Reaches, typename Visit>
 void ForEachCandidate(int layerMask, QueryTriggerInteraction triggers, Reaches&& reaches, Visit&& visit) {
     const bool withTriggers = HitsTriggers(triggers);
-    PhysicsWorld::Instance().CurrentQueryTree().Visit(reaches, [&](Collider& collider, std::size_t order) {
-        // The cheap tests first: most colliders of a scene are on layers the query skips.
-        if (!InMask(collider.gameObject()->layer(), layerMask) || (collider.isTrigger() && !withTriggers)) return;
+    const auto layers = static_cast<std::uint32_t>(layerMask);
+    PhysicsWorld::Instance().CurrentQueryTree().Visit(layers, reaches, [&](Collider& collider, std::size_t order) {
+        if (collider.isTrigger() && !withTriggers) return;
         if (!collider.isActiveAndEnabled()) return;
         visit(collider, collider.worldShape(), order);
     });
@@ -117,8 +113,8 @@ bool NearestOf(const CastLine& line, RaycastHit& hitInfo, int layerMask, QueryTr
         [&](Collider& collider, const Shape& shape, std::size_t order) {
             const std::optional<ShapeHit> hit = cast(shape, nearest.distance);
             if (!hit) return;
-            const bool nearer = hit->distance < nearest.distance ||
-                                (hit->distance == nearest.distance && order < nearestOrder);
+            const bool nearer =
+                hit->distance < nearest.distance || (hit->distance == nearest.distance && order < nearestOrder);
             if (!nearestCollider || nearer) {
                 nearest = *hit;
                 nearestCollider = &collider;

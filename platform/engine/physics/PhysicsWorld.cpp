@@ -25,8 +25,8 @@ template <typename Touch>
 }
 
 // The box within which a collider can touch others: its bounds grown by the contact offset.
-[[nodiscard]] Bounds ReachOf(const Shape& shape) noexcept {
-    Bounds bounds = BoundsOf(shape);
+[[nodiscard]] Bounds ReachOf(const Collider& collider) {
+    Bounds bounds = collider.worldBounds();
     bounds.extents += PhysicsWorld::kContactOffset;
     return bounds;
 }
@@ -66,7 +66,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 const ColliderTree& PhysicsWorld::CurrentQueryTree() {
-    m_queryTree.Update(m_colliders, Transform::moveCount(), m_shapeChanges);
+    m_queryTree.Update(m_colliders, m_shapeChanges, GameObject::layerChanges());
     return m_queryTree;
 }
 
@@ -88,10 +88,10 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) noexcept {
 void PhysicsWorld::Step(float seconds) {
     if (seconds <= 0.0f) return;
     MoveBodies(seconds);
-    PlaceParts();
+    const bool sameParts = PlaceParts();
     std::swap(m_previousTouches, m_touches);
     m_touches.clear();
-    FindTouches();
+    FindTouches(sameParts);
     std::sort(m_touches.begin(), m_touches.end(), [](const Touch& a, const Touch& b) { return KeyOf(a) < KeyOf(b); });
     SendMessages();
     m_previousTouches.clear();
@@ -106,19 +106,35 @@ void PhysicsWorld::MoveBodies(float seconds) {
         if (body->IsAlive() && body->gameObject()->activeInHierarchy()) body->Advance(seconds, m_gravity);
 }
 
-void PhysicsWorld::PlaceParts() {
-    m_parts.clear();
+bool PhysicsWorld::PlaceParts() {
+    std::size_t count = 0;
+    bool same = true;
     for (Collider* collider : m_colliders) {
         if (!collider->isActiveAndEnabled()) continue;
         Rigidbody* body = collider->attachedRigidbody();
-        const Shape& shape = collider->worldShape();
-        m_parts.push_back({collider, body, shape, ReachOf(shape), collider->gameObject()->layer(),
-                           collider->isTrigger(), body && !body->isKinematic()});
+        const Part part{collider,
+                        body,
+                        &collider->worldShape(),
+                        ReachOf(*collider),
+                        collider->gameObject()->layer(),
+                        collider->isTrigger(),
+                        body && !body->isKinematic()};
+        if (count < m_parts.size()) {
+            same = same && m_parts[count].collider == collider;
+            m_parts[count] = part;
+        } else {
+            same = false;
+            m_parts.push_back(part);
+        }
+        ++count;
     }
+    same = same && count == m_parts.size();
+    m_parts.erase(m_parts.begin() + static_cast<std::ptrdiff_t>(count), m_parts.end());
+    return same;
 }
 
 // Sweep and prune along the axis the colliders spread most on: a road of cars spreads along z.
-void PhysicsWorld::FindTouches() {
+void PhysicsWorld::FindTouches(bool sameParts) {
     if (m_parts.size() < 2) return;
     Vector3 low = m_parts.front().reach.center;
     Vector3 high = low;
@@ -128,11 +144,7 @@ void PhysicsWorld::FindTouches() {
     }
     const Vector3 spread = high - low;
     const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
-    m_sweepOrder.resize(m_parts.size());
-    std::iota(m_sweepOrder.begin(), m_sweepOrder.end(), std::size_t{0});
-    std::stable_sort(m_sweepOrder.begin(), m_sweepOrder.end(), [&](std::size_t a, std::size_t b) {
-        return m_parts[a].reach.min()[axis] < m_parts[b].reach.min()[axis];
-    });
+    SortSweep(axis, sameParts);
     for (std::size_t i = 0; i < m_sweepOrder.size(); ++i) {
         Part& a = m_parts[m_sweepOrder[i]];
         for (std::size_t j = i + 1; j < m_sweepOrder.size(); ++j) {
@@ -140,6 +152,39 @@ void PhysicsWorld::FindTouches() {
             if (b.reach.min()[axis] > a.reach.max()[axis]) break;
             if (a.reach.Intersects(b.reach)) TestPair(a, b);
         }
+    }
+}
+
+// Between two steps the parts move little, so last step's order is nearly sorted and an insertion
+// sort finishes it in about one pass; a full sort when it is far off. Ties go by place, so the
+// order is the same whichever way it was reached.
+void PhysicsWorld::SortSweep(int axis, bool sameParts) {
+    const auto before = [&](std::size_t a, std::size_t b) {
+        const float lowA = m_parts[a].reach.min()[axis];
+        const float lowB = m_parts[b].reach.min()[axis];
+        return lowA < lowB || (lowA == lowB && a < b);
+    };
+    if (!sameParts || axis != m_sweepAxis || m_sweepOrder.size() != m_parts.size()) {
+        m_sweepAxis = axis;
+        m_sweepOrder.resize(m_parts.size());
+        std::iota(m_sweepOrder.begin(), m_sweepOrder.end(), std::size_t{0});
+        std::sort(m_sweepOrder.begin(), m_sweepOrder.end(), before);
+        return;
+    }
+    // Shifts allowed before the insertion sort gives way to a full sort.
+    std::size_t budget = 4 * m_sweepOrder.size();
+    for (std::size_t i = 1; i < m_sweepOrder.size(); ++i) {
+        const std::size_t moving = m_sweepOrder[i];
+        std::size_t j = i;
+        for (; j > 0 && before(moving, m_sweepOrder[j - 1]); --j) {
+            m_sweepOrder[j] = m_sweepOrder[j - 1];
+            if (budget-- == 0) {
+                m_sweepOrder[j - 1] = moving;
+                std::sort(m_sweepOrder.begin(), m_sweepOrder.end(), before);
+                return;
+            }
+        }
+        m_sweepOrder[j] = moving;
     }
 }
 
@@ -159,14 +204,14 @@ void PhysicsWorld::TestPair(Part& a, Part& b) {
                 .secondId = second.collider->GetInstanceID(),
                 .trigger = trigger};
     if (trigger) {
-        if (!Penetrate(first.shape, second.shape)) return;
+        if (!Penetrate(*first.shape, *second.shape)) return;
     } else {
-        const auto reach = Penetrate(Grown(first.shape, kContactOffset), second.shape);
+        const auto reach = Penetrate(Grown(*first.shape, kContactOffset), *second.shape);
         if (!reach) return;
         touch.normal = reach->direction;
         touch.separation = kContactOffset - reach->distance;
-        touch.pointOnSecond = ClosestPoint(second.shape, first.reach.center);
-        touch.pointOnFirst = ClosestPoint(first.shape, second.reach.center);
+        touch.pointOnSecond = ClosestPoint(*second.shape, first.reach.center);
+        touch.pointOnFirst = ClosestPoint(*first.shape, second.reach.center);
         touch.relativeVelocity = StepVelocity(second.body) - StepVelocity(first.body);
         if (touch.separation < 0.0f) Resolve(first, second, touch.normal, -touch.separation);
     }
@@ -193,8 +238,8 @@ void PhysicsWorld::Resolve(Part& first, Part& second, const Vector3& direction, 
 void PhysicsWorld::Replace(Rigidbody& body) {
     for (Part& part : m_parts) {
         if (part.body != &body) continue;
-        part.shape = part.collider->worldShape();
-        part.reach = ReachOf(part.shape);
+        part.shape = &part.collider->worldShape();
+        part.reach = ReachOf(*part.collider);
     }
 }
 

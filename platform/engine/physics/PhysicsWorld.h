@@ -66,9 +66,9 @@ private:
     // A collider as this step sees it.
     struct Part {
         Collider* collider;
-        Rigidbody* body;  // null for a static collider
-        Shape shape;
-        Bounds reach;  // its bounds grown by the contact offset
+        Rigidbody* body;     // null for a static collider
+        const Shape* shape;  // the collider's own, kept by it until its transform moves
+        Bounds reach;        // its bounds grown by the contact offset
         int layer;
         bool trigger;
         bool dynamic;  // has a body that is not kinematic
@@ -91,8 +91,11 @@ private:
 
     PhysicsWorld();
     void MoveBodies(float seconds);
-    void PlaceParts();
-    void FindTouches();
+    // Answers whether the same colliders take part as in the last step, in the same places.
+    bool PlaceParts();
+    // Orders the parts along the axis by the low side of their reach, then by their place.
+    void SortSweep(int axis, bool sameParts);
+    void FindTouches(bool sameParts);
     void TestPair(Part& a, Part& b);
     void Resolve(Part& first, Part& second, const Vector3& direction, float depth);
     void Replace(Rigidbody& body);
@@ -106,7 +109,8 @@ private:
     std::uint64_t m_shapeChanges = 0;
     // Kept between steps so that a step allocates nothing once they have grown.
     std::vector<Part> m_parts;
-    std::vector<std::size_t> m_sweepOrder;
+    std::vector<std::size_t> m_sweepOrder;  // last step's, the start of this one's
+    int m_sweepAxis = -1;
     std::vector<Touch> m_touches;  // this step's, sorted by the pair's ids
     std::vector<Touch> m_previousTouches;
     Vector3 m_gravity{0.0f, -9.81f, 0.0f};

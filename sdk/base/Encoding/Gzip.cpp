@@ -14,6 +14,10 @@ namespace {
 // 15-bit window with a gzip header and trailer rather than a zlib or raw one.
 constexpr int GZIP_WINDOW_BITS = MAX_WBITS + 16;
 constexpr int MEMORY_LEVEL = 8;  // zlib's default
+// zlib's fastest level: a save compresses every changed bucket whole, so that its cost follows
+// the bucket's size; the fastest level takes a fraction of the default's time for a stored form
+// a little larger, and every gzip reader reads it.
+constexpr int LEVEL = Z_BEST_SPEED;
 constexpr std::size_t MIN_OUTPUT_SIZE = 256;
 // zlib counts in 32 bits, so both sides are handed over in pieces it can count.
 constexpr std::size_t MAX_PIECE = std::numeric_limits<uInt>::max();
@@ -65,12 +69,13 @@ Gzip::Bytes Gzip::Compress(std::span<const std::uint8_t> bytes) {
     // clears them.
     thread_local const std::unique_ptr<ZlibStream<deflateEnd>> deflater = [] {
         auto started = std::make_unique<ZlibStream<deflateEnd>>();
-        if (deflateInit2(&started->stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL,
-                         Z_DEFAULT_STRATEGY) != Z_OK)
+        if (deflateInit2(&started->stream, LEVEL, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) !=
+            Z_OK)
             throw InvalidOperationException("gzip: the compressor could not start");
         return started;
     }();
-    if (deflateReset(&deflater->stream) != Z_OK) throw InvalidOperationException("gzip: the compressor could not start");
+    if (deflateReset(&deflater->stream) != Z_OK)
+        throw InvalidOperationException("gzip: the compressor could not start");
     Bytes out;
     if (Pump(deflater->stream, deflate, Z_FINISH, bytes, std::numeric_limits<std::size_t>::max(), out) != Z_STREAM_END)
         throw InvalidOperationException("gzip: compression failed");

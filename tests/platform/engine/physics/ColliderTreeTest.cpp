@@ -1,6 +1,7 @@
 // The broad phase follows colliders as they move: a query right after a move, in the same frame,
 // finds the collider where it is now and no longer where it was, whether it moved a little
-// (inside the room its box keeps), far, many times between two queries, or with its parent.
+// (inside the room its box keeps), far, many times between two queries, or with its parent; and
+// it follows a collider's change of layer and a collider freed after it moved.
 
 #include <cmath>
 #include <string>
@@ -105,6 +106,26 @@ TEST_F(ColliderTreeTest, AColliderMovedOutOfTheWayIsNoLongerHit) {
     m_car->transform()->SetPosition({0, 0, 10.2f});
     EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), kForward, hit, 9.1f, m_cars));
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 8.9f}, 0.2f, m_cars).empty());
+}
+
+TEST_F(ColliderTreeTest, AQueryFollowsALayerChangeAndAColliderFreedAfterItMoved) {
+    constexpr int kOtherLayer = 12;
+    const int others = 1 << kOtherLayer;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, m_cars));
+    m_car->gameObject()->SetLayer(kOtherLayer);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, m_cars));
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, others));
+    EXPECT_EQ(hit.collider, m_car);
+    m_car->gameObject()->SetLayer(kCarLayer);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, m_cars));
+    EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, others));
+
+    // Moved, then freed before any query looked at where it went.
+    m_car->transform()->SetPosition({0, 0, 30});
+    Object::DestroyImmediate(m_car->gameObject());
+    RunFrames(1);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, m_cars));
 }
 
 }  // namespace

@@ -66,6 +66,20 @@ protected:
     void OnTriggerEnter(Collider*) override { throw std::runtime_error("bad contact"); }
 };
 
+// On entering, adds a log to its object and destroys the behaviour it was given, in the middle of
+// the message's delivery to its object.
+class Rearranger : public MonoBehaviour {
+public:
+    MonoBehaviour* victim = nullptr;
+    ContactLog* added = nullptr;
+
+protected:
+    void OnTriggerEnter(Collider* /*other*/) override {
+        added = gameObject()->AddComponent<ContactLog>();
+        Object::DestroyImmediate(victim);
+    }
+};
+
 class ContactTest : public zrtest::EngineTest {
 protected:
     static GameObject* Place(const char* name, const Vector3& position) {
@@ -218,6 +232,23 @@ TEST_F(ContactTest, MessagesReachDisabledBehavioursAndAFaultyHandlerStopsNoOther
     EXPECT_EQ(gateLog->Count("TriggerEnter Shell"), 1);
     EXPECT_TRUE(m_log.Contains("OnTriggerEnter of 'Gate'"));
     EXPECT_TRUE(m_log.Contains("bad contact"));
+}
+
+TEST_F(ContactTest, ABehaviourAddedOrDestroyedDuringAMessageMissesIt) {
+    const Road road = MakeRoad();
+    road.car->transform()->SetPosition({0, 0, 10});
+    auto* first = road.gate->AddComponent<ContactLog>();
+    auto* rearranger = road.gate->AddComponent<Rearranger>();
+    rearranger->victim = road.gate->AddComponent<ContactLog>();
+
+    RunFor(0.1f);
+    ASSERT_FALSE(first->messages.empty());
+    EXPECT_EQ(first->messages.front(), "TriggerEnter Shell");
+    ASSERT_NE(rearranger->added, nullptr);
+    // The added log hears from the next message on: every stay, as the first log does.
+    EXPECT_EQ(rearranger->added->Count("TriggerEnter Shell"), 0);
+    EXPECT_GT(first->Count("TriggerStay Shell"), 0);
+    EXPECT_EQ(rearranger->added->Count("TriggerStay Shell"), first->Count("TriggerStay Shell"));
 }
 
 }  // namespace
