@@ -275,6 +275,8 @@ protected:
     void SetUp() override {
         PlayableDirectorTest::SetUp();
         TrackTypeRegistry::Register<ProbeMixer, ProbeClip>("Probe");
+        Probe::frames.clear();
+        Probe::calls.clear();
         Probe::director = m_director;
         // A eases in over 0.5 s and out over 1 s; B eases in across the same second.
         TimelineTrack track = Track("Blend", TrackKind::Custom);

@@ -16,6 +16,12 @@ namespace {
 
 class HeaderBiddingSdkTest : public zrtest::EngineTest {
 protected:
+    // The host's script is the process's: each test starts from the default one.
+    void SetUp() override {
+        zrtest::EngineTest::SetUp();
+        HeaderBiddingSdk::SetBidScript(BidScript{});
+    }
+
     // Sends the request and records its answer.
     void Send(AdRequest& request) {
         request.SetListener([this](const BidResponse& response) { m_bid = response; },
@@ -51,7 +57,10 @@ TEST_F(HeaderBiddingSdkTest, ABidArrivesAfterTheChosenFramesWithTheScriptedPrice
     ASSERT_TRUE(m_bid);
     EXPECT_EQ(m_bid->slotId, "slot-v");
     EXPECT_EQ(m_bid->price, 3.5);
-    EXPECT_EQ(HeaderBiddingSdk::Calls("LoadAd").at(0),
+    // The log is the process's: this test's request is its latest.
+    const auto loads = HeaderBiddingSdk::Calls("LoadAd");
+    ASSERT_FALSE(loads.empty());
+    EXPECT_EQ(loads.back(),
               (nlohmann::json{
                   {"call", "LoadAd"}, {"format", "video"}, {"width", 320}, {"height", 480}, {"slotId", "slot-v"}}));
 

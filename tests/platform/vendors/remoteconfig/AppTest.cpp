@@ -12,7 +12,15 @@
 namespace vendors::remoteconfig {
 namespace {
 
-class AppTest : public zrtest::EngineTest {};
+// The host's choices are the process's: each test starts from the stand-in's defaults.
+class AppTest : public zrtest::EngineTest {
+protected:
+    void SetUp() override {
+        zrtest::EngineTest::SetUp();
+        App::SetDependencyStatus(DependencyStatus::Available);
+        App::SetCheckDelayFrames(App::DEFAULT_CHECK_DELAY_FRAMES);
+    }
+};
 
 TEST_F(AppTest, TheCheckAnswersTheChosenStatusAfterItsDelay) {
     App::SetDependencyStatus(DependencyStatus::ServicesMissing);

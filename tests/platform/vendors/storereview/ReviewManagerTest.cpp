@@ -26,6 +26,9 @@ class ReviewManagerTest : public zrtest::EngineTest, public ::testing::WithParam
 TEST_P(ReviewManagerTest, EachStepFinishesAFrameLaterWithTheHostsError) {
     ReviewManager::SetRequestError(GetParam().requestError);
     ReviewManager::SetLaunchError(GetParam().launchError);
+    // The counts are the process's, so earlier tests' requests are in them.
+    const int requestsBefore = ReviewManager::RequestCount();
+    const int launchesBefore = ReviewManager::LaunchCount();
     ReviewManager manager;
     const auto request = manager.RequestReviewFlow();
     EXPECT_FALSE(request->isDone());
@@ -40,8 +43,8 @@ TEST_P(ReviewManagerTest, EachStepFinishesAFrameLaterWithTheHostsError) {
     EXPECT_EQ(launch->Error(), GetParam().requestError == ReviewErrorCode::NoError
                                    ? GetParam().launchError
                                    : ReviewErrorCode::ErrorValueNotValid);
-    EXPECT_EQ(ReviewManager::RequestCount(), 1);
-    EXPECT_EQ(ReviewManager::LaunchCount(), 1);
+    EXPECT_EQ(ReviewManager::RequestCount() - requestsBefore, 1);
+    EXPECT_EQ(ReviewManager::LaunchCount() - launchesBefore, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ReviewManagerTest,

@@ -122,7 +122,9 @@ TEST_F(AdsProviderISTest, ABannerPositionOtherThanBottomIsTop) {
         m_provider.SetBannerPosition(position);
         m_provider.DestroyBanner();
         m_provider.LoadBanner();
-        EXPECT_EQ(MediationSdk::Calls("LoadBanner").back()["position"], "top");
+        const auto loads = MediationSdk::Calls("LoadBanner");
+        ASSERT_FALSE(loads.empty());
+        EXPECT_EQ(loads.back()["position"], "top");
     }
 }
 
