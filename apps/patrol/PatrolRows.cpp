@@ -38,6 +38,9 @@ constexpr float BEAM_SWING = 9.5f;
 // Settled behind a followed car as a player sees it: in its lane (the two cars' lines this near),
 // this far behind, in metres, and at its speed (this near, in metres a second).
 constexpr float SAME_LANE_METRES = 1.0f;
+// How far to either side of the line of sight a car ahead hides a plate, in metres: half a car's
+// width and a little more, as a player sees it.
+constexpr float HIDING_HALF_WIDTH = 1.25f;
 constexpr float LOUDSPEAKER_REACH = 15.0f;
 constexpr float SAME_SPEED = 0.1f;
 
@@ -137,12 +140,15 @@ bool WithinTheBeamsSwing(const RoadSnapshot::Car& car) {
            (std::abs(car.aimMiss->plateRight) <= BEAM_SWING && std::abs(car.aimMiss->plateDown) <= BEAM_SWING);
 }
 
-// Whether another car in the same lane stands between the patrol car and this one: the plate is
-// hidden behind it, and the picture changes only once the patrol car moves on.
+// Whether another car ahead stands on the line of sight from the patrol car to this one, hiding its
+// plate; the picture changes only once the cars move.
 bool HiddenBehindAnother(const RoadSnapshot::Car& car, const RoadSnapshot& road) {
-    const float patrolZ = road.Patrol()->z;
-    return std::ranges::any_of(road.Cars(), [&car, patrolZ](const RoadSnapshot::Car& other) {
-        return !other.patrol && std::abs(other.x - car.x) < SAME_LANE_METRES && other.z > patrolZ && other.z < car.z;
+    const RoadSnapshot::Car& patrol = *road.Patrol();
+    const float ahead = car.z - patrol.z;
+    return std::ranges::any_of(road.Cars(), [&](const RoadSnapshot::Car& other) {
+        if (other.patrol || other.z <= patrol.z || other.z >= car.z) return false;
+        const float sightX = patrol.x + (car.x - patrol.x) * (other.z - patrol.z) / ahead;
+        return std::abs(other.x - sightX) < HIDING_HALF_WIDTH;
     });
 }
 

@@ -459,9 +459,12 @@ void Car::OrderCarToStop() {
         m_targetSpeed = 0.0f;
     }
     // Pending lane tweens, turns and dangerous manoeuvres stop, and with them the lane change under
-    // way, which would otherwise never end and hold off every later one.
+    // way, which would otherwise never end and hold off every later one. A steering tween stopped
+    // before it moved the car leaves it counted in the lane it was going to: it is counted in the
+    // lane it is steered to now, or a later steer into that lane would think itself there.
     StopAllCoroutines();
     m_isMovingLanes = false;
+    m_currentLane = NearestLane(m_xTarget);
 }
 
 void Car::MoveToTargetLane() {
@@ -491,6 +494,14 @@ void Car::PullOverAnimation() {
 // --- Lane moves ----------------------------------------------------------------------------------
 
 float Car::LanePos(int lane) { return RoadManager::Instance()->GetLanePos(lane); }
+
+int Car::NearestLane(float x) {
+    const int lanes = RoadManager::Instance()->NumberOfLanes();
+    int nearest = 0;
+    for (int lane = 1; lane < lanes; ++lane)
+        if (std::abs(LanePos(lane) - x) < std::abs(LanePos(nearest) - x)) nearest = lane;
+    return nearest;
+}
 
 float Car::GetLaneOffset(bool extremeSide) {
     if (!extremeSide) {

@@ -248,6 +248,7 @@ private:
     // The flight of a money truck: lane changes resume, speed requests are blocked.
     void EscapeAsMoneyTruck(float acceleration, float targetSpeed);
     [[nodiscard]] static float LanePos(int lane);
+    [[nodiscard]] static int NearestLane(float x);
     [[nodiscard]] float RandomSpeed() const;
     engine::Routine Rotate(engine::Vector3 targetAngles, float duration, std::function<void()> onComplete);
     engine::Routine TurnBack();

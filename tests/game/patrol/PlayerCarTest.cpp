@@ -138,6 +138,17 @@ TEST_F(PlayerCarTest, AStopOrderedDuringALaneStepLeavesTheCarFreeToStepAgain) {
     EXPECT_EQ(player->GetCurrentLane(), 2) << "the next follow steps into the target's lane";
 }
 
+TEST_F(PlayerCarTest, AStopOrderedBeforeARamsSteerMovedTheCarCountsItWhereItIsSteered) {
+    PlayerCar* player = MakePlayer();
+    Car* target = MakeCar(2, 30.0f, Driver(), 0.0f);
+    player->SetTargetCar(target);
+    RunFrames(1);
+    player->StartRam();
+    ASSERT_EQ(player->GetCurrentLane(), 2) << "the ram steers for the target's lane";
+    player->OrderCarToStop();
+    EXPECT_EQ(player->GetCurrentLane(), 1) << "the steer was stopped before it moved the car";
+}
+
 // --- Pull-over ------------------------------------------------------------------------------------
 
 struct LaneCase {
