@@ -514,6 +514,7 @@ float Car::GetLaneOffset(bool extremeSide) {
 
 void Car::Move(int targetLane) {
     if (targetLane == -1) return;
+    StopCoroutine(std::exchange(m_steering, {}));
     if (m_currentLane < targetLane) {
         ++m_currentLane;
         m_xTarget = LanePos(m_currentLane) + GetLaneOffset(false);
@@ -530,7 +531,8 @@ void Car::Move(int targetLane) {
 void Car::SetSteeringTarget(int lane) {
     ResetSpeedChangeTime();
     if (lane == m_currentLane) return;
-    StartCoroutine(SteeringRoutine(LanePos(lane) + GetLaneOffset(false)));
+    StopCoroutine(std::exchange(m_steering, {}));
+    m_steering = StartCoroutine(SteeringRoutine(LanePos(lane) + GetLaneOffset(false)));
     TurnAnimation(lane < m_currentLane);
     m_currentLane = lane;
 }

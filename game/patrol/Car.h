@@ -280,6 +280,9 @@ private:
     float m_spawnSpeed = 0.0f;
     std::shared_ptr<Driver> m_carDriver;
     float m_xTarget = 0.0f;
+    // The steer under way: a newer lane change replaces it, or the two would write m_xTarget in
+    // turn and the one ending last would leave the car in a lane other than the one it counts.
+    engine::Coroutine m_steering;
     float m_speedChangeTime = 0.0f;
     int m_targetLane = -1;
     bool m_isSpeedBeingForced = false;

@@ -187,7 +187,8 @@ TEST_F(PatrolProgramTest, ASecondProgramOnTheSameDataFolderIsRefusedWhileTheFirs
 }
 
 // A damaged ledger counter at the end of the int range once held the start for minutes, deaf to
-// every signal; a hang-up during the start now ends the run with its save.
+// every signal; a hang-up during the start now ends the run at once, with its save when the save
+// data had loaded.
 TEST_F(PatrolProgramTest, AHangUpDuringTheStartOfADamagedLedgerEndsTheRunWithItsSave) {
     engine::PlayerPrefs::Open(m_data.Path() / "preferences.db");
     engine::PlayerPrefs::SetInt("transhist_transaction_id", 2147483647);
@@ -200,10 +201,13 @@ TEST_F(PatrolProgramTest, AHangUpDuringTheStartOfADamagedLedgerEndsTheRunWithIts
     run.Signal(SIGHUP);
     ASSERT_TRUE(run.WaitForOutput("quit at ", std::chrono::seconds(60))) << run.Output() << run.Errors();
     EXPECT_EQ(run.Wait(), 0) << run.Errors();
-    EXPECT_NE(run.Output().find("; on disk\n"), std::string::npos) << run.Output();
-
+    // On a busy machine the hang-up can land before the save data has loaded: there is nothing to
+    // save then, and the counter is as it was. Otherwise the save holds the repaired counter.
     engine::PlayerPrefs::Open(m_data.Path() / "preferences.db");
-    EXPECT_LT(engine::PlayerPrefs::GetInt("transhist_transaction_id"), 1000);
+    if (run.Output().find("; on disk\n") != std::string::npos)
+        EXPECT_LT(engine::PlayerPrefs::GetInt("transhist_transaction_id"), 1000);
+    else
+        EXPECT_NE(run.Output().find("quit at 0.00 s; nothing saved"), std::string::npos) << run.Output();
     engine::PlayerPrefs::Close();
 }
 

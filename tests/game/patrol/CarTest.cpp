@@ -203,6 +203,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ReleaseCase{"ADrunkMidSway", 0, DriverData::SpecialDrivers::DRUNK, -1, 0.0f, 0}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(CarTest, AStepIntoALaneTakesOverFromASteerUnderWay) {
+    Car* car = MakeCar(1, 20.0f, Driver(), 0.0f);
+    RunFrames(1);
+    car->SetSteeringTarget(0);
+    car->Move(1);  // straight back into lane 1
+    RunFor(m_settings->laneChangeMovementDelay + m_settings->laneChangeMovementDuration + 0.2f);
+    EXPECT_EQ(car->GetCurrentLane(), 1);
+    EXPECT_NEAR(car->XTarget(), RoadManager::Instance()->GetLanePos(1), 0.3f)
+        << "the steer it took over from no longer moves the car";
+}
+
 TEST_F(CarTest, TheWorldShiftMovesTheCarBackInTheSameFrame) {
     Car* car = MakeCar(0, 800.0f, Driver(), 0.0f);
     RunFrames(1);
