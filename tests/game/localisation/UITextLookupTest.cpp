@@ -73,8 +73,7 @@ TEST(LocalisationKeysTest, TheCatalogueHoldsEveryKeyOfTheListOnce) {
         if (!line.empty() && line.front() != '#') listed.insert(line);
 
     const std::set<std::string> catalogued(LocalisationKeys::ALL.begin(), LocalisationKeys::ALL.end());
-    EXPECT_EQ(LocalisationKeys::ALL.size(), 895U);
-    EXPECT_EQ(catalogued.size(), 895U) << "no key twice";
+    EXPECT_EQ(catalogued.size(), LocalisationKeys::ALL.size()) << "no key twice";
     EXPECT_EQ(catalogued, listed);
     EXPECT_EQ(LocalisationKeys::PopupNoConnection_NoAdToShow, "PopupNoConnection.NoAdToShow");
     EXPECT_EQ(LocalisationKeys::IDFAstrings, "IDFAstrings");
