@@ -21,7 +21,11 @@ LevelAccount::LevelAccount() {
         };
     };
     m_subscriptions.push_back(GameplayEvents::ScannedCar().Subscribe(count(&Level::scanned)));
-    m_subscriptions.push_back(GameplayEvents::PlayerChoiceEvent().Subscribe(count(&Level::judged)));
+    // A verdict judges a driver; the questioning's "suspicious", which opens the licence check, is
+    // none: the check ends in a verdict of its own.
+    m_subscriptions.push_back(GameplayEvents::PlayerChoiceEvent().Subscribe([this](PlayerChoice choice, auto&&...) {
+        if (m_level && choice != PlayerChoice::SUSPICIOUS) ++m_level->judged;
+    }));
     // The full-screen ads that opened, whatever the game then made of them.
     m_subscriptions.push_back(MediationSdk::Interstitial().opened.Subscribe(count(&Level::adsShown)));
     m_subscriptions.push_back(MediationSdk::RewardedVideo().opened.Subscribe(count(&Level::adsShown)));
