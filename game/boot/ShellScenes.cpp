@@ -14,8 +14,6 @@ using ScreenID = GameScreenManager::ScreenID;
 struct ShellSceneRow {
     std::string_view scene;
     Minigame::SceneSettings settings;
-    // Registers the scene with its play-mode component: the base one unless the mode has its own.
-    void (*registerScene)(std::string_view, const Minigame::SceneSettings&) = &ShellScene::Register<>;
 };
 
 constexpr std::array ROWS{
@@ -26,5 +24,5 @@ constexpr std::array ROWS{
 }  // namespace
 
 void ShellScenes::Register() {
-    for (const ShellSceneRow& row : ROWS) row.registerScene(row.scene, row.settings);
+    for (const ShellSceneRow& row : ROWS) ShellScene::Register(row.scene, row.settings);
 }

@@ -23,7 +23,6 @@ protected:
     void Start() override;
 
 private:
-    engine::Routine ReportMoneyPosition();
 
     engine::Ref<engine::Transform> m_money;
     bool m_exiting = false;

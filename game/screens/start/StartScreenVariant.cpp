@@ -3,48 +3,24 @@
 #include <algorithm>
 #include <string>
 
-#include "game/config/Layers.h"
 #include "game/events/GameplayEvents.h"
 #include "game/facade/AdLocations.h"
 #include "game/facade/Zarrow.h"
 #include "game/flow/GameManager.h"
+#include "game/screens/shared/MoneyUIPosition.h"
 #include "game/screens/popups/PopUpFadeTransition.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/ui/RectTransform.h"
-
-namespace {
-
-// The first camera, in the engine's order, whose object lies on the UI layer; null when none does.
-engine::Camera* UICamera() {
-    const int uiLayer = engine::LayerMask::NameToLayer(Layers::UI);
-    for (engine::Camera* camera : engine::Camera::allCameras())
-        if (camera->gameObject()->layer() == uiLayer) return camera;
-    return nullptr;
-}
-
-}  // namespace
 
 void StartScreenVariant::Awake() {
     Zarrow::EnableBannerAds(true);
     Zarrow::ShowRateUs();
 }
 
-void StartScreenVariant::Start() { StartCoroutine(ReportMoneyPosition()); }
-
-engine::Routine StartScreenVariant::ReportMoneyPosition() {
-    co_await engine::NextFrame{};
-    co_await engine::NextFrame{};
-    if (!m_money) co_return;
-    const auto* rect = GetComponent<engine::ui::RectTransform>();
-    const engine::Rect own = rect ? rect->rect() : engine::Rect{};
-    engine::Vector3 point = m_money->localPosition();
-    point.x += own.width / 2.0f;
-    point.y += own.height / 2.0f;
-    if (const engine::Camera* camera = UICamera()) point = camera->ScreenToViewportPoint(point);
-    GameplayEvents::SendMoneyUIPositionEvent(point);
+void StartScreenVariant::Start() {
+    StartCoroutine(MoneyUIPosition::Report(GetComponent<engine::ui::RectTransform>(), m_money.Get()));
 }
 
 void StartScreenVariant::TapToStart() {

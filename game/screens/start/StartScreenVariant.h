@@ -28,7 +28,6 @@ protected:
 
 private:
     // Two frames after the start, once the layout has settled.
-    engine::Routine ReportMoneyPosition();
     engine::Routine Zoom();
     // Once per screen.
     void TriggerExitFade();
