@@ -199,12 +199,16 @@ PlayRow WorkThePedal(std::shared_ptr<const PlatePatience> patience) {
                     const bool wanted = WantsPedal(view.Road(), *patience);
                     return OnThePatrolScreen() && (hands.HoldingPedal() ? !wanted || !PedalFelt(hands) : wanted);
                 },
+            // The game follows one finger at a time, so the aiming thumb comes off the screen before
+            // the pedal is pressed: a press beside a held thumb goes unseen.
             .act =
                 [](const ScreenView&, Hands& hands) {
-                    if (hands.HoldingPedal())
+                    if (hands.HoldingPedal()) {
                         hands.LetGoOfPedal();
-                    else
-                        hands.HoldPedal();
+                        return;
+                    }
+                    hands.LiftAim();
+                    hands.HoldPedal();
                 },
             .reactionSeconds = 0.5f};
 }
