@@ -162,6 +162,8 @@ void Car::LateUpdate() {
     if (m_driveOffDelta > TIME_DRIVEOFF) body->SetPosition(m_driveOffTarget);
 }
 
+void Car::OnDisable() { EndLaneChangeCutShort(); }
+
 void Car::OnDestroy() {
     m_tooMuchZ.Reset();
     if (Minigame* minigame = m_minigame.Get()) minigame->RemovePausable(this);
@@ -459,12 +461,17 @@ void Car::OrderCarToStop() {
         m_targetSpeed = 0.0f;
     }
     // Pending lane tweens, turns and dangerous manoeuvres stop, and with them the lane change under
-    // way, which would otherwise never end and hold off every later one. A steering tween stopped
-    // before it moved the car leaves it counted in the lane it was going to: it is counted in the
-    // lane it is steered to now, or a later steer into that lane would think itself there.
+    // way, which would otherwise never end and hold off every later one.
     StopAllCoroutines();
-    m_isMovingLanes = false;
+    EndLaneChangeCutShort();
+}
+
+void Car::EndLaneChangeCutShort() {
+    if (std::exchange(m_laneChangeUnderWay, false)) m_isMovingLanes = false;
+    // Without the road (its scene going) there are no lanes to settle in.
+    if (!std::exchange(m_steerUnderWay, false) || !RoadManager::Exist()) return;
     m_currentLane = NearestLane(m_xTarget);
+    m_xTarget = LanePos(m_currentLane) + GetLaneOffset(false);
 }
 
 void Car::MoveToTargetLane() {
@@ -515,6 +522,7 @@ float Car::GetLaneOffset(bool extremeSide) {
 void Car::Move(int targetLane) {
     if (targetLane == -1) return;
     StopCoroutine(std::exchange(m_steering, {}));
+    m_steerUnderWay = false;
     if (m_currentLane < targetLane) {
         ++m_currentLane;
         m_xTarget = LanePos(m_currentLane) + GetLaneOffset(false);
@@ -532,6 +540,7 @@ void Car::SetSteeringTarget(int lane) {
     ResetSpeedChangeTime();
     if (lane == m_currentLane) return;
     StopCoroutine(std::exchange(m_steering, {}));
+    m_steerUnderWay = true;
     m_steering = StartCoroutine(SteeringRoutine(LanePos(lane) + GetLaneOffset(false)));
     TurnAnimation(lane < m_currentLane);
     m_currentLane = lane;
@@ -542,10 +551,12 @@ engine::Routine Car::SteeringRoutine(float destination) {
     co_await ZRGameplay::CoroutineUtils::LerpFloat(
         m_xTarget, destination, Settings().laneChangeMovementDuration, [this](float x) { m_xTarget = x; }, {},
         ZRGameplay::ZREase::Type::IN_OUT_SINE);
+    m_steerUnderWay = false;
 }
 
 void Car::TurnAnimation(bool left) {
     m_isMovingLanes = true;
+    m_laneChangeUnderWay = true;
     float angle = Settings().rotLaneChangeAngle;
     if (const auto* player = dynamic_cast<const PlayerCar*>(this); player && player->acceleratorPressed())
         angle *= Settings().acceleratingLaneChangeRotationMultiplier;
@@ -555,7 +566,10 @@ void Car::TurnAnimation(bool left) {
 
 engine::Routine Car::TurnBack() {
     co_await engine::WaitForSeconds{Settings().laneChangeEndRotationDelay};
-    co_await Rotate(Vector3(0.0f), Settings().rotLaneChangeTime, [this] { m_isMovingLanes = false; });
+    co_await Rotate(Vector3(0.0f), Settings().rotLaneChangeTime, [this] {
+        m_isMovingLanes = false;
+        m_laneChangeUnderWay = false;
+    });
 }
 
 engine::Routine Car::Rotate(Vector3 targetAngles, float duration, std::function<void()> onComplete) {

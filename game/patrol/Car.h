@@ -200,6 +200,9 @@ protected:
     void Update() override;
     void FixedUpdate() override;
     void LateUpdate() override;
+    // The engine stops the routines of a disabled behaviour (a play mode's scene set aside, the
+    // chase's car taking over): the lane change they leave half done ends here.
+    void OnDisable() override;
     void OnDestroy() override;
     // A ram hits on the patrol car's first contact while it rams this car: as it touches, or at
     // once when the ram starts while the two already touch (a touch that began while the patrol car
@@ -208,6 +211,11 @@ protected:
     void OnTriggerStay(engine::Collider* other) override;
 
     [[nodiscard]] virtual float GetLaneOffset(bool extremeSide);
+    // Ends the lane change whose routines were stopped: the changing-lanes mark comes off, and a
+    // steer cut short settles in the lane nearer to where it had got. Counted in the lane it was
+    // going to, a later steer into that lane would think itself there; left between two lanes, the
+    // car would never line up behind another again.
+    void EndLaneChangeCutShort();
     virtual void OnPlay();
     virtual void DriveOffWheelRot();
     virtual void RotateWheels(float speed);
@@ -234,6 +242,9 @@ protected:
     bool m_gameOverSent = false;
     bool m_allowRandomSpeedChange = true;
     bool m_isMovingLanes = false;
+    // Set while the changing-lanes mark waits for a routine to clear it (the turn back, the patrol
+    // car's delayed step), as opposed to the mark that holds a parked car.
+    bool m_laneChangeUnderWay = false;
     int m_currentLane = 0;
     ZRGameplay::StateMachine m_state{State::MAX};
 
@@ -283,6 +294,8 @@ private:
     // The steer under way: a newer lane change replaces it, or the two would write m_xTarget in
     // turn and the one ending last would leave the car in a lane other than the one it counts.
     engine::Coroutine m_steering;
+    // From a steer's start until its tween ends or a lane step replaces it.
+    bool m_steerUnderWay = false;
     float m_speedChangeTime = 0.0f;
     int m_targetLane = -1;
     bool m_isSpeedBeingForced = false;

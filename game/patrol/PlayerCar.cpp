@@ -216,6 +216,7 @@ void PlayerCar::MatchTargetLane() {
     const Car* target = m_targetCar.Get();
     if (m_isMovingLanes || target->CurrentLane() == m_currentLane) return;
     m_isMovingLanes = true;
+    m_laneChangeUnderWay = true;
     StartCoroutine(LaneStepToTarget());
 }
 
@@ -225,6 +226,7 @@ engine::Routine PlayerCar::LaneStepToTarget() {
     // No step to take: nothing else would clear the changing-lanes mark.
     if (!target || target->CurrentLane() == m_currentLane) {
         m_isMovingLanes = false;
+        m_laneChangeUnderWay = false;
         co_return;
     }
     Move(target->CurrentLane());

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,28 @@ TEST_F(CarTest, AStepIntoALaneTakesOverFromASteerUnderWay) {
     EXPECT_EQ(car->GetCurrentLane(), 1);
     EXPECT_NEAR(car->XTarget(), RoadManager::Instance()->GetLanePos(1), 0.3f)
         << "the steer it took over from no longer moves the car";
+}
+
+// The engine stops a disabled car's routines: a lane change they leave half done must not hold the
+// car between two lanes, or counted as changing lanes, once it is enabled again.
+TEST_F(CarTest, ALaneChangeCutShortByDisablingTheCarEndsInTheNearerLane) {
+    Car* car = MakeCar(1, 20.0f, Driver(), 0.0f);
+    RunFrames(1);
+    car->SetSteeringTarget(2);
+    RunFor(m_settings->laneChangeMovementDelay + 0.3f * m_settings->laneChangeMovementDuration);
+    const float lane1 = RoadManager::Instance()->GetLanePos(1);
+    ASSERT_GT(std::abs(car->XTarget() - lane1), 0.5f) << "the steer is under way";
+    car->gameObject()->SetActive(false);
+    car->gameObject()->SetActive(true);
+    EXPECT_EQ(car->GetCurrentLane(), 1) << "not yet halfway to lane 2";
+    EXPECT_FALSE(car->IsMovingLanes());
+    const engine::Vector2 offsets = m_settings->laneChangeOffsetMinMax;
+    const float largestOffset = std::max(std::abs(offsets.x), std::abs(offsets.y)) + 1e-4f;
+    EXPECT_NEAR(car->XTarget(), lane1, largestOffset);
+
+    car->SetSteeringTarget(0);
+    RunFor(m_settings->laneChangeMovementDelay + m_settings->laneChangeMovementDuration + 0.2f);
+    EXPECT_NEAR(car->XTarget(), RoadManager::Instance()->GetLanePos(0), largestOffset) << "it steers again";
 }
 
 TEST_F(CarTest, TheWorldShiftMovesTheCarBackInTheSameFrame) {

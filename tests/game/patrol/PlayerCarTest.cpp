@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -147,6 +148,22 @@ TEST_F(PlayerCarTest, AStopOrderedBeforeARamsSteerMovedTheCarCountsItWhereItIsSt
     ASSERT_EQ(player->GetCurrentLane(), 2) << "the ram steers for the target's lane";
     player->OrderCarToStop();
     EXPECT_EQ(player->GetCurrentLane(), 1) << "the steer was stopped before it moved the car";
+}
+
+TEST_F(PlayerCarTest, AStopOrderedPastHalfwayThroughARamsSteerSettlesTheCarInTheLaneItWasGoingTo) {
+    PlayerCar* player = MakePlayer();
+    Car* target = MakeCar(2, 60.0f, Driver(), 0.0f);
+    player->SetTargetCar(target);
+    RunFrames(1);
+    player->StartRam();
+    RunFor(m_settings->laneChangeMovementDelay + 0.7f * m_settings->laneChangeMovementDuration);
+    const float lane1 = RoadManager::Instance()->GetLanePos(1);
+    const float lane2 = RoadManager::Instance()->GetLanePos(2);
+    ASSERT_GT(std::abs(player->XTarget() - lane1), std::abs(player->XTarget() - lane2)) << "past halfway";
+    ASSERT_GT(std::abs(player->XTarget() - lane2), 0.1f) << "not yet there";
+    player->OrderCarToStop();
+    EXPECT_EQ(player->GetCurrentLane(), 2);
+    EXPECT_FLOAT_EQ(player->XTarget(), lane2) << "the patrol car keeps to the lane centre";
 }
 
 // --- Pull-over ------------------------------------------------------------------------------------
