@@ -21,7 +21,7 @@ void line::OnFrameRendered(const engine::RenderPipelineManager::CameraList& came
 
 void line::OnRenderImage(const engine::Camera& camera) {
     if (!shader) return;
-    if (!_material) _material = std::make_shared<engine::Material>(*shader);
+    if (!_material) _material = std::make_shared<engine::Material>(shader->name);
     _material->SetFloat(LINE_WIDTH, lineWidth);
     _material->SetFloat(HARDNESS, hardness);
     _material->SetFloat(SPEED, displacementSpeed);

@@ -9,10 +9,10 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/MediaAssets.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/RenderPipelineManager.h"
+#include "platform/engine/render/Shader.h"
 
 class line : public engine::MonoBehaviour {
 public:

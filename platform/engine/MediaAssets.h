@@ -1,5 +1,5 @@
 #pragma once
-// Media stubs: nothing is drawn or played, so a sprite, clip, texture or shader is the data the system
+// Media stubs: nothing is drawn or played, so a sprite, clip or texture is the data the system
 // reads from it, loaded like any record from "<path>.json" and named after its file unless the
 // JSON gives a name.
 
@@ -30,13 +30,6 @@ struct Texture2D {
     int width = 0;
     int height = 0;
     ZR_FIELDS(name, width, height)
-};
-
-// A shader is known by its name alone: no shader runs, so materials made from it keep their
-// values under whatever names are set.
-struct Shader {
-    std::string name;
-    ZR_FIELDS(name)
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/MediaAssets.h"
 #include "platform/engine/maths/Color.h"
 #include "platform/engine/records/Reflection.h"
 #include "platform/engine/render/MaterialProperties.h"
@@ -20,8 +19,6 @@ public:
 
     Material() = default;
     explicit Material(std::string materialName) : name(std::move(materialName)) {}
-    // A new material of that shader, named after it, with no values set.
-    explicit Material(const Shader& shader) : name(shader.name) {}
 
     [[nodiscard]] Color color() const noexcept { return GetColor(MAIN_COLOR); }
     void SetColor(const Color& value) { MaterialProperties::SetColor(MAIN_COLOR, value); }

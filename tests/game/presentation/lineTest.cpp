@@ -9,8 +9,8 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MediaAssets.h"
 #include "platform/engine/render/Graphics.h"
+#include "platform/engine/render/Shader.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
