@@ -1,5 +1,7 @@
 #include "game/cameras/CameraCopier.h"
 
+#include "platform/engine/GameObject.h"
+
 void CameraCopier::Awake() { m_camera = GetComponent<engine::Camera>(); }
 
 void CameraCopier::LateUpdate() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
 void ClothingFix::Fix() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/render/Graphics.h"
 
 void line::OnEnable() {

@@ -43,12 +43,16 @@ protected:
         return item;
     }
 
-    // The model with its probes, off as the content builds them.
+    // The model with its probes, off as the content builds them; it wakes once set up, as a
+    // template's objects do.
     ChromeEnabler& MakeModel() {
         m_probes = engine::GameObject::Create("ReflectionProbes");
         m_probes->SetActive(false);
-        auto* enabler = engine::GameObject::Create("Car")->AddComponent<ChromeEnabler>();
+        engine::GameObject* car = engine::GameObject::Create("Car");
+        car->SetActive(false);
+        auto* enabler = car->AddComponent<ChromeEnabler>();
         enabler->SetReflectionProbes(m_probes);
+        car->SetActive(true);
         return *enabler;
     }
 
