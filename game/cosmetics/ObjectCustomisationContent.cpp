@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "game/cosmetics/BulletTimeController.h"
+#include "game/cosmetics/ChromeEnabler.h"
 #include "game/cosmetics/CustomisationMaterialSwapper.h"
 #include "game/cosmetics/LegacyObjectCustomisationSaveDataMigration.h"
 #include "game/cosmetics/ObjectCustomisationAnalytics.h"
+#include "game/cosmetics/ObjectCustomisationCameraController.h"
 #include "game/cosmetics/ObjectCustomisationTemplates.h"
 #include "game/cosmetics/ProjectObjectCustomisationController.h"
 #include "game/cosmetics/ProjectObjectCustomisationItemData.h"
@@ -20,6 +22,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/cameras/VirtualCamera.h"
 #include "platform/engine/render/Renderer.h"
 
 namespace {
@@ -70,6 +73,43 @@ void BuildCatalogue() {
     object->SetActive(true);
 }
 
+// The shop's close-up of each tab, placed around the model and aimed at it.
+struct CloseUp {
+    const char* category;
+    engine::Vector3 position;
+};
+const std::array<CloseUp, CATEGORY_NAMES.size()> CLOSE_UPS{{
+    {"Paint", {4.0f, 1.5f, 0.0f}},
+    {"Lights", {0.0f, 2.5f, 3.0f}},
+    {"Wheels", {2.5f, 0.4f, 1.5f}},
+}};
+
+void BuildShopCameras(GameObject& root) {
+    GameObject* cameras = GameObject::Create("ShopCameras");
+    cameras->transform()->SetParent(root.transform(), false);
+    std::vector<ObjectCustomisationCameraController::Cam> cams;
+    for (const CloseUp& closeUp : CLOSE_UPS) {
+        GameObject* object = GameObject::Create(std::string(closeUp.category) + "Camera");
+        object->transform()->SetParent(cameras->transform(), false);
+        object->transform()->SetLocalPosition(closeUp.position);
+        auto* camera = object->AddComponent<engine::VirtualCamera>();
+        camera->SetPriority(ObjectCustomisationCameraController::PRIORITY_DISABLED);
+        camera->SetLookAt(root.transform());
+        cams.push_back({engine::Resources::Load<ObjectCustomisationCategoryData>(std::string(CATEGORIES) +
+                                                                                 closeUp.category),
+                        camera});
+    }
+    cameras->AddComponent<ObjectCustomisationCameraController>()->SetVirtualCams(std::move(cams));
+}
+
+// The reflection probes of the chrome finishes, off until a chrome item is worn.
+void BuildChromeProbes(GameObject& root) {
+    GameObject* probes = GameObject::Create("ReflectionProbes");
+    probes->transform()->SetParent(root.transform(), false);
+    probes->SetActive(false);
+    root.AddComponent<ChromeEnabler>()->SetReflectionProbes(probes);
+}
+
 void BuildCarModel(GameObject& root) {
     GameObject* body = GameObject::Create("Body");
     body->transform()->SetParent(root.transform(), false);
@@ -89,6 +129,8 @@ void BuildCarModel(GameObject& root) {
         part->AddComponent<ZRGameplay::ObjectCustomisationItem>()->SetData(Item(name));
     }
     root.AddComponent<ZRGameplay::ObjectCustomisationController>();
+    BuildChromeProbes(root);
+    BuildShopCameras(root);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The game's cosmetics as scene content: the catalogue on the manager's object, the components
 // that record and migrate around it, the prize box's hold on the cosmetics it awards, the shop's
-// slow motion, and the patrol car's customisable model with its parts and paint swap.
+// slow motion, and the patrol car's customisable model with its parts, paint swap, chrome
+// reflection probes and the shop's close-up cameras.
 
 #include <string_view>
 

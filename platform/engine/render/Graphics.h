@@ -1,6 +1,7 @@
 #pragma once
 // Immediate drawing. Nothing is drawn: each request is recorded as it would be drawn, and the
-// requests of the current frame can be read back (a new frame starts an empty list).
+// requests of the current frame can be read back (a new frame starts an empty list). So are the
+// copies of a camera's finished image through a material (the full-screen image effects).
 
 #include <memory>
 #include <span>
@@ -24,6 +25,12 @@ struct DrawCall {
     MaterialPropertyBlock properties;  // as they were when the request was made
 };
 
+struct ImageCopy {
+    const Camera* camera = nullptr;
+    std::shared_ptr<const Material> material;
+    MaterialProperties properties;  // the material's values when the copy was made
+};
+
 class Graphics {
 public:
     // Requests the submesh drawn with the material at that matrix, for one camera or (null) all,
@@ -33,8 +40,13 @@ public:
                          const std::shared_ptr<Material>& material, int layer, const Camera* camera = nullptr,
                          int subMeshIndex = 0, const MaterialPropertyBlock* properties = nullptr);
 
+    // Copies the camera's rendered image back onto it through the material. A missing material is
+    // logged and refused.
+    static void Blit(const Camera& camera, const std::shared_ptr<Material>& material);
+
     // This frame's requests, in the order they were made.
     [[nodiscard]] static std::span<const DrawCall> drawCalls() noexcept;
+    [[nodiscard]] static std::span<const ImageCopy> imageCopies() noexcept;
     // Engine side, when a run ends: the frame numbers start again, so requests of the last run's
     // frame would otherwise pass for the next run's.
     static void Reset() noexcept;

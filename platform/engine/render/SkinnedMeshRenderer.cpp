@@ -24,6 +24,15 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const {
     mesh = std::move(baked);
 }
 
+std::vector<Transform*> SkinnedMeshRenderer::bones() const {
+    std::vector<Transform*> bones;
+    bones.reserve(m_bones.size());
+    for (const Ref<Transform>& bone : m_bones) bones.push_back(bone.Get());
+    return bones;
+}
+
+void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) { m_bones.assign(bones.begin(), bones.end()); }
+
 Bounds SkinnedMeshRenderer::bounds() const {
     return m_sharedMesh ? WorldBounds(m_sharedMesh->bounds()) : Renderer::bounds();
 }

@@ -56,6 +56,24 @@ TEST_F(GraphicsTest, ARequestWithoutMeshOrMaterialOrForAMissingSubmeshIsRefused)
     EXPECT_TRUE(Graphics::drawCalls().empty());
 }
 
+TEST_F(GraphicsTest, AnImageCopyKeepsItsCameraAndTheMaterialsValuesOfThatMomentForItsFrame) {
+    auto* camera = GameObject::Create("Main")->AddComponent<Camera>();
+    RunFrames(1);
+    m_material->SetFloat("_Speed", 0.1f);
+    Graphics::Blit(*camera, m_material);
+    m_material->SetFloat("_Speed", 0.5f);
+    Graphics::Blit(*camera, nullptr);
+    EXPECT_EQ(m_log.Count(LogType::Error), 1) << "a copy without a material is refused";
+
+    const auto copies = Graphics::imageCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].camera, camera);
+    EXPECT_EQ(copies[0].material, m_material);
+    EXPECT_EQ(copies[0].properties.GetFloat("_Speed"), 0.1f);
+    RunFrames(1);
+    EXPECT_TRUE(Graphics::imageCopies().empty());
+}
+
 TEST_F(GraphicsTest, TheRenderStepGivesTheFramesCamerasInDrawingOrderBeginningThenEnd) {
     auto* overlay = GameObject::Create("Overlay")->AddComponent<Camera>();
     overlay->SetDepth(1.0f);

@@ -110,5 +110,17 @@ TEST_F(RendererTest, ASkinnedRendererBakesItsMeshScaledByItsObject) {
     EXPECT_TRUE(zrtest::Near(skin->sharedMesh()->vertices()[7], {0.5f, 0.5f, 0.5f})) << "the shared mesh stays";
 }
 
+TEST_F(RendererTest, ASkinnedRendererKeepsItsBoneSlotsAndADestroyedBoneEmptiesItsSlot) {
+    auto* skin = GameObject::Create("Character")->AddComponent<SkinnedMeshRenderer>();
+    EXPECT_TRUE(skin->bones().empty());
+    Transform* hips = GameObject::Create("Hips")->transform();
+    GameObject* spine = GameObject::Create("Spine");
+    skin->SetBones({hips, nullptr, spine->transform()});
+
+    Object::Destroy(spine);
+    RunFrames(1);
+    EXPECT_EQ(skin->bones(), (std::vector<Transform*>{hips, nullptr, nullptr}));
+}
+
 }  // namespace
 }  // namespace engine
