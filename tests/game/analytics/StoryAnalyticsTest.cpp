@@ -109,7 +109,7 @@ TEST_P(StoryTaserAnalyticsTest, TheDecisionTellsWhetherTheTaserWasOfferedAndUsed
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Offers, StoryTaserAnalyticsTest,
+    TaserOffers, StoryTaserAnalyticsTest,
     testing::Values(TaserCase{"Used", true, true, true, "taser", "taser_used"},
                     TaserCase{"OfferedNotUsed", true, true, false, "taser", "no_taser"},
                     TaserCase{"SwitchedOffInTheBackend", false, true, false, "no_option", "no_taser"},
