@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/analytics/CityMapAnalytics.h"
 #include "game/facade/Zarrow.h"
 #include "game/levels/LevelManager.h"
 #include "game/modes/citymap/CityCrime.h"
@@ -211,6 +212,7 @@ void BuildCityMapScene() {
                    .moneyManager = money,
                    .zoneManager = zones});
     BuildTutorial(*root);
+    root->AddComponent<CityMapAnalytics>();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/analytics/MoneyAnalytics.h"
 #include "game/events/GameplayEvents.h"
 #include "game/facade/AdLocations.h"
 #include "game/facade/Zarrow.h"
@@ -81,8 +82,10 @@ void MoneyManager::OnCollect(Money* money) {
     const engine::Ref<Money> coin(money);
     const int amount = m_split;
     Zarrow::ShowInterstitialAd(std::string(AdLocations::INT_META_COLLECT), [self, coin, amount] {
-        if (ZRGameCore::Bank::BaseBank* bank = ZRGameplay::UpgradeBank::Get())
+        if (ZRGameCore::Bank::BaseBank* bank = ZRGameplay::UpgradeBank::Get()) {
             bank->AddMoney(amount, std::string(BANK_CONTEXT), std::string(REWARD_TYPE), {});
+            MoneyAnalytics::OnCollect(amount);
+        }
         if (self) self->StartCoroutine(self->ReturnLater(coin));
     });
 }

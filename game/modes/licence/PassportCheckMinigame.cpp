@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
+#include "game/analytics/LicenseAnalytics.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/common/FlavorTextType.h"
 #include "game/config/DesignSettings.h"
@@ -94,11 +96,11 @@ void PassportCheckMinigame::SetParts(const Parts& parts) {
 
 void PassportCheckMinigame::Awake() {
     m_subscriptions.push_back(GameplayEvents::ApproveButtonPressed().Subscribe(
-        [this] { Verdict(m_currentCharacterData && m_currentCharacterData->licenseBadItems.empty()); }));
+        [this] { Verdict(m_currentCharacterData && m_currentCharacterData->licenseBadItems.empty(), "LET_GO"); }));
     // The screen stores the first-check flag just before it raises the arrest, so the flag read
     // then would make every arrest right; the first check is the one set up without the flag.
     m_subscriptions.push_back(GameplayEvents::ArrestButtonPressed().Subscribe([this] {
-        Verdict(m_firstCheck || (m_currentCharacterData && !m_currentCharacterData->licenseBadItems.empty()));
+        Verdict(m_firstCheck || (m_currentCharacterData && !m_currentCharacterData->licenseBadItems.empty()), "ARREST");
     }));
     m_subscriptions.push_back(GameplayEvents::UIButtonPressEvent().Subscribe([this](PlayerChoice type, ::MinigameType) {
         if (type == PlayerChoice::SUSPICIOUS) m_canPaint = true;
@@ -174,6 +176,8 @@ void PassportCheckMinigame::StartMinigame() {
     ShowNormalPassport();
     if (vendors::paint::ScreenPainter* painter = m_hitScreen.Get())
         painter->SetCamera(engine::Ref<engine::Component>(engine::Camera::main()));
+    if (!m_analytics) m_analytics = gameObject()->AddComponent<LicenseAnalytics>();
+    m_analytics->SetDriverName(m_currentCharacterData ? m_currentCharacterData->name : std::string());
 }
 
 void PassportCheckMinigame::ShowNormalPassport() {
@@ -363,7 +367,7 @@ void PassportCheckMinigame::ShowPaintSurface(bool shown) {
 
 // --- Verdicts ------------------------------------------------------------------------------------
 
-void PassportCheckMinigame::Verdict(bool correct) {
+void PassportCheckMinigame::Verdict(bool correct, std::string choice) {
     m_canPaint = false;
     if (m_passportCheckData)
         GameplayEvents::SendShowFlavorEvent(
@@ -373,4 +377,5 @@ void PassportCheckMinigame::Verdict(bool correct) {
     ClearPaints();
     ShowPaintSurface(false);
     if (AnimatorHelper* animator = m_passportAnimator.Get()) animator->Play(ANIM_DRIVERLICENSE_OUTRO);
+    if (LicenseAnalytics* analytics = m_analytics.Get()) analytics->Send(correct, std::move(choice));
 }

@@ -36,6 +36,8 @@ class AnimatorHelper;
 struct CharacterData;
 struct DriverData;
 
+class LicenseAnalytics;
+
 class PassportCheckMinigame : public Minigame {
 public:
     static constexpr const char* ANIM_DRIVERLICENSE_INTRO = "DriverLicense-Intro";
@@ -98,7 +100,8 @@ private:
     void ClearPaints();
     engine::Routine ClearLastDrawing();
     engine::Routine Haptics();
-    void Verdict(bool correct);
+    // choice: the decision's name as the licence analytics reports it.
+    void Verdict(bool correct, std::string choice);
     void ShowPaintSurface(bool shown);
     [[nodiscard]] bool IsBad(PassportItem item) const;
     [[nodiscard]] std::shared_ptr<CharacterData> DrawImpostor() const;
@@ -128,6 +131,7 @@ private:
     bool m_canPaint = false;
     int m_currentStructPosition = -1;
     bool m_useFTUE = false;
+    engine::Ref<LicenseAnalytics> m_analytics;
     bool m_firstCheck = false;  // set up before any check had ended in an arrest
     bool m_audioPlaying = false;
     float m_markerSensitivity = 0.0f;

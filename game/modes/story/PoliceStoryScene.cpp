@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/analytics/ChoiceGameEndAnalytics.h"
+#include "game/analytics/LevelEndAnalytics.h"
 #include "game/common/MinigameType.h"
 #include "game/config/Layers.h"
 #include "game/modes/story/LevelRoot.h"
@@ -230,6 +232,8 @@ void BuildScene(const std::string& name, int stageCount, int taserStage) {
                          .screen = GameScreenManager::ScreenID::POLICE_STORY_GAME_SCREEN,
                          .isRemovable = false});
     minigame->SetTimelinesController(timelines);
+    root->AddComponent<LevelEndAnalytics>();
+    root->AddComponent<ChoiceGameEndAnalytics>();
 }
 
 }  // namespace

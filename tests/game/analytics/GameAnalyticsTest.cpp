@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "game/analytics/CarChaseAnalytics.h"
+#include "game/analytics/PursuitAnalytics.h"
 #include "game/events/GameplayEvents.h"
 #include "game/flavour/ResultsFlavourTextManager.h"
 #include "game/patrol/drivers/Driver.h"
 #include "game/patrol/drivers/DriverData.h"
+#include "platform/engine/GameObject.h"
+#include "sdk/economy/Events/GameCoreEvents.h"
 #include "tests/game/flow/GameFlowFixture.h"
 #include "tests/support/AnalyticsEventLog.h"
 
@@ -161,6 +165,72 @@ TEST_F(GameAnalyticsTest, TheStageEndsResultIsTheDecisionsResultTextOrAStoryFail
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(Text(sent[0], 0), "great");
     EXPECT_EQ(Text(sent[1], 0), "failed");
+}
+
+TEST_F(GameAnalyticsTest, AWinOrLossWithNoChaseUnderWaySendsNothing) {
+    engine::GameObject::Create("Chase")->AddComponent<PursuitAnalytics>();
+    GameplayEvents::SendMinigameLoseEvent();
+    GameplayEvents::SendMinigameStarted(MinigameType::PATROL);
+    GameplayEvents::SendMinigameWinEvent();
+    EXPECT_TRUE(m_analytics->Named("pursuit_end").empty());
+
+    GameplayEvents::SendMinigameStarted(MinigameType::CHASE);
+    GameplayEvents::SendMinigameLoseEvent();
+    GameplayEvents::SendMinigameWinEvent();
+    const auto sent = m_analytics->Named("pursuit_end");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Bool(sent[0], 0), false);
+}
+
+struct DrivingCase {
+    const char* name;
+    bool crashed;
+    bool skipped;  // else the attempt ends with a restart
+    std::string outcome;
+};
+
+void PrintTo(const DrivingCase& row, std::ostream* out) { *out << row.name; }
+
+class DrivingChaseTest : public GameAnalyticsTest, public testing::WithParamInterface<DrivingCase> {};
+
+TEST_P(DrivingChaseTest, AnAttemptIsSentOnceWithItsOutcomeAndSeconds) {
+    const DrivingCase& row = GetParam();
+    engine::GameObject::Create("Chase")->AddComponent<CarChaseAnalytics>();
+    GameplayEvents::SendRestartedDrivingMinigameEvent();
+    RunFor(1.5f);
+    if (row.crashed) GameplayEvents::SendPlayerCrashedEvent();
+    if (row.skipped)
+        GameplayEvents::SendStartedSkipDrivingMinigameEvent();
+    else
+        GameplayEvents::SendRestartingDrivingMinigameEvent();
+    ZRGameCore::Events::GameCoreEvents::SendGameplayLevelCompletedEvent();  // nothing left open
+
+    const auto sent = m_analytics->Named("generic_event_0");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Text(sent[0], 0), row.outcome);
+    EXPECT_EQ(Int(sent[0], 0), Progress().GetCurrentLevel());
+    EXPECT_EQ(Int(sent[0], 1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, DrivingChaseTest,
+                         testing::Values(DrivingCase{"Success", false, false, "success"},
+                                         DrivingCase{"Crashed", true, false, "fail"},
+                                         DrivingCase{"Skipped", false, true, "skipped"},
+                                         DrivingCase{"CrashedThenSkipped", true, true, "fail_skipped"}),
+                         [](const testing::TestParamInfo<DrivingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GameAnalyticsTest, ADrivingChaseCrashIsToldOnlyOfItsAttemptAndTheLevelsCompletionClosesTheLast) {
+    engine::GameObject::Create("Chase")->AddComponent<CarChaseAnalytics>();
+    m_game->StartGame();
+    GameplayEvents::SendPlayerCrashedEvent();
+    GameplayEvents::SendRestartingDrivingMinigameEvent();
+    GameplayEvents::SendRestartedDrivingMinigameEvent();
+    ASSERT_TRUE(m_game->CompleteStage(false));
+
+    const auto sent = m_analytics->Named("generic_event_0");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Text(sent[0], 0), "fail");
+    EXPECT_EQ(Text(sent[1], 0), "success");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // until it is caught, runs out the clock or the player hits traffic too often.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@
 #include "game/patrol/HandOverManager.h"
 #include "game/patrol/PlayerCar.h"
 #include "game/patrol/drivers/DriverData.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/game/flow/GameFlowFixture.h"
+#include "tests/support/AnalyticsEventLog.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ class ChaseMinigameTest : public zrtest::GameFlowFixture {
 protected:
     void SetUp() override {
         GameFlowFixture::SetUp();
+        m_analytics.emplace();
         ChaseScene::Register();
         m_assets.Write(
             "FirebaseConfigs/VornaGameSettings.json",
@@ -64,6 +68,20 @@ protected:
         return dynamic_cast<ChaseMinigame*>(m_levels->GetCurrentMiniGame());
     }
 
+    // Each "pursuit_end" as its level, seconds and whether the suspect was caught: "0 20 false".
+    [[nodiscard]] std::vector<std::string> PursuitsEnded() const {
+        using zrtest::AnalyticsEventLog;
+        std::vector<std::string> ended;
+        for (const auto& event : m_analytics->Named("pursuit_end")) {
+            const auto* caught = event.Find("generic_bool_0");
+            ended.push_back(std::to_string(AnalyticsEventLog::Int(event, "generic_int_0")) + " " +
+                            std::to_string(AnalyticsEventLog::Int(event, "generic_int_1")) + " " +
+                            (caught && *caught->As<bool>() ? "true" : "false"));
+        }
+        return ended;
+    }
+
+    std::optional<zrtest::AnalyticsEventLog> m_analytics;
     Car* m_suspect = nullptr;
     std::vector<PlayerChoice> m_choices;
     int m_lost = 0;
@@ -131,6 +149,37 @@ TEST_F(ChaseMinigameTest, ACatchAfterTheLossIsIgnored) {
     EXPECT_TRUE(m_choices.empty());
     EXPECT_EQ(m_won, 0);
     EXPECT_EQ(m_lost, 1);
+}
+
+TEST_F(ChaseMinigameTest, AnEscapedSuspectIsReportedOnceAsNotCaughtWithTheChasesSeconds) {
+    float started = 0.0f;
+    float lost = 0.0f;
+    const auto start = GameplayEvents::MinigameStarted().Subscribe([&](MinigameType type) {
+        if (type == MinigameType::CHASE) started = engine::Time::time();
+    });
+    const auto lose = GameplayEvents::MinigameLose().Subscribe([&] { lost = engine::Time::time(); });
+    ASSERT_NE(Chase(), nullptr);
+    RunFor(FAIL_TIME + ChaseMinigame::DELAY + 0.2f);
+    ASSERT_EQ(m_lost, 1);
+    const int seconds = static_cast<int>(lost - started);
+    GameplayEvents::SendMinigameLoseEvent();  // no chase under way any more
+
+    EXPECT_GE(seconds, static_cast<int>(FAIL_TIME));
+    EXPECT_EQ(PursuitsEnded(), std::vector<std::string>{"0 " + std::to_string(seconds) + " false"});
+}
+
+TEST_F(ChaseMinigameTest, ACaughtSuspectIsReportedAsCaught) {
+    ChaseMinigame* chase = Chase();
+    ASSERT_NE(chase, nullptr);
+    RunFor(3.5f);
+    chase->SetComplete();
+    GameplayEvents::SendSuspectCaught();
+    EXPECT_TRUE(PursuitsEnded().empty()) << "sent when the catch has played";
+    RunFor(FAIL_TIME);
+
+    ASSERT_EQ(m_won, 1);
+    ASSERT_EQ(PursuitsEnded().size(), 1u);
+    EXPECT_TRUE(PursuitsEnded()[0].ends_with(" true"));
 }
 
 }  // namespace

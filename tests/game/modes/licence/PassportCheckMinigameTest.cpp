@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "sdk/core/Umbrella/LocalisationAccess.h"
 #include "sdk/services/Localisation/TextManager.h"
 #include "tests/game/flow/GameFlowFixture.h"
+#include "tests/support/AnalyticsEventLog.h"
 #include "tests/support/OneFingerInput.h"
 
 namespace {
@@ -50,6 +52,7 @@ protected:
 
     void SetUp() override {
         GameFlowFixture::SetUp();
+        m_analytics.emplace();
         Layers::NameProjectLayers();
         InterrogationScene::Register();
         LicenseScene::Register();
@@ -97,6 +100,7 @@ protected:
             engine::TemplateRegistry::Find(std::string(CarManager::CARS_PATH) + std::string(CarManager::CAR_NAMES[0]));
         Car* car = engine::Object::Instantiate<Car>(carTemplate);
         auto driver = std::make_shared<DriverData>();
+        driver->name = "BobDriver";
         driver->m_characterOverrideName = "Bob";
         driver->licenseBadItems = std::move(badItems);
         car->ConfigCar(driver, 0, false);
@@ -155,6 +159,7 @@ protected:
         return static_cast<int>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(now)).year());
     }
 
+    std::optional<zrtest::AnalyticsEventLog> m_analytics;
     ZRLocalisation::Localisation::TextManager m_textManager;
     std::string m_spoken;
     std::vector<FlavorTextType> m_flavours;
@@ -298,5 +303,43 @@ TEST_P(FirstCheckHintTest, TheFirstCheckHintsShowOnlyUntilAnArrestEndedOne) {
 
 INSTANTIATE_TEST_SUITE_P(Licence, FirstCheckHintTest,
                          testing::Values(HintCase{false, true, false}, HintCase{true, false, true}));
+
+struct LicenceReportCase {
+    bool arrest;
+    std::vector<Item> bad;
+    bool correct;
+    const char* choice;
+};
+
+class LicenceReportTest : public PassportCheckMinigameTest, public testing::WithParamInterface<LicenceReportCase> {};
+
+TEST_P(LicenceReportTest, TheCheckIsReportedOnceWithTheDriverTheVerdictAndTheDecision) {
+    using zrtest::AnalyticsEventLog;
+    const LicenceReportCase& c = GetParam();
+    BucketGameplay::SetSeenLicenseFtue(true);
+    ASSERT_NE(Check(c.bad), nullptr);
+    EXPECT_TRUE(m_analytics->Named("check_license_end").empty()) << "sent with the verdict";
+    Suspicious();
+    for (int press = 0; press < 2; ++press) {
+        if (c.arrest)
+            GameplayEvents::SendArrestButtonPressedEvent();
+        else
+            GameplayEvents::SendApproveButtonPressedEvent();
+    }
+
+    const auto sent = m_analytics->Named("check_license_end");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(AnalyticsEventLog::Int(sent[0], "generic_int_0"), 0);
+    EXPECT_EQ(AnalyticsEventLog::Text(sent[0], "generic_string_0"), "BobDriver");
+    EXPECT_EQ(AnalyticsEventLog::Text(sent[0], "generic_string_1"), c.choice);
+    const auto* correct = sent[0].Find("generic_bool_0");
+    ASSERT_NE(correct, nullptr);
+    EXPECT_EQ(*correct->As<bool>(), c.correct);
+}
+
+INSTANTIATE_TEST_SUITE_P(Licence, LicenceReportTest,
+                         testing::Values(LicenceReportCase{false, {}, true, "LET_GO"},
+                                         LicenceReportCase{true, {}, false, "ARREST"},
+                                         LicenceReportCase{true, {Item::AGE}, true, "ARREST"}));
 
 }  // namespace
