@@ -69,7 +69,13 @@ constexpr ShortEscape SHORT_ESCAPES[] = {{'"', '"'},  {'\\', '\\'}, {'/', '/'}, 
     return IsDigit(c) || IsSign(c) || c == '.' || c == 'e' || c == 'E';
 }
 // What the reader's scans look for in a byte, one table lookup a byte.
-enum CharacterClass : std::uint8_t { CLASS_WHITESPACE = 1, CLASS_NUMBER = 2, CLASS_STRING_STOP = 4 };
+enum CharacterClass : std::uint8_t {
+    CLASS_WHITESPACE = 1,
+    CLASS_NUMBER = 2,
+    CLASS_STRING_STOP = 4,
+    // A point or an exponent's letter: the number is a float.
+    CLASS_FLOAT_MARK = 8,
+};
 constexpr auto CHARACTER_CLASSES = [] {
     std::array<std::uint8_t, 256> classes{};
     for (std::size_t unit = 0; unit < classes.size(); ++unit) {
@@ -77,6 +83,7 @@ constexpr auto CHARACTER_CLASSES = [] {
         if (IsWhitespace(c)) classes[unit] |= CLASS_WHITESPACE;
         if (IsNumberCharacter(c)) classes[unit] |= CLASS_NUMBER;
         if (c == '"' || c == '\\') classes[unit] |= CLASS_STRING_STOP;
+        if (c == '.' || c == 'e' || c == 'E') classes[unit] |= CLASS_FLOAT_MARK;
     }
     return classes;
 }();
@@ -474,14 +481,16 @@ private:
 
     [[nodiscard]] bool ParseNumber(JsonValue& out) noexcept {
         const std::size_t start = m_pos;
-        bool pointOrExponent = false;
-        for (; !AtEnd() && IsOfClass(m_text[m_pos], CLASS_NUMBER); ++m_pos) {
-            const char c = m_text[m_pos];
-            pointOrExponent = pointOrExponent || c == '.' || c == 'e' || c == 'E';
+        // The classes of the run's characters together.
+        std::uint8_t classes = 0;
+        for (; !AtEnd(); ++m_pos) {
+            const std::uint8_t characterClasses = CHARACTER_CLASSES[static_cast<unsigned char>(m_text[m_pos])];
+            if ((characterClasses & CLASS_NUMBER) == 0) break;
+            classes |= characterClasses;
         }
         const std::string_view run = m_text.substr(start, m_pos - start);
         // An exponent alone makes a float: the writer writes 1E-05 and 1E+16, and a refusal would lose the document.
-        return pointOrExponent ? ParseFloat(run, out) : ParseInteger(run, out);
+        return (classes & CLASS_FLOAT_MARK) != 0 ? ParseFloat(run, out) : ParseInteger(run, out);
     }
 
     std::string_view m_text;

@@ -209,10 +209,12 @@ std::vector<std::size_t> JsonObject::FillIndex(std::size_t slotCount) {
 }
 
 void JsonObject::MergeRepeatedKeys() {
+    std::array<std::string_view, LINEAR_SEARCH_LIMIT> keys;
+    for (std::size_t i = 0; i < m_members.size(); ++i) keys[i] = m_members[i].key.View();
     std::vector<std::size_t> repeated;
     for (std::size_t i = 1; i < m_members.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
-            if (m_members[j].key == m_members[i].key.View()) {
+            if (keys[j] == keys[i]) {
                 // The earliest match is the key's first member.
                 m_members[j].value = std::move(m_members[i].value);
                 repeated.push_back(i);

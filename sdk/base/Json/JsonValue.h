@@ -130,7 +130,8 @@ private:
     // Fills a table of slotCount slots in the order of the members' home slots; answers the positions
     // of the members whose key an earlier member holds, each value moved to that earlier member.
     [[nodiscard]] std::vector<std::size_t> FillIndex(std::size_t slotCount);
-    // Merges each repeated key into its first member by comparing every pair: for small objects.
+    // Merges each repeated key into its first member by comparing every pair: for objects of at most
+    // LINEAR_SEARCH_LIMIT members.
     void MergeRepeatedKeys();
     // Removes the members at the positions, given in any order.
     void Drop(std::vector<std::size_t> positions);
