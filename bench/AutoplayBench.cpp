@@ -11,12 +11,11 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "PatrolChild.h"
 #include "platform/os/Files.h"
 
 namespace {
@@ -43,33 +42,17 @@ struct RunResult {
 
 // Reads the child's account line by line, sampling its memory as each level's line is printed.
 RunResult Autoplay(int levels, const std::filesystem::path& data) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return {};
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        cpu_set_t oneCore;
-        CPU_ZERO(&oneCore);
-        CPU_SET(0, &oneCore);
-        (void)sched_setaffinity(0, sizeof(oneCore), &oneCore);
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        close(pipeEnds[0]);
-        // The account is read from the output; the game's log would only flood the report.
-        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);
-        const std::string count = std::to_string(levels);
-        const std::string folder = data.string();
-        execl(ZR_PATROL_PROGRAM, ZR_PATROL_PROGRAM, "--autoplay", count.c_str(), "--offline", "--seed", "1", "--data",
-              folder.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeEnds[1]);
+    const zrbench::PatrolChild child = zrbench::StartPatrol(
+        {"--autoplay", std::to_string(levels), "--offline", "--seed", "1", "--data", data.string()});
+    if (!child.account) return {};
+    const pid_t pid = child.pid;
     RunResult result;
     const std::regex levelLine("^level ([0-9]+) ");
     const std::regex summary("([0-9]+) levels? in ([0-9.]+) simulated seconds, [0-9.]+ s of wall time, ([0-9]+) faults?");
-    FILE* account = fdopen(pipeEnds[0], "r");
     char buffer[4096];
     int levelLines = 0;
-    while (account && std::fgets(buffer, sizeof(buffer), account)) {
+    while (std::fgets(buffer, sizeof(buffer), child.account)) {
         const std::string line(buffer);
         std::smatch match;
         if (std::regex_search(line, match, levelLine)) {
@@ -83,7 +66,7 @@ RunResult Autoplay(int levels, const std::filesystem::path& data) {
             result.faults = std::stoi(match[3]);
         }
     }
-    if (account) std::fclose(account);
+    std::fclose(child.account);
     int status = 0;
     rusage usage{};
     (void)wait4(pid, &status, 0, &usage);

@@ -1,8 +1,8 @@
 // Reading and writing documents of 1 KB to 30 MB with the SDK's JSON reader and writer, timed
-// against nlohmann-json on the same document in the same iterations: nested documents (an array
-// of player-like records) and flat ones (one object of many members). The argument is the
-// document's size in KB. The reported time is the SDK's; "nlohmann_over_sdk" above 1 means the
-// SDK is faster.
+// against nlohmann-json (and, for reading, RapidJSON) on the same document in the same iterations:
+// nested documents (an array of player-like records) and flat ones (one object of many members).
+// The argument is the document's size in KB. The reported time is the SDK's; a rival's
+// "<rival>_over_sdk" is its time over the SDK's, so above 1 means the SDK is faster.
 
 #include <chrono>
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
 
 #include "sdk/base/Json/JsonSerializer.h"
 
@@ -97,36 +98,59 @@ const std::string& Document(Shape shape, std::int64_t kilobytes) {
     return at->second;
 }
 
-// Times sdk() and theirs() once per iteration and reports both, with the SDK's time as the iteration time.
-template <typename Sdk, typename Theirs>
-void Race(benchmark::State& state, const std::string& document, Sdk sdk, Theirs theirs) {
+// One library that the SDK's reader or writer is timed against.
+template <typename Run>
+struct Rival {
+    const char* name;
+    Run run;
+};
+
+// Times sdk() and each rival once per iteration and reports them all, with the SDK's time as the
+// iteration time.
+template <typename Sdk, typename... Runs>
+void Race(benchmark::State& state, const std::string& document, Sdk sdk, Rival<Runs>... rivals) {
     using Clock = std::chrono::steady_clock;
-    double sdkSeconds = 0.0;
-    double theirSeconds = 0.0;
-    for (auto _ : state) {
+    const auto timed = [](auto&& run) {
         const auto start = Clock::now();
-        sdk();
-        const auto middle = Clock::now();
-        theirs();
-        const auto end = Clock::now();
-        const double sdkTime = std::chrono::duration<double>(middle - start).count();
+        run();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double sdkSeconds = 0.0;
+    double rivalSeconds[sizeof...(Runs)]{};
+    for (auto _ : state) {
+        const double sdkTime = timed(sdk);
         sdkSeconds += sdkTime;
-        theirSeconds += std::chrono::duration<double>(end - middle).count();
+        std::size_t at = 0;
+        ((rivalSeconds[at++] += timed(rivals.run)), ...);
         state.SetIterationTime(sdkTime);
     }
     using benchmark::Counter;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
     state.counters["document_bytes"] = static_cast<double>(document.size());
     state.counters["sdk_ms"] = Counter(sdkSeconds * 1e3, Counter::kAvgIterations);
-    state.counters["nlohmann_ms"] = Counter(theirSeconds * 1e3, Counter::kAvgIterations);
-    state.counters["nlohmann_over_sdk"] = theirSeconds / sdkSeconds;
+    std::size_t at = 0;
+    for (const char* name : {rivals.name...}) {
+        state.counters[std::string(name) + "_ms"] = Counter(rivalSeconds[at] * 1e3, Counter::kAvgIterations);
+        state.counters[std::string(name) + "_over_sdk"] = rivalSeconds[at] / sdkSeconds;
+        ++at;
+    }
+}
+
+template <typename Run>
+Rival<Run> Against(const char* name, Run run) {
+    return {name, std::move(run)};
 }
 
 void Decode(benchmark::State& state, Shape shape) {
     const std::string& document = Document(shape, state.range(0));
     Race(
         state, document, [&] { benchmark::DoNotOptimize(JsonSerializer::JsonDecode(document)); },
-        [&] { benchmark::DoNotOptimize(nlohmann::json::parse(document)); });
+        Against("nlohmann", [&] { benchmark::DoNotOptimize(nlohmann::json::parse(document)); }),
+        Against("rapidjson", [&] {
+            rapidjson::Document parsed;
+            parsed.Parse(document.data(), document.size());
+            benchmark::DoNotOptimize(parsed);
+        }));
 }
 
 void Encode(benchmark::State& state, Shape shape) {
@@ -135,7 +159,7 @@ void Encode(benchmark::State& state, Shape shape) {
     const nlohmann::json json = nlohmann::json::parse(document);
     Race(
         state, document, [&] { benchmark::DoNotOptimize(JsonSerializer::JsonEncode(value)); },
-        [&] { benchmark::DoNotOptimize(json.dump()); });
+        Against("nlohmann", [&] { benchmark::DoNotOptimize(json.dump()); }));
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {

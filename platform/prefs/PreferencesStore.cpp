@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -14,6 +17,14 @@
 
 namespace platform {
 namespace {
+
+// Values of one type that are the same; floats by their bits, so that -0 replaces 0.
+bool SameValue(const PreferenceValue& a, const PreferenceValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* value = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*value) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
 
 // What this user may do to the path (as root, a read-only file is still writable).
 bool WritableByThisUser(const std::filesystem::path& path) { return access(path.c_str(), W_OK) == 0; }
@@ -82,6 +93,9 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view d
 }
 
 void PreferencesStore::Set(std::string_view key, PreferenceValue value) {
+    // A value set as it stands changes nothing, so that a save after it commits, and waits on the
+    // disk, only for what did change: a boot sets many values as they were.
+    if (const auto entry = m_values.find(key); entry != m_values.end() && SameValue(entry->second, value)) return;
     m_values.insert_or_assign(std::string(key), std::move(value));
     m_changedKeys.emplace(key);
 }

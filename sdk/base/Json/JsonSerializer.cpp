@@ -3,6 +3,7 @@
 #include "sdk/base/Json/JsonSerializer.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -66,6 +67,28 @@ constexpr ShortEscape SHORT_ESCAPES[] = {{'"', '"'},  {'\\', '\\'}, {'/', '/'}, 
 // A number is the longest run of "0123456789+-.eE".
 [[nodiscard]] constexpr bool IsNumberCharacter(char c) noexcept {
     return IsDigit(c) || IsSign(c) || c == '.' || c == 'e' || c == 'E';
+}
+// What the reader's scans look for in a byte, one table lookup a byte.
+enum CharacterClass : std::uint8_t {
+    CLASS_WHITESPACE = 1,
+    CLASS_NUMBER = 2,
+    CLASS_STRING_STOP = 4,
+    // A point or an exponent's letter: the number is a float.
+    CLASS_FLOAT_MARK = 8,
+};
+constexpr auto CHARACTER_CLASSES = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (std::size_t unit = 0; unit < classes.size(); ++unit) {
+        const auto c = static_cast<char>(unit);
+        if (IsWhitespace(c)) classes[unit] |= CLASS_WHITESPACE;
+        if (IsNumberCharacter(c)) classes[unit] |= CLASS_NUMBER;
+        if (c == '"' || c == '\\') classes[unit] |= CLASS_STRING_STOP;
+        if (c == '.' || c == 'e' || c == 'E') classes[unit] |= CLASS_FLOAT_MARK;
+    }
+    return classes;
+}();
+[[nodiscard]] constexpr bool IsOfClass(char c, CharacterClass characterClass) noexcept {
+    return (CHARACTER_CLASSES[static_cast<unsigned char>(c)] & characterClass) != 0;
 }
 [[nodiscard]] constexpr bool IsContinuationByte(char c) noexcept {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -190,14 +213,16 @@ struct SignedDigits {
         negative = run.back() == '-';
         run.remove_suffix(1);
     }
-    const std::size_t exponentAt = run.find_first_of("eE");
+    // Searched with find_if: a find_first_of over a set searches the set once for every character.
+    const auto exponentAt =
+        static_cast<std::size_t>(std::find_if(run.begin(), run.end(), [](char c) { return c == 'e' || c == 'E'; }) - run.begin());
     const std::string_view mantissa = run.substr(0, exponentAt);
     const std::size_t point = mantissa.find('.');
     const std::string_view whole = mantissa.substr(0, point);
     const std::string_view fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
     if (whole.size() + fraction.size() == 0 || !AllDigits(whole) || !AllDigits(fraction)) return false;
     std::int64_t power = 0;
-    if (exponentAt != std::string_view::npos && !ParseExponent(run.substr(exponentAt + 1), power)) return false;
+    if (exponentAt != run.size() && !ParseExponent(run.substr(exponentAt + 1), power)) return false;
 
     float value = 0.0f;
     const auto [end, error] = std::from_chars(run.data(), run.data() + run.size(), value);
@@ -210,6 +235,25 @@ struct SignedDigits {
     return true;
 }
 
+// From this many elements on, a container alone on its stack takes the stack's storage itself:
+// moving so many elements costs more than the spare room it gets, which is no more than a
+// vector grown one element at a time would keep.
+constexpr std::size_t STACK_TAKEOVER_SIZE = 4096;
+
+// The elements from `first` to the top of the stack, moved off it into a container of their own
+// of exactly their number (or of the stack's storage, see STACK_TAKEOVER_SIZE).
+template <typename T>
+[[nodiscard]] std::vector<T> TakeFrom(std::vector<T>& stack, std::size_t first) {
+    if (first == 0 && stack.size() >= STACK_TAKEOVER_SIZE) return std::exchange(stack, {});
+    const auto from = stack.begin() + static_cast<std::ptrdiff_t>(first);
+    std::vector<T> taken(std::make_move_iterator(from), std::make_move_iterator(stack.end()));
+    stack.erase(from, stack.end());
+    return taken;
+}
+
+// Reads one document. The elements of the containers still open wait on two stacks that the whole
+// document shares, and each container is built when it closes, at its exact size and, for an
+// object, with its key index built once: no container grows element by element.
 class Reader {
 public:
     explicit Reader(std::string_view text) noexcept : m_text(text) {}
@@ -221,7 +265,7 @@ private:
     [[nodiscard]] bool AtEnd() const noexcept { return m_pos == m_text.size(); }
 
     void SkipWhitespace() noexcept {
-        while (!AtEnd() && IsWhitespace(m_text[m_pos])) ++m_pos;
+        while (!AtEnd() && IsOfClass(m_text[m_pos], CLASS_WHITESPACE)) ++m_pos;
     }
 
     // One character: a whole UTF-8 sequence.
@@ -235,7 +279,8 @@ private:
     [[nodiscard]] Token LookAhead() noexcept {
         SkipWhitespace();
         if (AtEnd()) return TOKEN_NONE;
-        switch (m_text[m_pos]) {
+        const char c = m_text[m_pos];
+        switch (c) {
             case '{':
                 return TOKEN_CURLY_OPEN;
             case '}':
@@ -255,30 +300,27 @@ private:
             default:
                 break;
         }
-        if (IsDigit(m_text[m_pos])) return TOKEN_NUMBER;
+        if (IsDigit(c)) return TOKEN_NUMBER;
         const std::string_view rest = m_text.substr(m_pos);
         for (const auto& keyword : KEYWORDS) {
-            if (rest.starts_with(keyword.text)) return keyword.token;
+            if (keyword.text.front() == c && rest.starts_with(keyword.text)) return keyword.token;
         }
         return TOKEN_NONE;
     }
 
-    // Consumes a punctuation or keyword token.
-    Token NextToken() noexcept {
-        const Token token = LookAhead();
-        m_pos += TokenLength(token);
-        return token;
-    }
+    // Consumes the punctuation or keyword token that LookAhead answered.
+    void Consume(Token token) noexcept { m_pos += TokenLength(token); }
 
     // depth counts the containers around the value.
     [[nodiscard]] bool ParseValue(JsonValue& out, int depth) {
-        switch (LookAhead()) {
+        const Token token = LookAhead();
+        switch (token) {
             case TOKEN_CURLY_OPEN:
                 return ParseObject(out, depth + 1);
             case TOKEN_SQUARED_OPEN:
                 return ParseArray(out, depth + 1);
             case TOKEN_STRING:
-                return ParseString(*(out = std::string()).As<std::string>());
+                return ParseStringValue(out);
             case TOKEN_NUMBER:
                 return ParseNumber(out);
             case TOKEN_TRUE:
@@ -293,32 +335,34 @@ private:
             default:
                 return false;
         }
-        NextToken();
+        Consume(token);
         return true;
     }
 
     [[nodiscard]] bool ParseObject(JsonValue& out, int depth) {
         if (depth > JsonSerializer::MAX_DEPTH) return false;
-        NextToken();
-        auto& object = *(out = JsonObject()).As<JsonObject>();
-        // One text for every name of the object: its room is kept from name to name, and the member
-        // takes its own copy.
-        std::string name;
+        Consume(TOKEN_CURLY_OPEN);
+        const std::size_t first = m_members.size();
         for (;;) {
-            switch (LookAhead()) {
+            switch (const Token token = LookAhead()) {
                 case TOKEN_COMMA:
-                    NextToken();
+                    Consume(token);
                     break;
                 case TOKEN_NONE:
                     return false;
                 case TOKEN_CURLY_CLOSE:
-                    NextToken();
+                    Consume(token);
+                    // A repeated name keeps its last value, at the place of its first.
+                    out = JsonObject(TakeFrom(m_members, first));
                     return true;
                 default: {
-                    name.clear();
-                    if (!ParseString(name) || NextToken() != TOKEN_COLON) return false;
-                    // Read straight into the member's place; a repeated name overwrites its value.
-                    if (!ParseValue(object.Set(name, nullptr), depth)) return false;
+                    std::string_view name;
+                    if (!ParseString(name) || LookAhead() != TOKEN_COLON) return false;
+                    Consume(TOKEN_COLON);
+                    JsonMember member{name, nullptr};
+                    // Read aside: the stack may move while the value's own elements are read.
+                    if (!ParseValue(member.value, depth)) return false;
+                    m_members.push_back(std::move(member));
                 }
             }
         }
@@ -326,36 +370,66 @@ private:
 
     [[nodiscard]] bool ParseArray(JsonValue& out, int depth) {
         if (depth > JsonSerializer::MAX_DEPTH) return false;
-        NextToken();
-        auto& array = *(out = JsonArray()).As<JsonArray>();
+        Consume(TOKEN_SQUARED_OPEN);
+        const std::size_t first = m_values.size();
         for (;;) {
-            switch (LookAhead()) {
+            switch (const Token token = LookAhead()) {
                 case TOKEN_COMMA:
-                    NextToken();
+                    Consume(token);
                     break;
                 case TOKEN_NONE:
                     return false;
                 case TOKEN_SQUARED_CLOSE:
-                    NextToken();
+                    Consume(token);
+                    out = TakeFrom(m_values, first);
                     return true;
-                default:
-                    if (!ParseValue(array.emplace_back(), depth)) return false;
+                default: {
+                    JsonValue element;
+                    if (!ParseValue(element, depth)) return false;
+                    m_values.push_back(std::move(element));
+                }
             }
         }
     }
 
-    // The character taken as the opening quote is whatever stands there.
-    [[nodiscard]] bool ParseString(std::string& out) {
+    [[nodiscard]] bool ParseStringValue(JsonValue& out) {
+        std::string_view text;
+        if (!ParseString(text)) return false;
+        out = std::string(text);
+        return true;
+    }
+
+    // The character taken as the opening quote is whatever stands there. The text is a view of the
+    // document when it holds no escape, else of the reader's own copy, valid until the next string.
+    [[nodiscard]] bool ParseString(std::string_view& text) {
         SkipWhitespace();
         SkipCharacter();
-        for (;;) {
-            const std::size_t start = m_pos;
-            while (!AtEnd() && m_text[m_pos] != '"' && m_text[m_pos] != '\\') ++m_pos;
-            out.append(m_text.substr(start, m_pos - start));
-            if (AtEnd()) return false;
-            if (m_text[m_pos++] == '"') return true;
-            if (!ParseEscape(out)) return false;
+        const std::size_t start = m_pos;
+        SkipPlainRun();
+        if (AtEnd()) return false;
+        if (m_text[m_pos] == '"') {
+            text = m_text.substr(start, m_pos++ - start);
+            return true;
         }
+        m_unescaped.assign(m_text.substr(start, m_pos - start));
+        for (;;) {
+            ++m_pos;  // the backslash
+            if (!ParseEscape(m_unescaped)) return false;
+            const std::size_t runStart = m_pos;
+            SkipPlainRun();
+            m_unescaped.append(m_text.substr(runStart, m_pos - runStart));
+            if (AtEnd()) return false;
+            if (m_text[m_pos] == '"') {
+                ++m_pos;
+                text = m_unescaped;
+                return true;
+            }
+        }
+    }
+
+    // Up to the next quote or backslash, or the end.
+    void SkipPlainRun() noexcept {
+        while (!AtEnd() && !IsOfClass(m_text[m_pos], CLASS_STRING_STOP)) ++m_pos;
     }
 
     // After a backslash.
@@ -406,17 +480,26 @@ private:
     }
 
     [[nodiscard]] bool ParseNumber(JsonValue& out) noexcept {
-        SkipWhitespace();
         const std::size_t start = m_pos;
-        while (!AtEnd() && IsNumberCharacter(m_text[m_pos])) ++m_pos;
+        // The classes of the run's characters together.
+        std::uint8_t classes = 0;
+        for (; !AtEnd(); ++m_pos) {
+            const std::uint8_t characterClasses = CHARACTER_CLASSES[static_cast<unsigned char>(m_text[m_pos])];
+            if ((characterClasses & CLASS_NUMBER) == 0) break;
+            classes |= characterClasses;
+        }
         const std::string_view run = m_text.substr(start, m_pos - start);
         // An exponent alone makes a float: the writer writes 1E-05 and 1E+16, and a refusal would lose the document.
-        if (run.find_first_of(".eE") != std::string_view::npos) return ParseFloat(run, out);
-        return ParseInteger(run, out);
+        return (classes & CLASS_FLOAT_MARK) != 0 ? ParseFloat(run, out) : ParseInteger(run, out);
     }
 
     std::string_view m_text;
     std::size_t m_pos = 0;
+    // The elements read so far of every array and object still open, innermost on top.
+    std::vector<JsonValue> m_values;
+    std::vector<JsonMember> m_members;
+    // The text of the latest string that held an escape.
+    std::string m_unescaped;
 };
 
 // Writes onto the end of the text it is given. It owns the text while it writes: a text reached

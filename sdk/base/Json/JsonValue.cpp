@@ -1,8 +1,10 @@
 #include "sdk/base/Json/JsonValue.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <functional>
+#include <numeric>
 
 namespace ZRCore::Utils {
 namespace {
@@ -14,6 +16,24 @@ namespace {
 }
 [[nodiscard]] constexpr std::size_t PositionIn(std::uint64_t entry) noexcept {
     return static_cast<std::size_t>(entry & 0xFFFF'FFFFu) - 1;
+}
+
+// Sorts slot entries by their home slot (the low `bits` bits of their hash), equal ones kept in
+// order, a radix digit of up to DIGIT_BITS bits a pass.
+void SortByHomeSlot(std::vector<std::uint64_t>& entries, unsigned bits) {
+    constexpr unsigned DIGIT_BITS = 11;
+    std::vector<std::uint64_t> sorted(entries.size());
+    std::array<std::size_t, (std::size_t{1} << DIGIT_BITS) + 1> starts{};
+    for (unsigned shift = 0; shift < bits; shift += DIGIT_BITS) {
+        const unsigned width = std::min(DIGIT_BITS, bits - shift);
+        const std::uint32_t digitMask = (std::uint32_t{1} << width) - 1;
+        const auto digitOf = [&](std::uint64_t entry) { return (HashIn(entry) >> shift) & digitMask; };
+        std::fill_n(starts.begin(), digitMask + 2, 0);
+        for (const std::uint64_t entry : entries) ++starts[digitOf(entry) + 1];
+        std::partial_sum(starts.begin(), starts.begin() + digitMask + 2, starts.begin());
+        for (const std::uint64_t entry : entries) sorted[starts[digitOf(entry)]++] = entry;
+        entries.swap(sorted);
+    }
 }
 }  // namespace
 
@@ -49,6 +69,14 @@ JsonObject::~JsonObject() = default;
 
 JsonObject::JsonObject(std::initializer_list<JsonMember> members) {
     for (const auto& member : members) Set(member.key, member.value);
+}
+
+JsonObject::JsonObject(std::vector<JsonMember> members) : m_members(std::move(members)) {
+    if (m_members.size() <= LINEAR_SEARCH_LIMIT) {
+        MergeRepeatedKeys();
+    } else {
+        RebuildIndex();
+    }
 }
 
 std::size_t JsonObject::Count() const noexcept { return m_members.size(); }
@@ -139,12 +167,77 @@ void JsonObject::GrowIndex() {
 }
 
 void JsonObject::RebuildIndex() {
-    if (m_members.size() <= LINEAR_SEARCH_LIMIT) {
-        m_slots = SlotTable();
-        return;
+    for (;;) {
+        if (m_members.size() <= LINEAR_SEARCH_LIMIT) {
+            m_slots = SlotTable();
+            return;
+        }
+        std::vector<std::size_t> repeated = FillIndex(std::bit_ceil(m_members.size() * 2));
+        if (repeated.empty()) return;
+        // The positions after a dropped member shift, so the index is built again without them.
+        Drop(std::move(repeated));
     }
-    m_slots = SlotTable(std::bit_ceil(m_members.size() * 4));
-    for (std::size_t i = 0; i < m_members.size(); ++i) Index(HashOf(m_members[i].key), i);
+}
+
+// Filed in the order of their home slots, the entries land in the table from its front to its back
+// instead of at random: a large object's table is far larger than the cache, and random stores
+// into it cost a cache miss each.
+std::vector<std::size_t> JsonObject::FillIndex(std::size_t slotCount) {
+    std::vector<std::uint64_t> entries(m_members.size());
+    for (std::size_t i = 0; i < m_members.size(); ++i) entries[i] = SlotEntry(HashOf(m_members[i].key), i);
+    SortByHomeSlot(entries, static_cast<unsigned>(std::countr_zero(slotCount)));
+
+    m_slots = SlotTable(slotCount);
+    const std::size_t mask = slotCount - 1;
+    std::vector<std::size_t> repeated;
+    for (const std::uint64_t entry : entries) {
+        const std::size_t position = PositionIn(entry);
+        std::size_t slot = HashIn(entry) & mask;
+        // Equal home slots keep the members' order, so a key found here belongs to an earlier member.
+        while (m_slots[slot] != 0 && (HashIn(m_slots[slot]) != HashIn(entry) ||
+                                      !(m_members[PositionIn(m_slots[slot])].key == m_members[position].key.View()))) {
+            slot = (slot + 1) & mask;
+        }
+        if (m_slots[slot] == 0) {
+            m_slots[slot] = entry;
+        } else {
+            m_members[PositionIn(m_slots[slot])].value = std::move(m_members[position].value);
+            repeated.push_back(position);
+        }
+    }
+    return repeated;
+}
+
+void JsonObject::MergeRepeatedKeys() {
+    std::array<std::string_view, LINEAR_SEARCH_LIMIT> keys;
+    for (std::size_t i = 0; i < m_members.size(); ++i) keys[i] = m_members[i].key.View();
+    std::vector<std::size_t> repeated;
+    for (std::size_t i = 1; i < m_members.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (keys[j] == keys[i]) {
+                // The earliest match is the key's first member.
+                m_members[j].value = std::move(m_members[i].value);
+                repeated.push_back(i);
+                break;
+            }
+        }
+    }
+    if (!repeated.empty()) Drop(std::move(repeated));
+}
+
+void JsonObject::Drop(std::vector<std::size_t> positions) {
+    std::sort(positions.begin(), positions.end());
+    std::size_t kept = 0;
+    auto next = positions.begin();
+    for (std::size_t i = 0; i < m_members.size(); ++i) {
+        if (next != positions.end() && *next == i) {
+            ++next;
+            continue;
+        }
+        if (kept != i) m_members[kept] = std::move(m_members[i]);
+        ++kept;
+    }
+    m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(kept), m_members.end());
 }
 
 bool operator==(const JsonObject& a, const JsonObject& b) noexcept {

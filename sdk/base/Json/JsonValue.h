@@ -54,6 +54,9 @@ public:
     JsonObject() noexcept;
     // A repeated key keeps its last value.
     JsonObject(std::initializer_list<JsonMember> members);
+    // Takes the members as they stand, its index built once; a repeated key keeps its last value at
+    // the place of its first, as Set one member after another would leave it.
+    explicit JsonObject(std::vector<JsonMember> members);
     JsonObject(const JsonObject& other);
     JsonObject(JsonObject&& other) noexcept;
     JsonObject& operator=(const JsonObject& other);
@@ -121,7 +124,17 @@ private:
     void Index(std::uint32_t hash, std::size_t position) noexcept;
     // A table of twice the room, filled from the old one's hashes without reading a key.
     void GrowIndex();
+    // The index of the members as they stand (none while the object is small), a repeated key
+    // merged into its first member.
     void RebuildIndex();
+    // Fills a table of slotCount slots in the order of the members' home slots; answers the positions
+    // of the members whose key an earlier member holds, each value moved to that earlier member.
+    [[nodiscard]] std::vector<std::size_t> FillIndex(std::size_t slotCount);
+    // Merges each repeated key into its first member by comparing every pair: for objects of at most
+    // LINEAR_SEARCH_LIMIT members.
+    void MergeRepeatedKeys();
+    // Removes the members at the positions, given in any order.
+    void Drop(std::vector<std::size_t> positions);
 
     std::vector<JsonMember> m_members;
     // Empty while the object is small.

@@ -181,6 +181,50 @@ TEST_F(PreferencesStoreTest, AFailedSaveKeepsTheChangesForTheNextOne) {
     EXPECT_EQ(PreferencesStore(File()).GetInt("score"), 10);
 }
 
+// A Save commits only when some value differs from what is stored: with another connection
+// holding the write lock, a commit fails, and a Save with nothing to commit succeeds.
+TEST_F(PreferencesStoreTest, ASaveCommitsOnlyValuesThatChanged) {
+    struct Case {
+        const char* name;
+        std::function<void(PreferencesStore&)> set;
+        bool commits;
+    };
+    const std::vector<Case> cases = {
+        {"the same values",
+         [](PreferencesStore& s) {
+             s.SetInt("i", 1);
+             s.SetFloat("f", 0.0f);
+             s.SetString("t", "x");
+         },
+         false},
+        {"another int", [](PreferencesStore& s) { s.SetInt("i", 2); }, true},
+        {"the int as a float", [](PreferencesStore& s) { s.SetFloat("i", 1.0f); }, true},
+        {"minus zero", [](PreferencesStore& s) { s.SetFloat("f", -0.0f); }, true},
+        {"another text", [](PreferencesStore& s) { s.SetString("t", "y"); }, true},
+        {"a new key", [](PreferencesStore& s) { s.SetInt("new", 1); }, true},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& c = cases[index];
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = m_folder.Path() / ("case" + std::to_string(index) + ".db");
+        PreferencesStore store(file);
+        store.SetInt("i", 1);
+        store.SetFloat("f", 0.0f);
+        store.SetString("t", "x");
+        ASSERT_TRUE(store.Save());
+
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        c.set(store);
+        EXPECT_EQ(store.Save(), !c.commits);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        // A commit that failed is made by the next save.
+        EXPECT_TRUE(store.Save());
+    }
+}
+
 TEST_F(PreferencesStoreTest, AFileInAMissingFolderIsLoggedOnceAndTheStoreWorksInMemory) {
     const std::filesystem::path file = m_folder.Path() / "missing" / "prefs.db";
     PreferencesStore store(file);

@@ -127,6 +127,36 @@ TEST(JsonSerializerTest, ReadsLeniently) {
         {"", " \t\r\n", "\f1", "{", "[1", R"({"a" 1})", R"({"a":})", "[}", "tru", "nul", "{1:2}", "+1", ".5", "x"});
 }
 
+// Large containers around and inside others, at the front, the middle and the back, and a large
+// object whose keys repeat: each reads as the same value built by hand.
+TEST(JsonSerializerTest, ReadsLargeContainersAmongOthers) {
+    constexpr int count = 5000;
+    JsonArray numbers;
+    std::string numbersText = "[";
+    JsonObject members;
+    std::string membersText = "{";
+    for (int i = 0; i < count; ++i) {
+        numbers.emplace_back(i);
+        numbersText += std::to_string(i) + ",";
+        // Every tenth member repeats an earlier key, which keeps its place and takes the new value.
+        const std::string key = "key" + std::to_string(i % 10 == 9 ? i / 10 : i);
+        members.Set(key, i);
+        membersText += "\"" + key + "\":" + std::to_string(i) + ",";
+    }
+    numbersText += "]";
+    membersText += "}";
+    ExpectReads({
+        {numbersText, numbers},
+        {"[" + numbersText + ", 1]", JsonArray{numbers, 1}},
+        {"[1, " + numbersText + ", " + numbersText + "]", JsonArray{1, numbers, numbers}},
+        {membersText, members},
+        {R"({"first":)" + membersText + R"(, "then":)" + numbersText + "}",
+         JsonObject{{"first", members}, {"then", numbers}}},
+    });
+    const JsonValue read = JsonSerializer::JsonDecode(membersText);
+    EXPECT_EQ(JsonSerializer::JsonEncode(read), JsonSerializer::JsonEncode(members));
+}
+
 TEST(JsonSerializerTest, ReadsEscapesAndSurrogatePairs) {
     ExpectReads({
         {R"("\"\\\/\b\f\n\r\t")", "\"\\/\b\f\n\r\t"},

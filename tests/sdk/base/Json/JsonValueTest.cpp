@@ -1,6 +1,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,33 @@ TEST(JsonValueTest, CopiesOfIndexedObjectsBehaveAsTheOriginal) {
         EXPECT_EQ(*original.Find("key0"), JsonValue(0));
         EXPECT_TRUE(original.Contains("key1"));
         EXPECT_FALSE(original.Contains("added"));
+    }
+}
+
+// Members taken whole, on both sides of the switch to the index and with repeats at the front, the
+// middle and the back, end as Set one member after another leaves them: one member per key, in
+// the order of first appearance, with the key's last value.
+TEST(JsonValueTest, AnObjectTakenFromMembersMatchesOneBuiltBySet) {
+    for (const int count : {3, 16, 17, 40, 5000}) {
+        SCOPED_TRACE(count);
+        std::vector<JsonMember> members;
+        JsonObject expected;
+        for (int i = 0; i < count; ++i) {
+            // Every third member repeats a key seen before, the last of them the very first key.
+            const int key = i % 3 == 2 ? (i == count - 1 ? 0 : i / 2) : i;
+            members.push_back({"key" + std::to_string(key), i});
+            expected.Set("key" + std::to_string(key), i);
+        }
+        const JsonObject taken(std::move(members));
+        ASSERT_EQ(taken.Count(), expected.Count());
+        auto at = expected.begin();
+        for (const auto& [key, value] : taken) {
+            EXPECT_EQ(key, at->key.View());
+            EXPECT_EQ(value, at->value) << key;
+            ++at;
+        }
+        for (const auto& [key, value] : expected) EXPECT_EQ(*taken.Find(key), value) << key;
+        EXPECT_FALSE(taken.Contains("absent"));
     }
 }
 
