@@ -1,14 +1,20 @@
 // The program played by its bot: `patrol --autoplay N` from a fresh data folder, on one core, as a
-// child process. Reported: simulated seconds per second of wall time, wall seconds per level, the
-// peak resident memory, the resident memory when the tenth and the last level are done, and the
-// faults the run counted.
+// child process, offline or online. Reported: simulated seconds per second of wall time, wall
+// seconds per level, the peak resident memory, the resident memory when the tenth and the last
+// level are done, and the faults the run counted.
+//
+// Offline, the analytics events wait in the device store for a connection, so memory grows with
+// the levels played. Online, every server of the deployment is a local one that takes the uploads,
+// as a device with a network would.
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -17,6 +23,7 @@
 
 #include "PatrolChild.h"
 #include "platform/os/Files.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace {
 
@@ -40,11 +47,28 @@ struct RunResult {
     double residentAtLastMiB = 0.0;
 };
 
+// Online: the deployment file that sends every request to the local server. Network time asks a
+// closed local port, so that it gives up and events wait for it no longer.
+std::filesystem::path WriteLocalDeployment(const zrtest::LocalHttpServer& server, const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "deployment.json";
+    std::ofstream(file) << R"({"liveServer": ")" << server.Url("") << R"(", "contentServer": ")" << server.Url("")
+                        << R"(", "analyticsEndpoint": ")" << server.Url("/collect")
+                        << R"(", "timeServer": {"host": "127.0.0.1", "port": 9}})";
+    return file;
+}
+
 // Reads the child's account line by line, sampling its memory as each level's line is printed.
-RunResult Autoplay(int levels, const std::filesystem::path& data) {
+// Without a deployment file the run is offline.
+RunResult Autoplay(int levels, const std::filesystem::path& data,
+                   const std::optional<std::filesystem::path>& deployment) {
+    std::vector<std::string> arguments{"--autoplay", std::to_string(levels), "--seed", "1", "--data", data.string()};
+    if (deployment) {
+        arguments.insert(arguments.end(), {"--deploy", deployment->string()});
+    } else {
+        arguments.emplace_back("--offline");
+    }
     const auto start = std::chrono::steady_clock::now();
-    const zrbench::PatrolChild child = zrbench::StartPatrol(
-        {"--autoplay", std::to_string(levels), "--offline", "--seed", "1", "--data", data.string()});
+    const zrbench::PatrolChild child = zrbench::StartPatrol(arguments);
     if (!child.account) return {};
     const pid_t pid = child.pid;
     RunResult result;
@@ -75,20 +99,31 @@ RunResult Autoplay(int levels, const std::filesystem::path& data) {
     return result;
 }
 
+// Arguments: the levels to play, and 1 to play online.
 void BM_Autoplay(benchmark::State& state) {
     const int levels = static_cast<int>(state.range(0));
+    const std::filesystem::path work =
+        std::filesystem::temp_directory_path() / ("zr-autoplay-bench-" + std::to_string(getpid()));
+    const std::filesystem::path data = work / "data";
+    zrtest::LocalHttpServer server;
+    server.routes().Post("/collect", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
+    std::optional<std::filesystem::path> deployment;
+    if (state.range(1) != 0) {
+        std::filesystem::create_directories(work);
+        if (!server.Start()) {
+            state.SkipWithError("the local server did not start");
+            return;
+        }
+        deployment = WriteLocalDeployment(server, work);
+    }
     RunResult result;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::filesystem::path data =
-            std::filesystem::temp_directory_path() / ("zr-autoplay-bench-" + std::to_string(getpid()));
         std::filesystem::remove_all(data);
         state.ResumeTiming();
-        result = Autoplay(levels, data);
-        state.PauseTiming();
-        std::filesystem::remove_all(data);
-        state.ResumeTiming();
+        result = Autoplay(levels, data, deployment);
     }
+    std::filesystem::remove_all(work);
     state.counters["realtime_factor"] = result.wallSeconds > 0.0 ? result.simulatedSeconds / result.wallSeconds : 0.0;
     state.counters["wall_s_per_level"] = result.levels > 0 ? result.wallSeconds / result.levels : 0.0;
     state.counters["levels"] = result.levels;
@@ -98,6 +133,11 @@ void BM_Autoplay(benchmark::State& state) {
     state.counters["rss_at_last_level_MiB"] = result.residentAtLastMiB;
 }
 
-BENCHMARK(BM_Autoplay)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Autoplay)
+    ->ArgNames({"levels", "online"})
+    ->ArgsProduct({{10, 100}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
