@@ -26,27 +26,35 @@ constexpr std::string_view INFO_POP_UP = "PopUpInfo";
 constexpr std::string_view RATING_POP_UP = "PopUp-Rating";
 constexpr std::string_view LEADERBOARD_SCREEN = "LeaderboardScreen";
 constexpr std::string_view SHOP_SCREEN = "ObjectCustomisationScreen";
-// The tutorial hand of the start screen's forced look at the shop.
+// The tutorial hands of the start screen's forced looks at the shop and at the city map.
 constexpr const char* SHOP_HAND = "ForceUpgrades/Hand";
+constexpr const char* CITY_MAP_HAND = "CityMapButton/Hand";
 constexpr std::string_view LEVEL_COMPLETE_SCREEN = "LevelCompleteScreen";
 constexpr std::string_view MULTIPLIER_POP_UP = "PopUpQTEReward";
 constexpr std::string_view PRIZE_BOX_POP_UP = "PopUpPrizeBox";
 
-// Every few levels a hand on the start screen points at the shop's button, and a dimmed overlay
-// takes the play tap until the player has looked into the shop.
-bool TheHandPointsAtTheShop() {
+bool TheHandShows(const char* hand) {
     const auto* screen = engine::Object::FindObjectOfType<StartScreen>();
-    const engine::Transform* hand = screen ? screen->transform()->Find(SHOP_HAND) : nullptr;
-    return hand && hand->gameObject()->activeInHierarchy();
+    const engine::Transform* found = screen ? screen->transform()->Find(hand) : nullptr;
+    return found && found->gameObject()->activeInHierarchy();
 }
 
-PlayRow LookIntoTheShop() {
-    PlayRow row = PressOn("start screen: the shop the hand points at", std::nullopt, START_SCREEN,
-                          [] { return std::string_view("UpgradeButton"); });
+// Every few levels a hand on the start screen points at one of its buttons over a darkening that
+// takes the play tap: the player presses the button the hand points at.
+PlayRow PressWhereTheHandPoints(std::string_view situation, const char* hand, std::string_view button) {
+    PlayRow row = PressOn(situation, std::nullopt, START_SCREEN, Named(button));
     const auto pressable = row.applies;
-    row.applies = [pressable](const ScreenView& view, const Hands& hands) {
-        return TheHandPointsAtTheShop() && pressable(view, hands);
+    row.applies = [pressable, hand](const ScreenView& view, const Hands& hands) {
+        return TheHandShows(hand) && pressable(view, hands);
     };
+    return row;
+}
+
+// The map the hand points at comes before the level it leads into, as when it opens by itself.
+PlayRow VisitTheCityMap() {
+    PlayRow row =
+        PressWhereTheHandPoints("start screen: the city map the hand points at", CITY_MAP_HAND, "CityMapButton");
+    row.startsLevel = true;
     return row;
 }
 
@@ -107,7 +115,8 @@ std::vector<PlayRow> ScreenRows() {
         TakeTheVideoOnce<LevelCompleteScreen>("level complete: more for a video", std::nullopt, LEVEL_COMPLETE_SCREEN,
                                               {"TripleButton", "DoubleButton", "RVButton"}),
         PressOn("level complete: collect", std::nullopt, LEVEL_COMPLETE_SCREEN, Named("CollectButton")),
-        LookIntoTheShop(),
+        PressWhereTheHandPoints("start screen: the shop the hand points at", SHOP_HAND, "UpgradeButton"),
+        VisitTheCityMap(),
         PressOn("shop: back", std::nullopt, SHOP_SCREEN, Named("BackButton")),
         PressOn("leaderboard: continue", std::nullopt, LEADERBOARD_SCREEN, Named("TapToContinueButton")),
         PlayFromTheStartScreen(),

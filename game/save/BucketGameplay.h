@@ -36,8 +36,8 @@ public:
     ZR_BUCKET_KEY(ZRCore::KeyInt, VIP_LEVELS_LAST_SET, "VIP_LEVELS_LAST_SET", VipLevelsLastSet)
     ZR_BUCKET_KEY(ZRCore::KeyInt, POLICE_STORY_LEVELS_COMPLETE, "POLICE_STORY_LEVELS_COMPLETE", PoliceStoryLevelsComplete)
     ZR_BUCKET_KEY(ZRCore::KeyInt, TIMES_VISITED_CITY_MAP, "TIMES_VISITED_CITY_MAP", TimesVisitedCityMap)
-    // Epoch seconds.
-    ZR_BUCKET_KEY(ZRCore::KeyInt, LAST_TIME_IN_CITY_MAP, "LAST_TIME_IN_CITY_MAP", LastTimeInCityMap)
+    // Epoch seconds, in 64 bits so that the value outlasts 2038; one stored as a 32-bit int reads the same.
+    ZR_BUCKET_KEY(ZRCore::KeyLong, LAST_TIME_IN_CITY_MAP, "LAST_TIME_IN_CITY_MAP", LastTimeInCityMap)
     ZR_BUCKET_KEY(ZRCore::KeyInt, CITY_MAP_MONEY_LEFT, "CITY_MAP_MONEY_LEFT", CityMapMoneyLeft)
     // A zone's unlock order.
     ZR_BUCKET_KEY(ZRCore::KeyInt, LAST_AREA_UNLOCKED, "LAST_AREA_UNLOCKED", LastAreaUnlocked)

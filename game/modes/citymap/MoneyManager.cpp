@@ -16,21 +16,11 @@
 #include "sdk/economy/Bank/BaseBank.h"
 #include "sdk/services/GameCore/CoroutineUtils.h"
 
-namespace {
-
 using ZRCore::Utils::TimeUtils;
-
-// Stored as 64-bit epoch seconds; a value stored as a 32-bit int before reads the same.
-std::int64_t LastTimeInCityMap(std::int64_t missing) {
-    const BucketGameplay* bucket = BucketGameplay::GetBucket();
-    return bucket ? bucket->GetLong(BucketGameplay::LAST_TIME_IN_CITY_MAP.key, missing) : missing;
-}
-
-}  // namespace
 
 int MoneyManager::GetCashAvailable() {
     const std::int64_t now = TimeUtils::GetEpochTimeSeconds();
-    AwayEarnings::Inputs in{.secondsAway = now - LastTimeInCityMap(now),
+    AwayEarnings::Inputs in{.secondsAway = now - BucketGameplay::GetLastTimeInCityMap(now),
                             .moneyLeft = BucketGameplay::GetCityMapMoneyLeft(0),
                             .levelIndex = ZRCore::Umbrella::GameCoreAccess::CurrentLevel()};
     if (const auto settings = Zarrow::GetGameSettings()) {
@@ -100,8 +90,7 @@ void MoneyManager::SaveOnLeaving() {
     // A coin once pressed is paid, or is being paid by its interstitial: it is not money left.
     for (const Money* money : GetActiveElements())
         if (!money->IsPressed()) ++uncollected;
-    if (BucketGameplay* bucket = BucketGameplay::GetBucket())
-        bucket->SetLong(BucketGameplay::LAST_TIME_IN_CITY_MAP.key, TimeUtils::GetEpochTimeSeconds());
+    BucketGameplay::SetLastTimeInCityMap(TimeUtils::GetEpochTimeSeconds());
     BucketGameplay::SetCityMapMoneyLeft(uncollected * m_split);
     Zarrow::Save();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The start screen's city-map button: shown from the backend's level on when the map is not
-// opened by itself every few levels; its hint (a darkening and a hand, with the button lifted
-// above them) every SHOW_FTUE_EVERY_X levels while the tutorial is on; its badge while a territory
-// can be unlocked or the map holds money. Built with every start screen. Main thread only.
+// opened by itself every few levels; its hint (a darkening and a hand, lifted with the button
+// above the rest of the screen) every SHOW_FTUE_EVERY_X levels while the tutorial is on; its
+// badge while a territory can be unlocked or the map holds money. Built with every start screen.
+// Main thread only.
 
 #include <vector>
 
@@ -13,7 +14,7 @@
 class CityMapButton : public engine::MonoBehaviour {
 public:
     static constexpr int SHOW_FTUE_EVERY_X = 2;
-    // Draws the lifted button above the hint's darkening.
+    // Draws the lifted button, with its hint, above the rest of the start screen.
     static constexpr int LIFTED_SORTING_ORDER = 100;
 
     struct Parts {

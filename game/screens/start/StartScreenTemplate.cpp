@@ -6,6 +6,7 @@
 #include "game/facade/Zarrow.h"
 #include "game/screens/ClickAction.h"
 #include "game/screens/GameScreenManager.h"
+#include "game/screens/citymap/CityMapButton.h"
 #include "game/screens/start/ForceUpgrades.h"
 #include "game/screens/start/StartScreen.h"
 #include "game/screens/start/StartScreenNotificationAlert.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/maths/Color.h"
 #include "platform/engine/ui/Image.h"
 #include "sdk/core/UI/TemplateParts.h"
@@ -54,6 +56,26 @@ void AddForcedUpgradeHint(GameObject& root, GameObject& upgradeButton) {
         {.upgradeButton = &upgradeButton, .ftue = &overlay, .hand = &hand, .enabled = true});
 }
 
+// The city map's button with its badge and its hint. The hint's darkening and hand lie inside the
+// button, so that they never show without it (a darkening over a hidden button would leave no
+// way into the level), and a press on the darkening is the button's, where the hand points.
+void AddCityMapButton(GameObject& root, StartScreen& screen) {
+    const engine::Vector2 anchorMin{0.55f, 0.05f};
+    const engine::Vector2 anchorMax{0.95f, 0.15f};
+    const auto cityMap = Parts::AddButton(root, "CityMapButton", anchorMin, anchorMax);
+    cityMap.label.SetText(Text(LocalisationKeys::CityMap_City));
+    ClickAction::Bind(cityMap.button, screen, &StartScreen::OnCityMapPressed);
+    // The whole screen, in the button's own anchors; first among the button's parts, under its label.
+    const engine::Vector2 size = anchorMax - anchorMin;
+    GameObject& blackOut = Parts::AddChild(cityMap.object, "BlackOut", -anchorMin / size, (1.0f - anchorMin) / size);
+    blackOut.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    blackOut.transform()->SetAsFirstSibling();
+    GameObject& hand = Parts::AddChild(cityMap.object, "Hand", {0.4f, 1.0f}, {0.6f, 2.0f});
+    hand.AddComponent<engine::ui::Image>()->SetRaycastTarget(false);
+    cityMap.object.AddComponent<CityMapButton>()->SetParts(
+        {.notificationIcon = &AddBadge(cityMap.object, "Badge", 0.8f), .blackOut = &blackOut, .ftueHand = &hand});
+}
+
 void BuildStartScreen(GameObject& root) {
     Parts::AddRect(root, {0.0f, 0.0f}, {1.0f, 1.0f});
     // A press anywhere but on a button hits this clear area: a sibling drawn behind the buttons, so
@@ -76,10 +98,7 @@ void BuildStartScreen(GameObject& root) {
     upgrade.object.AddComponent<UpgradesNotification>()->SetNotification(&AddBadge(upgrade.object, "Badge", 0.8f));
     upgrade.object.AddComponent<StartScreenNotificationAlert>()->SetShopNotification(
         &AddBadge(upgrade.object, "RandomUnlockBadge", 0.0f));
-    const auto cityMap = Parts::AddButton(root, "CityMapButton", {0.55f, 0.05f}, {0.95f, 0.15f});
-    cityMap.label.SetText(Text(LocalisationKeys::CityMap_City));
-    ClickAction::Bind(cityMap.button, *screen, &StartScreen::OnCityMapPressed);
-    cityMap.object.SetActive(false);
+    AddCityMapButton(root, *screen);
 
     AddForcedUpgradeHint(root, upgrade.object);
 

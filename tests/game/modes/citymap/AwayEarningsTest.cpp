@@ -80,7 +80,7 @@ protected:
 
 TEST_F(StoredAwayEarningsTest, AFirstVisitHoldsNothingAndADayLaterTheCap) {
     EXPECT_EQ(MoneyManager::GetCashAvailable(), 0) << "no stored time counts as now";
-    BucketGameplay::GetBucket()->SetLong(BucketGameplay::LAST_TIME_IN_CITY_MAP.key, s_now);
+    BucketGameplay::SetLastTimeInCityMap(s_now);
     s_now += 30;
     EXPECT_EQ(MoneyManager::GetCashAvailable(), 40);
     s_now += 24 * 3600;
@@ -88,21 +88,25 @@ TEST_F(StoredAwayEarningsTest, AFirstVisitHoldsNothingAndADayLaterTheCap) {
 }
 
 TEST_F(StoredAwayEarningsTest, AClockSetBackNeverTakesMoneyLeftAway) {
-    BucketGameplay::GetBucket()->SetLong(BucketGameplay::LAST_TIME_IN_CITY_MAP.key, s_now);
+    BucketGameplay::SetLastTimeInCityMap(s_now);
     BucketGameplay::SetCityMapMoneyLeft(30);
     s_now -= 3600;
     EXPECT_EQ(MoneyManager::GetCashAvailable(), 30);
 }
 
-TEST_F(StoredAwayEarningsTest, TheTimeLeftSurvivesARestartAndAnOldIntValueReadsTheSame) {
-    BucketGameplay::GetBucket()->SetLong(BucketGameplay::LAST_TIME_IN_CITY_MAP.key, s_now);
+TEST_F(StoredAwayEarningsTest, TheTimeLeftSurvivesARestartPast32BitsAndAnOldIntValueReadsTheSame) {
+    s_now = 3'000'000'000;  // beyond the seconds a 32-bit int holds
+    BucketGameplay::SetLastTimeInCityMap(s_now);
     BucketGameplay::SetCityMapMoneyLeft(10);
     m_saveData.Save();
     BucketGameplay::GetBucket()->LoadFromDisk();
+    EXPECT_EQ(BucketGameplay::GetLastTimeInCityMap(0), 3'000'000'000);
     s_now += 60;
     EXPECT_EQ(MoneyManager::GetCashAvailable(), 80);
 
-    BucketGameplay::SetLastTimeInCityMap(static_cast<std::int32_t>(s_now));  // as stored before
+    s_now = 1'700'000'000;
+    BucketGameplay::GetBucket()->SetInt(BucketGameplay::LAST_TIME_IN_CITY_MAP.key,
+                                        static_cast<std::int32_t>(s_now));  // as stored before
     BucketGameplay::SetCityMapMoneyLeft(0);
     s_now += 30;
     EXPECT_EQ(MoneyManager::GetCashAvailable(), 40);

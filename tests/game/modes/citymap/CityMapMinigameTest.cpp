@@ -33,8 +33,7 @@ protected:
     }
     // Money left on the map at the last visit, which just ended.
     static void LeaveMoney(int money) {
-        BucketGameplay::GetBucket()->SetLong(BucketGameplay::LAST_TIME_IN_CITY_MAP.key,
-                                             TimeUtils::GetEpochTimeSeconds());
+        BucketGameplay::SetLastTimeInCityMap(TimeUtils::GetEpochTimeSeconds());
         BucketGameplay::SetCityMapMoneyLeft(money);
     }
     [[nodiscard]] static engine::VirtualCamera* MapCamera(CityMapMinigame* map) {

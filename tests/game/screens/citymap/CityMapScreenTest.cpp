@@ -1,5 +1,5 @@
 // The city map screen through the UI inspector, the start screen's city-map button (visibility,
-// hint, badge) and the accelerator widget.
+// hint, badge, and as the start screen holds it) and the accelerator widget.
 
 #include <string>
 #include <vector>
@@ -14,10 +14,18 @@
 #include "game/screens/citymap/CityMapScreen.h"
 #include "game/screens/citymap/CityMapScreenTemplate.h"
 #include "game/screens/citymap/CopCarDriveUI.h"
+#include "game/screens/popups/PopUpFadeTransitionTemplates.h"
+#include "game/screens/start/StartScreenTemplate.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Inspector.h"
+#include "sdk/services/UserInterface/ScreenManager.h"
 #include "tests/game/modes/citymap/CityMapFixture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RunUntil.h"
 
 namespace {
 
@@ -121,6 +129,112 @@ TEST_F(CityMapScreenTest, TheButtonsHintLiftsItAboveTheDarkeningAndStoresTheLeve
     EXPECT_EQ(BucketGameplay::GetMapFtueLastShown(-1), 1);
     ASSERT_NE(object->GetComponent<engine::ui::Canvas>(), nullptr);
     EXPECT_TRUE(object->GetComponent<engine::ui::Canvas>()->overrideSorting());
+}
+
+// The button as the start screen holds it, over the game flow: its hint, the play tap under it
+// and the way into the map and back.
+class CityMapButtonOnTheStartScreenTest : public CityMapScreenTest {
+protected:
+    void SetUp() override {
+        CityMapScreenTest::SetUp();
+        m_assets.Write("Animators/PopUpFadeTransition.json", R"({"name": "Fade", "defaultState": "Idle", "states": [
+            {"name": "Intro", "length": 0.25}, {"name": "Outro", "length": 0.25}, {"name": "Idle", "length": 0},
+            {"name": "FadeIn", "length": 0.5}, {"name": "FadeOut", "length": 0.5}]})");
+        PopUpFadeTransitionTemplates::Register();
+        StartScreenTemplate::Register();
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    }
+
+    // Launches at the level index into the patrol and waits for the start screen to set itself up.
+    void LaunchUntilStartScreen(int levelIndex) {
+        Progress().OverrideLevel(levelIndex);
+        StartFlow();
+        ASSERT_TRUE(RunUntilRegistered(MinigameType::PATROL));
+        ASSERT_TRUE(RunUntilStartScreen());
+    }
+    [[nodiscard]] static bool RunUntilStartScreen() {
+        const bool shown = zrtest::RunFramesUntil([] { return CurrentScreen() == "StartScreen(Clone)"; });
+        RunFrames(2);
+        return shown;
+    }
+    [[nodiscard]] static bool Shown(const char* part) {
+        const auto* screen = ZRUserInterface::ScreenManager::Instance()->GetCurrentScreen();
+        const engine::Transform* found = screen ? screen->transform()->Find(part) : nullptr;
+        return found && found->gameObject()->activeInHierarchy();
+    }
+    // The player's play tap in the middle of the screen.
+    static void TapTheMiddle() {
+        engine::Input::PressFinger(1, {engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
+        RunFrames(1);
+        engine::Input::ReleaseFinger(1);
+        RunFrames(1);
+    }
+};
+
+struct StartScreenCase {
+    const char* name;
+    const char* settings;
+    int lastShown;  // "MAP_FTUE_LAST_SHOWN" before the start screen at level index 1
+    bool button;
+    bool hint;
+    bool hintActive;
+};
+
+class CityMapButtonStartScreenCaseTest : public CityMapButtonOnTheStartScreenTest,
+                                         public testing::WithParamInterface<StartScreenCase> {};
+
+// Under the hint the play tap opens the map; without it the tap plays. A hint due while the button
+// is hidden counts as shown but never darkens the screen.
+TEST_P(CityMapButtonStartScreenCaseTest, TheHintShowsOnlyWithTheButtonAndTakesThePlayTap) {
+    const StartScreenCase& c = GetParam();
+    MapSettings(c.settings);
+    BucketGameplay::SetMapFtueLastShown(c.lastShown);
+    LaunchUntilStartScreen(1);
+    EXPECT_EQ(Shown("CityMapButton"), c.button);
+    EXPECT_EQ(Shown("CityMapButton/BlackOut"), c.hint);
+    EXPECT_EQ(Shown("CityMapButton/Hand"), c.hint);
+    EXPECT_EQ(CityMapButton::FtueActive(), c.hintActive);
+    EXPECT_EQ(BucketGameplay::GetMapFtueLastShown(-1), c.hintActive ? 1 : c.lastShown);
+    TapTheMiddle();
+    EXPECT_EQ(m_game->GameStarted(), !c.hint);
+    RunFor(1.5f);
+    EXPECT_EQ(CurrentScreen() == "CityMapScreen(Clone)", c.hint) << CurrentScreen();
+}
+
+constexpr const char* BUTTON_AND_TUTORIAL = R"({"cityMetagameButton": true, "cityMetagameTutorial": true})";
+
+INSTANTIATE_TEST_SUITE_P(Cases, CityMapButtonStartScreenCaseTest,
+                         testing::Values(StartScreenCase{"HintOverTheButton", BUTTON_AND_TUTORIAL, 0, true, true, true},
+                                         StartScreenCase{"ButtonBetweenHints", BUTTON_AND_TUTORIAL, 1, true, false,
+                                                         false},
+                                         StartScreenCase{"HintDueUnderTheIntegration",
+                                                         R"({"cityMetagameButton": true, "cityMetagameTutorial": true,
+                                        "cityMetagameIntegration": true, "cityMetagameIntegrationAppearsEveryXLevel": 9})",
+                                                         0, false, false, true},
+                                         StartScreenCase{"SwitchedOff", "{}", 0, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CityMapButtonOnTheStartScreenTest, TheButtonOpensTheMapWhoseExitBringsTheStartScreenBackWithoutTheHint) {
+    MapSettings(BUTTON_AND_TUTORIAL);
+    LaunchUntilStartScreen(1);
+    ASSERT_TRUE(engine::ui::Inspector::Click("GameplayCanvas/StartScreen(Clone)/CityMapButton"))
+        << engine::ui::Inspector::Describe();
+    ASSERT_TRUE(RunUntilRegistered(MinigameType::CITY_MAP));
+    RunFor(1.0f);
+    EXPECT_EQ(CurrentScreen(), "CityMapScreen(Clone)");
+    EXPECT_EQ(BucketGameplay::GetLastLevelStartedWithCityMap(-1), 1);
+    m_ads->FinishAll();
+
+    const std::string exit = ExitButton();
+    ASSERT_FALSE(exit.empty()) << engine::ui::Inspector::Describe();
+    ASSERT_TRUE(engine::ui::Inspector::Click(exit));
+    m_ads->FinishAll();
+    ASSERT_TRUE(RunUntilStartScreen());
+    EXPECT_TRUE(Shown("CityMapButton"));
+    EXPECT_FALSE(Shown("CityMapButton/BlackOut")) << "the map was shown at this level";
+    EXPECT_FALSE(CityMapButton::FtueActive());
+    TapTheMiddle();
+    EXPECT_TRUE(m_game->GameStarted());
 }
 
 class CopCarDriveUITest : public zrtest::EngineTest {};
