@@ -13,12 +13,14 @@
 #include "game/config/Layers.h"
 #include "game/config/Tags.h"
 #include "game/cosmetics/ObjectCustomisationContent.h"
+#include "game/debug/DebugWidgetsScene.h"
 #include "game/flow/GameManager.h"
 #include "game/levels/GameLevelOrderManager.h"
 #include "game/levels/LevelData.h"
 #include "game/levels/LevelManager.h"
 #include "game/modes/chase/ChaseScene.h"
 #include "game/modes/citymap/CityMapScene.h"
+#include "game/modes/cpi/CPICaptureScene.h"
 #include "game/modes/interrogation/InterrogationScene.h"
 #include "game/modes/licence/LicenseScene.h"
 #include "game/modes/patrol/PatrolScene.h"
@@ -66,6 +68,12 @@
 namespace {
 
 using engine::GameObject;
+
+#ifdef NDEBUG
+constexpr bool DEBUG_BUILD = false;
+#else
+constexpr bool DEBUG_BUILD = true;
+#endif
 
 constexpr std::string_view THEME_ICONS = "ThemeIcons";
 // The lighting of the city map and of the helicopter chase, which replace the theme's own.
@@ -215,4 +223,8 @@ void GameScene::Register() {
     LeaderboardScreenTemplate::Register();
     CityMapScreenTemplate::Register();
     ForceUpgrades::SetCityMapHintQuery(&CityMapButton::FtueActive);
+    // Loaded by name only, to record the game's ad creatives.
+    CPICaptureScene::Register();
+    // The development widgets stay out of shipped builds.
+    if constexpr (DEBUG_BUILD) DebugWidgetsScene::Register();
 }

@@ -1,0 +1,12 @@
+#include "game/modes/cpi/CPICompletedEvent.h"
+
+CPICompletedEvent::BasicDelegate& CPICompletedEvent::CPILevelComplete() {
+    static BasicDelegate event;
+    return event;
+}
+
+void CPICompletedEvent::SendLevelCompleteEvent() {
+    if (CPILevelComplete().HasSubscribers()) CPILevelComplete().Invoke();
+}
+
+void CPICompletedEvent::TriggerCompleteEvent() { SendLevelCompleteEvent(); }
