@@ -7,7 +7,6 @@
 
 #include "game/audio/AudioController.h"
 #include "game/audio/AudioTrackAsset.h"
-#include "game/boot/ShellScenes.h"
 #include "game/cameras/CameraManager.h"
 #include "game/cameras/CameraTooMuchZ.h"
 #include "game/config/Layers.h"
@@ -19,6 +18,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/modes/chase/ChaseScene.h"
 #include "game/modes/citymap/CityMapScene.h"
+#include "game/modes/helicopter/HelicopterScene.h"
 #include "game/modes/interrogation/InterrogationScene.h"
 #include "game/modes/licence/LicenseScene.h"
 #include "game/modes/patrol/PatrolScene.h"
@@ -201,7 +201,7 @@ void GameScene::Register() {
     PopUpFadeTransitionTemplates::Register();
     AudioTrackAsset::Register();
     ObjectCustomisationContent::Register();
-    ShellScenes::Register();
+    HelicopterScene::Register();
     ChoiceButtonTemplates::Register();
     PoliceStoryScene::Register();
     NewToolUnlockedPopUpTemplate::Register();
