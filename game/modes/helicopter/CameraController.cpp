@@ -156,8 +156,8 @@ void CameraController::LateUpdate() {
     if (position.z < m_previousPos.z) {
         engine::Transform* rig = transform();
         const Vector3 before = rig->position();
-        const float pull = LATE_FOLLOW_PULL * m_followSpeed * VectorMath::Distance(before, m_previousPos) *
-                           engine::Time::deltaTime();
+        const float pull =
+            LATE_FOLLOW_PULL * m_followSpeed * VectorMath::Distance(before, m_previousPos) * engine::Time::deltaTime();
         rig->SetPosition(before + (position - m_previousPos) - VectorMath::Forward() * pull);
     }
     m_previousPos = position;

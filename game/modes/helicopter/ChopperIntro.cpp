@@ -55,7 +55,8 @@ void ChopperIntro::Update() {
 
 void ChopperIntro::OnGameStarted() {
     if (!IsVIPLevel()) return;
-    if (const auto* sounds = AudioPlayer::SoundList()) AudioPlayer::PlayClip(sounds->Helicopter, HELICOPTER_CHANNEL, true);
+    if (const auto* sounds = AudioPlayer::SoundList())
+        AudioPlayer::PlayClip(sounds->Helicopter, HELICOPTER_CHANNEL, true);
     if (AnimatorHelper* animator = m_animator.Get())
         animator->Play(ANIM_INTRO, [] { GameplayEvents::SendVIPReadyEvent(); });
     StartCoroutine(FadeIn());

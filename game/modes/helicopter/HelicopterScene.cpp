@@ -143,9 +143,8 @@ void BuildScene() {
         *timelines, {"ChaseLoop", 4.0, DirectorWrapMode::Loop, "Swerve", 4.0, HelicopterScene::LOOP_END_SIGNAL},
         suspect, rigCues);
     parts.endScene = AddTimeline(
-        *timelines,
-        {"ChaseEnd", 4.0, DirectorWrapMode::Hold, "SpinOut", 3.0, HelicopterScene::SUSPECT_STOPPED_SIGNAL}, suspect,
-        cues);
+        *timelines, {"ChaseEnd", 4.0, DirectorWrapMode::Hold, "SpinOut", 3.0, HelicopterScene::SUSPECT_STOPPED_SIGNAL},
+        suspect, cues);
 
     auto* chase = root->AddComponent<PoliceChase>();
     chase->Configure({.type = MinigameType::VIP, .screen = GameScreenManager::ScreenID::POLICE_CHASE_SCREEN});

@@ -11,13 +11,15 @@
 
 void VIPFTUEDisplay::Show(Callback finished) {
     if (!s_model) s_model = engine::Resources::Load<engine::Template>(PATH);
-    const auto* screens = ZRUserInterface::ScreenManager::Exist() ? ZRUserInterface::ScreenManager::Instance() : nullptr;
+    const auto* screens =
+        ZRUserInterface::ScreenManager::Exist() ? ZRUserInterface::ScreenManager::Instance() : nullptr;
     const engine::ui::Canvas* canvas = screens ? screens->GetCanvas() : nullptr;
     auto* display = engine::Object::Instantiate<VIPFTUEDisplay>(s_model, canvas ? canvas->transform() : nullptr);
     if (display) display->Play(std::move(finished));
 }
 
-void VIPFTUEDisplay::SetParts(ZRLocalisation::Localisation::UITextWrapper* text, ZRCore::UI::UIAnimator* anim) noexcept {
+void VIPFTUEDisplay::SetParts(ZRLocalisation::Localisation::UITextWrapper* text,
+                              ZRCore::UI::UIAnimator* anim) noexcept {
     m_text = text;
     m_anim = anim;
 }

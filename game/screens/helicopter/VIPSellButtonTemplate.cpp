@@ -40,8 +40,8 @@ GameObject& VIPSellButtonTemplate::Add(GameObject& parent) {
     ClickAction::Bind(start.button, *offer, &VIPSellButton::OnStartChopperPressed);
 
     VIPSellButton::Parts parts;
-    parts.speechBlurb = &AddText(start.object, "SpeechBlurb", {0.0f, 1.05f}, {1.0f, 1.6f},
-                                 LocalisationKeys::VIP_FlavourText1);
+    parts.speechBlurb =
+        &AddText(start.object, "SpeechBlurb", {0.0f, 1.05f}, {1.0f, 1.6f}, LocalisationKeys::VIP_FlavourText1);
     parts.vipSticker = &AddBadge(start.object, "VIPSticker", {0.85f, 0.7f}, {1.05f, 1.1f});
     parts.rv = &AddBadge(start.object, "RV", {-0.05f, 0.7f}, {0.15f, 1.1f});
     const auto noThanks = Parts::AddButton(start.object, "NoThanksButton", {0.15f, -0.8f}, {0.85f, -0.2f});

@@ -47,9 +47,8 @@ protected:
         m_rig->SetArm({.length = 10.0f, .pivot = Vector3(0.0f), .rotation = Vector3(45.0f, 0.0f, 0.0f)});
         m_rig->SetFollowTarget(m_car->transform());
         m_rig->SetZoomCurve(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
-        m_subscriptions.push_back(GameplayEvents::UpdateCrossHair().Subscribe([this](float fill) {
-            m_fills.push_back(fill);
-        }));
+        m_subscriptions.push_back(
+            GameplayEvents::UpdateCrossHair().Subscribe([this](float fill) { m_fills.push_back(fill); }));
         m_subscriptions.push_back(GameplayEvents::RoadBlockReady().Subscribe([this] { ++m_roadBlockReady; }));
         RunFrames(1);
     }
@@ -110,7 +109,8 @@ TEST_F(CameraControllerTest, ACarFarOffTheForwardIsTrackedByItselfAtADegreeASeco
     for (int frame = 0; frame < 60; ++frame) {
         // The car keeps well ahead of the rig's follow, off to one side.
         m_car->transform()->SetPosition(rig->position() + OUT_OF_SIGHT);
-        engine::Input::MoveFinger(0, frame % 2 == 0 ? engine::Vector2{400.0f, 400.0f} : engine::Vector2{100.0f, 100.0f});
+        engine::Input::MoveFinger(0,
+                                  frame % 2 == 0 ? engine::Vector2{400.0f, 400.0f} : engine::Vector2{100.0f, 100.0f});
         RunFrames(1);
     }
     engine::Input::ReleaseFinger(0);

@@ -15,9 +15,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Template.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
 

@@ -12,6 +12,7 @@
 #include "game/events/GameplayEvents.h"
 #include "game/screens/helicopter/VIPSellButton.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "sdk/ads/AdsManager.h"
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/AdsAccess.h"
@@ -66,8 +67,10 @@ protected:
             object->transform()->SetParent(m_offer->transform(), false);
             return object;
         };
-        m_parts = {.noThanks = child("NoThanks"), .speechBlurb = child("SpeechBlurb"),
-                   .vipSticker = child("VIPSticker"), .rv = child("RV")};
+        m_parts = {.noThanks = child("NoThanks"),
+                   .speechBlurb = child("SpeechBlurb"),
+                   .vipSticker = child("VIPSticker"),
+                   .rv = child("RV")};
         m_button = m_offer->AddComponent<VIPSellButton>();
         m_button->SetParts(m_parts);
         m_noThanksEvents = GameplayEvents::VIPNoThanks().Subscribe([this] { ++m_declined; });
@@ -113,7 +116,8 @@ TEST_P(VIPOfferConfigurationTest, TheOfferShowsItsBadgesAndNoThanksAndAsksForAnA
     EXPECT_EQ(m_parts.noThanks->activeSelf(), row.noThanksAfterDelay);
 
     m_button->OnStartChopperPressed();
-    EXPECT_EQ(m_ads->locations, row.asksForAnAd ? std::vector<std::string>{"reward_chopper"} : std::vector<std::string>{});
+    EXPECT_EQ(m_ads->locations,
+              row.asksForAnAd ? std::vector<std::string>{"reward_chopper"} : std::vector<std::string>{});
     EXPECT_EQ(m_declined, 0);
 }
 
