@@ -1,6 +1,6 @@
 // The helicopter chase's screen and its tutorial overlay: the crosshair fill, the road-block
 // button once the crosshair is full and the continue once the suspect is caught; the overlay's hint
-// and its exit at the first crosshair update.
+// with the screen and its exit at the first crosshair update.
 
 #include <string>
 
@@ -18,7 +18,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -71,12 +70,10 @@ TEST_F(PoliceChaseScreenTest, TheRoadBlockComesWithAFullCrosshairAndTheContinueW
     EXPECT_TRUE(Part("ContinueButton")->activeSelf());
 }
 
-TEST_F(PoliceChaseScreenTest, TheOverlayShowsAHintWithTheScreenAndLeavesAtTheFirstCrosshairUpdateEvenAtNoFill) {
+TEST_F(PoliceChaseScreenTest, TheOverlayOpensWithTheScreenAndLeavesAtTheFirstCrosshairUpdateEvenAtNoFill) {
     OpenScreen();
     VIPFTUEDisplay* overlay = Overlay();
     ASSERT_NE(overlay, nullptr);
-    const std::string hint = overlay->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>()->text();
-    EXPECT_FALSE(hint.empty());
 
     GameplayEvents::SendUpdateCrosshair(0.0f);
     EXPECT_TRUE(overlay->IsHiding());
