@@ -26,6 +26,11 @@ namespace {
 // seconds, not minutes.
 constexpr int STEP_FRAMES = 60 * 20;
 
+// Whether the button's path ends with the object name.
+bool EndsWithName(std::string_view path, std::string_view name) {
+    return path.ends_with(name) && path.size() > name.size() && path[path.size() - name.size() - 1] == '/';
+}
+
 class HelicopterBootTest : public zrtest::BootedGameTest {
 protected:
     // Boots, makes the first level a VIP level with the offer as configured and plays it.
@@ -41,8 +46,7 @@ protected:
     [[nodiscard]] static bool PressWhenOffered(std::string_view name) {
         const auto pressable = [name]() -> std::string {
             for (const auto& button : engine::ui::Inspector::Buttons())
-                if (button.interactable && button.path.ends_with(std::string("/") + std::string(name)))
-                    return button.path;
+                if (button.interactable && EndsWithName(button.path, name)) return button.path;
             return {};
         };
         if (!zrtest::RunFramesUntil([&pressable] { return !pressable().empty(); }, STEP_FRAMES)) return false;
@@ -50,9 +54,7 @@ protected:
     }
     [[nodiscard]] static bool Shown(std::string_view name) {
         const auto buttons = engine::ui::Inspector::Buttons();
-        return std::ranges::any_of(buttons, [name](const auto& button) {
-            return button.path.ends_with(std::string("/") + std::string(name));
-        });
+        return std::ranges::any_of(buttons, [name](const auto& button) { return EndsWithName(button.path, name); });
     }
     [[nodiscard]] static std::string CurrentScreen() {
         const auto* screen = ZRUserInterface::ScreenManager::Instance()->GetCurrentScreen();
