@@ -1,6 +1,7 @@
 #include "Hands.h"
 
 #include "game/patrol/PedalButtonController.h"
+#include "game/screens/helicopter/PoliceChaseScreen.h"
 #include "kit/Controls/TouchArea.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -14,6 +15,13 @@ std::optional<engine::Vector2> CentreOf() {
     const Control* control = engine::Object::FindObjectOfType<Control>();
     if (!control) return std::nullopt;
     return engine::ui::RectTransform::ScreenRectOf(*control->gameObject()).center();
+}
+
+// The scanner's stick reads the drag on the patrol screen's touch area; the helicopter's camera
+// turns with a drag anywhere on its screen.
+std::optional<engine::Vector2> AimOrigin() {
+    if (auto touchArea = CentreOf<ZRGameplay::TouchArea>()) return touchArea;
+    return CentreOf<PoliceChaseScreen>();
 }
 }  // namespace
 
@@ -33,8 +41,7 @@ void Hands::EndTap() {
 
 bool Hands::Aim(engine::Vector2 offset) {
     if (!m_aimOrigin) {
-        // The scanner's stick reads the drag on the patrol screen's touch area.
-        m_aimOrigin = CentreOf<ZRGameplay::TouchArea>();
+        m_aimOrigin = AimOrigin();
         if (!m_aimOrigin) return false;
         engine::Input::PressFinger(AIM_FINGER, *m_aimOrigin);
     }
@@ -43,7 +50,7 @@ bool Hands::Aim(engine::Vector2 offset) {
     return true;
 }
 
-bool Hands::CanAim() { return CentreOf<ZRGameplay::TouchArea>().has_value(); }
+bool Hands::CanAim() { return AimOrigin().has_value(); }
 
 bool Hands::NudgeAim(engine::Vector2 step) { return Aim(m_aimOffset + step); }
 

@@ -5,6 +5,7 @@
 
 #include "ChaseRows.h"
 #include "CityMapRows.h"
+#include "HelicopterRows.h"
 #include "InterrogationRows.h"
 #include "LicenceRows.h"
 #include "PatrolRows.h"
@@ -39,8 +40,8 @@ PlayRow PlayPolicy::AnswerConsentForm(ConsentAnswer answer) {
 
 PlayPolicy PlayPolicy::Standard(ConsentAnswer consent) {
     std::vector<PlayRow> rows = {AcceptTermsOfUse(), AnswerConsentForm(consent)};
-    for (std::vector<PlayRow> part :
-         {ScreenRows(), LicenceRows(), InterrogationRows(), ChaseRows(), PatrolRows(), StoryRows(), CityMapRows()})
+    for (std::vector<PlayRow> part : {ScreenRows(), LicenceRows(), InterrogationRows(), ChaseRows(), HelicopterRows(),
+                                      PatrolRows(), StoryRows(), CityMapRows()})
         std::ranges::move(part, std::back_inserter(rows));
     return PlayPolicy(std::move(rows));
 }

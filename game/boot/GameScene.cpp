@@ -7,7 +7,6 @@
 
 #include "game/audio/AudioController.h"
 #include "game/audio/AudioTrackAsset.h"
-#include "game/boot/ShellScenes.h"
 #include "game/cameras/CameraManager.h"
 #include "game/cameras/CameraTooMuchZ.h"
 #include "game/config/Layers.h"
@@ -21,6 +20,7 @@
 #include "game/modes/chase/ChaseScene.h"
 #include "game/modes/citymap/CityMapScene.h"
 #include "game/modes/cpi/CPICaptureScene.h"
+#include "game/modes/helicopter/HelicopterScene.h"
 #include "game/modes/interrogation/InterrogationScene.h"
 #include "game/modes/licence/LicenseScene.h"
 #include "game/modes/patrol/PatrolScene.h"
@@ -209,7 +209,7 @@ void GameScene::Register() {
     PopUpFadeTransitionTemplates::Register();
     AudioTrackAsset::Register();
     ObjectCustomisationContent::Register();
-    ShellScenes::Register();
+    HelicopterScene::Register();
     ChoiceButtonTemplates::Register();
     PoliceStoryScene::Register();
     NewToolUnlockedPopUpTemplate::Register();

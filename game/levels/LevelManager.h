@@ -94,6 +94,8 @@ public:
     [[nodiscard]] bool isMoneyTruckLevel() const noexcept { return m_isMoneyTruckLevel; }
     [[nodiscard]] bool isPrizeKeyLevel() const noexcept { return m_isPrizeKeyLevel; }
     [[nodiscard]] bool IsVIPLevel() const noexcept { return m_isVIPLevel; }
+    // Cleared when the player turns the helicopter down: the rest of the level is a normal patrol.
+    void SetIsVIPLevel(bool isVIPLevel) noexcept { m_isVIPLevel = isVIPLevel; }
 
 protected:
     void Init() override;

@@ -1,5 +1,5 @@
 #pragma once
-// The game's tuning block: nineteen areas of numbers, switches and lists read by the patrol loop,
+// The game's tuning block: twenty areas of numbers, switches and lists read by the patrol loop,
 // the minigames, the city map and the game screens. Every area is a backend data object whose
 // server keys are its field names, in field order. Times are milliseconds unless a field says
 // otherwise.
@@ -203,6 +203,16 @@ struct MoneyTruckSettings : ZRServer::Requests::ServerObject<MoneyTruckSettings>
     ZR_SERVER_FIELDS(truckRewardAmount, moneyTruckStayTime, moneyTruckPopUpDistance)
 };
 
+// The helicopter offer of a VIP level: started free, after a reward ad, or directly with its
+// sticker; noThanksDelay is how long the no-thanks button waits when the start is not free.
+struct VIPSettings : ZRServer::Requests::ServerObject<VIPSettings> {
+    int noThanksDelay = 0;
+    bool swapForRV = false;
+    bool swapForFree = false;
+
+    ZR_SERVER_FIELDS(noThanksDelay, swapForRV, swapForFree)
+};
+
 struct HalvornGameSettings : ZRServer::Requests::ServerObject<HalvornGameSettings> {
     VideoRewardButtonSettings youEarnedVideoRewardButtons;
     LegacyObjectCustomisation::ObjectCustomisationSettings objectCustomisationSettings;
@@ -223,11 +233,13 @@ struct HalvornGameSettings : ZRServer::Requests::ServerObject<HalvornGameSetting
     CityMapSettings cityMapSettings;
     LicenseCheckSettings licenseCheckSettings;
     MoneyTruckSettings moneyTruckSettings;
+    VIPSettings vipSettings;
 
     ZR_SERVER_FIELDS(youEarnedVideoRewardButtons, objectCustomisationSettings, bribeSettings, earningsSettings,
                      themeSettings, progressionSettings, scannerSettings, chaseSettings, playerCarSettings,
                      earningsQTESettings, resultsScreenSettings, uiSettings, toolSettings, trafficSettings,
-                     audioSettings, policeStorySettings, cityMapSettings, licenseCheckSettings, moneyTruckSettings)
+                     audioSettings, policeStorySettings, cityMapSettings, licenseCheckSettings, moneyTruckSettings,
+                     vipSettings)
 };
 
 }  // namespace ZRVorna

@@ -3,6 +3,7 @@
 #include "game/analytics/CarResultAnalytics.h"
 #include "game/analytics/LevelEndAnalytics.h"
 #include "game/levels/LevelManager.h"
+#include "game/modes/helicopter/ChopperIntroTemplate.h"
 #include "game/modes/patrol/PatrolMinigame.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/RoadManager.h"
@@ -36,6 +37,8 @@ void BuildPatrolScene() {
     // The patrol stays loaded while the interrogation runs, so a car's result is heard to its end.
     root->AddComponent<CarResultAnalytics>();
     root->AddComponent<LevelEndAnalytics>();
+    // Flies in over the patrol car on a VIP level.
+    ChopperIntroTemplate::Add(*root);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/patrol/PedalButtonController.h"
 #include "game/screens/ClickAction.h"
 #include "game/screens/GameScreenManager.h"
+#include "game/screens/helicopter/VIPSellButtonTemplate.h"
 #include "game/screens/patrol/ChaseButton.h"
 #include "game/screens/patrol/LockInputController.h"
 #include "game/screens/patrol/PatrolGameScreen.h"
@@ -224,8 +225,7 @@ void BuildScreen(GameObject& root) {
     parts.robberButton = &AddOfferButton(*screen, group, "RobberButton", {0.2f, 0.55f}, {0.8f, 1.0f},
                                          "Chase.RobberButton", &PatrolGameScreen::OnStartRobberPressed);
 
-    auto vip = AddLabelledButton(root, "VIPButton", {0.3f, 0.4f}, {0.7f, 0.5f}, "VIP.Button");
-    parts.vipButton = &vip.object;
+    parts.vipButton = &VIPSellButtonTemplate::Add(root);
 
     AddDriverInfo(root);
 

@@ -57,7 +57,7 @@ TEST(HalvornGameSettingsTest, TheBlockRegistersEveryAreaAndABackendAnswerFillsTh
     settings.ParseResponse(
         ZRCore::Utils::JsonObject{{"cityMapSettings", ZRCore::Utils::JsonObject{{"minTimeAway", 1000}}}}, true);
 
-    EXPECT_EQ(ServerObjectMappings::GetKeys(typeid(HalvornGameSettings)).size(), 19u);
+    EXPECT_EQ(ServerObjectMappings::GetKeys(typeid(HalvornGameSettings)).size(), 20u);
     EXPECT_EQ(
         ServerObjectMappings::GetKeys(typeid(LegacyObjectCustomisation::ObjectCustomisationSettings)),
         (std::vector<std::string>{"categoryData", "randomShopEnabled", "shopFtueEnabled", "cosmeticScreenFreeReward"}));
@@ -75,7 +75,8 @@ TEST(HalvornGameSettingsTest, EveryClassRegistersItsFieldNamesInTheDocumentedOrd
          {"youEarnedVideoRewardButtons", "objectCustomisationSettings", "bribeSettings", "earningsSettings",
           "themeSettings", "progressionSettings", "scannerSettings", "chaseSettings", "playerCarSettings",
           "earningsQTESettings", "resultsScreenSettings", "uiSettings", "toolSettings", "trafficSettings",
-          "audioSettings", "policeStorySettings", "cityMapSettings", "licenseCheckSettings", "moneyTruckSettings"}},
+          "audioSettings", "policeStorySettings", "cityMapSettings", "licenseCheckSettings", "moneyTruckSettings",
+          "vipSettings"}},
         {"VideoRewardButtonSettings",
          KeysOf<VideoRewardButtonSettings>,
          {"adLocationDouble", "adLocationTriple", "earningsType", "ignoreDoubleTargetShowTriple",
@@ -120,6 +121,7 @@ TEST(HalvornGameSettingsTest, EveryClassRegistersItsFieldNamesInTheDocumentedOrd
         {"MoneyTruckSettings",
          KeysOf<MoneyTruckSettings>,
          {"truckRewardAmount", "moneyTruckStayTime", "moneyTruckPopUpDistance"}},
+        {"VIPSettings", KeysOf<VIPSettings>, {"noThanksDelay", "swapForRV", "swapForFree"}},
     });
 }
 
