@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/config/GameplaySettings.h"
@@ -24,14 +25,16 @@ using Channels = AudioPlayer::Channels;
 using Action = std::function<void()>;
 using ClipMember = AudioClipReference AudioSoundList::*;
 
-const AudioSoundList* s_audioList = nullptr;
+// Watched, not owned: the catalogue ends with the audio manager that loaded it, and a sound asked
+// for after that (a car still driving as its game ends) plays nothing rather than reading it.
+std::weak_ptr<const AudioSoundList> s_audioList;
 int s_collisionCounter = 0;
 bool s_canPlayScannerStarted = true;
 float s_currentPitchTime = 0.0f;
 
 Action PlaysClip(ClipMember clip, Channels channel, bool looping) {
     return [clip, channel, looping] {
-        if (s_audioList) AudioPlayer::PlayClip(s_audioList->*clip, channel, looping);
+        if (const auto sounds = s_audioList.lock()) AudioPlayer::PlayClip((*sounds).*clip, channel, looping);
     };
 }
 
@@ -71,10 +74,15 @@ const std::array<Action, AudioPlayer::SOUND_COUNT>& AudioDictionary() {
 
 void AudioPlayer::Setup() {
     const ZRCore::Umbrella::AudioAccess* audio = ZRCore::Umbrella::Audio();
-    s_audioList = audio ? audio->AudioSoundList() : nullptr;
+    s_audioList = audio ? audio->SharedAudioSoundList() : nullptr;
+    // A game started again in the same process starts its sounds anew: the routines that would
+    // free the scanner sound or end a pitch glide may have ended with the earlier game's host.
+    s_collisionCounter = 0;
+    s_canPlayScannerStarted = true;
+    s_currentPitchTime = 0.0f;
 }
 
-const ZRAudio::AudioSoundList* AudioPlayer::SoundList() noexcept { return s_audioList; }
+const ZRAudio::AudioSoundList* AudioPlayer::SoundList() noexcept { return s_audioList.lock().get(); }
 
 void AudioPlayer::Play(Sounds sound) {
     const int index = static_cast<int>(sound);
@@ -107,11 +115,12 @@ void AudioPlayer::UpdateCarAudio(float speed) {
 }
 
 void AudioPlayer::PlayPullOver() {
-    if (!s_audioList) return;
+    const auto sounds = s_audioList.lock();
+    if (!sounds) return;
     static constexpr std::array<ClipMember, 3> PULL_OVER{&AudioSoundList::pullOver1, &AudioSoundList::pullOver2,
                                                          &AudioSoundList::pullOver3};
     const auto pick = static_cast<std::size_t>(ZRCore::Random::Range(0, static_cast<int>(PULL_OVER.size())));
-    PlayClip(s_audioList->*PULL_OVER[pick], Channels::CHANNEL_EVENT, false);
+    PlayClip((*sounds).*PULL_OVER[pick], Channels::CHANNEL_EVENT, false);
 }
 
 void AudioPlayer::PlayCollision() {
@@ -120,13 +129,13 @@ void AudioPlayer::PlayCollision() {
     const ClipMember clip = COLLISIONS[static_cast<std::size_t>(s_collisionCounter % 3)];
     // Wraps before the int would overflow into a negative index.
     s_collisionCounter = (s_collisionCounter + 1) % 3;
-    if (s_audioList) PlayClip(s_audioList->*clip, Channels::CHANNEL_EVENT, false);
+    if (const auto sounds = s_audioList.lock()) PlayClip((*sounds).*clip, Channels::CHANNEL_EVENT, false);
 }
 
 void AudioPlayer::PlayScannerStarted() {
     if (!s_canPlayScannerStarted) return;
     s_canPlayScannerStarted = false;
-    if (s_audioList) PlayClip(s_audioList->scanStarted, Channels::CHANNEL_UI, false);
+    if (const auto sounds = s_audioList.lock()) PlayClip(sounds->scanStarted, Channels::CHANNEL_UI, false);
     const engine::Coroutine wait = Zarrow::Invoke([] { s_canPlayScannerStarted = true; }, SCANNER_STARTED_WAIT);
     // Without a routine host the flag would never come back and the scanner would stay silent.
     if (!wait.IsValid()) s_canPlayScannerStarted = true;
@@ -151,8 +160,9 @@ engine::Routine AudioPlayer::DriveAwayPitch() {
 }
 
 void AudioPlayer::SetMixerParameter(const char* name, float value) {
-    if (!s_audioList) return;
-    const auto mixer = s_audioList->audioMixer.Get();
+    const auto sounds = s_audioList.lock();
+    if (!sounds) return;
+    const auto mixer = sounds->audioMixer.Get();
     // The mixer logs a name it does not expose.
     if (mixer) (void)mixer->SetFloat(name, value);
 }

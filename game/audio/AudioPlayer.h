@@ -59,7 +59,8 @@ public:
 
     AudioPlayer() = delete;
 
-    // Once, when the game scene starts, before the first sound: takes the SDK's sound catalogue.
+    // Once, when the game scene starts, before the first sound: takes the SDK's sound catalogue and
+    // starts the turns and hold-backs of the sounds anew.
     static void Setup();
 
     // A value outside Sounds is logged and plays nothing.
@@ -81,7 +82,8 @@ public:
     // Glides the engine pitch from the idle to the drive-away pitch on the persistent routine host.
     static void LerpInterrogationDriveAwayPitch();
 
-    // The catalogue taken by Setup; null before it or without an audio manager.
+    // The catalogue taken by Setup; null before it, without an audio manager, or once the catalogue
+    // has ended with its manager.
     [[nodiscard]] static const ZRAudio::AudioSoundList* SoundList() noexcept;
 
 private:

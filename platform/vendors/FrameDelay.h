@@ -14,6 +14,8 @@ public:
     // Runs the job on the main thread once `frames` more frames have begun after the next one: 0 runs
     // it in the next frame. Safe from any thread; a negative count counts as 0.
     static void Post(int frames, std::function<void()> job);
+    // Host side: the jobs posted so far never run, as the answers of an ended process never come.
+    static void DropPending() noexcept;
 
     // The host's check of a chosen delay: a negative count is logged as "<owner>: <delay> of <frames>
     // frames is impossible; ignored." and refused. `delay` names it with its article ("an answer delay").

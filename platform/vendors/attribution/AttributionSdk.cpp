@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CallLog.h"
 #include "platform/vendors/FrameDelay.h"
+#include "platform/vendors/StandInRecord.h"
 
 namespace vendors::attribution {
 namespace {
@@ -31,10 +32,12 @@ struct Record {
     CallLog calls;
 };
 
-Record& TheRecord() {
-    static Record s_record;
-    return s_record;
+StandInRecord<Record>& TheStandIn() {
+    static StandInRecord<Record> s_standIn;
+    return s_standIn;
 }
+
+Record& TheRecord() { return TheStandIn().Get(); }
 
 [[nodiscard]] bool IsLive(const void* listener) { return TheRecord().liveListeners.contains(listener); }
 
@@ -179,5 +182,8 @@ void AttributionSdk::SetRecordFile(std::optional<std::filesystem::path> file) {
 std::vector<nlohmann::json> AttributionSdk::Calls(std::string_view call) { return TheRecord().calls.Named(call); }
 
 bool AttributionSdk::IsStarted() noexcept { return TheRecord().started; }
+
+
+void AttributionSdk::HostReset() { TheStandIn().StartAnew(); }
 
 }  // namespace vendors::attribution

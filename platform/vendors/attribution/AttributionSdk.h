@@ -71,6 +71,9 @@ public:
     [[nodiscard]] static ZRCore::Event<const RequestEventArgs&>& OnRequestResponse();
     [[nodiscard]] static ZRCore::Event<const DeepLinkEventArgs&>& OnDeepLinkReceived();
 
+    // Host side: everything forgotten, as a new process finds it (VendorStandIns).
+    static void HostReset();
+
     // Host side. A negative delay is logged and ignored.
     static void SetDeviceId(std::string deviceId);
     static void SetAnswerDelayFrames(int frames);

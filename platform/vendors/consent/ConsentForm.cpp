@@ -87,6 +87,11 @@ void ConsentForm::SetLoadError(std::optional<FormError> error) { s_loadError = s
 
 bool ConsentForm::IsShowing() noexcept { return s_onScreen.has_value(); }
 
+void ConsentForm::HostReset() {
+    s_loadError.reset();
+    s_onScreen.reset();
+}
+
 bool ConsentForm::AnswerShownForm(std::string purposeConsents) { return Dismiss(std::move(purposeConsents), {}); }
 
 bool ConsentForm::FailShownForm(FormError error) { return Dismiss({}, std::move(error)); }

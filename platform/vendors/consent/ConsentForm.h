@@ -41,6 +41,9 @@ public:
     // Host side. The load error applies to the loads asked from then on.
     static void SetLoadError(std::optional<FormError> error);
     [[nodiscard]] static bool IsShowing() noexcept;
+    // No form on screen and no load error, as a new process finds the SDK (VendorStandIns); the
+    // form's objects belong to the engine's scene, which ends them.
+    static void HostReset();
     // Answers the form on screen; false, with a log, when none shows.
     static bool AnswerShownForm(std::string purposeConsents);
     // Closes the form on screen with the error, leaving no answer; false, with a log, when none shows.

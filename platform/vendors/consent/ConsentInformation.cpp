@@ -130,4 +130,10 @@ void ConsentInformation::RecordCall(ConsentCall call, const nlohmann::json& deta
 
 void ConsentInformation::MarkObtained() noexcept { s_sdk.status = ConsentStatus::Obtained; }
 
+void ConsentInformation::HostReset() {
+    s_host = {};
+    s_sdk = {};
+    RecordFile().Open(std::nullopt);
+}
+
 }  // namespace vendors::consent

@@ -67,6 +67,8 @@ public:
     [[nodiscard]] static const std::optional<ConsentRequestParameters>& LastRequestParameters() noexcept;
     // A new record file for the consent form's calls too (VendorRecordFile); none writes no file.
     static void SetRecordFile(std::optional<std::filesystem::path> file);
+    // Host side: everything forgotten, as a new process finds it (VendorStandIns).
+    static void HostReset();
 
 private:
     friend class ConsentForm;

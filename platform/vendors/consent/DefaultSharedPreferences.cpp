@@ -57,4 +57,9 @@ void DefaultSharedPreferences::KeepIn(std::optional<std::filesystem::path> file)
     if (File()) TheValues() = Read(*File());
 }
 
+void DefaultSharedPreferences::HostReset() {
+    TheValues().clear();
+    File().reset();
+}
+
 }  // namespace vendors::consent

@@ -22,6 +22,8 @@ public:
     // The values the file holds from now on (none when it is missing or unreadable, logged), and
     // every change written to it; none keeps them in memory only.
     static void KeepIn(std::optional<std::filesystem::path> file);
+    // Host side: no value and no file, as a new process finds them (VendorStandIns).
+    static void HostReset();
 };
 
 }  // namespace vendors::consent

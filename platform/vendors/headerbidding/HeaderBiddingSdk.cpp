@@ -7,6 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/vendors/CallLog.h"
 #include "platform/vendors/FrameDelay.h"
+#include "platform/vendors/StandInRecord.h"
 
 namespace vendors::headerbidding {
 namespace {
@@ -18,10 +19,12 @@ struct Record {
     CallLog calls;
 };
 
-Record& TheRecord() {
-    static Record s_record;
-    return s_record;
+StandInRecord<Record>& TheStandIn() {
+    static StandInRecord<Record> s_standIn;
+    return s_standIn;
 }
+
+Record& TheRecord() { return TheStandIn().Get(); }
 
 [[nodiscard]] std::string_view FormatName(AdFormat format) {
     switch (format) {
@@ -107,5 +110,8 @@ void HeaderBiddingSdk::Send(const AdRequest& request, std::weak_ptr<AdRequest::L
         }
     });
 }
+
+
+void HeaderBiddingSdk::HostReset() { TheStandIn().StartAnew(); }
 
 }  // namespace vendors::headerbidding

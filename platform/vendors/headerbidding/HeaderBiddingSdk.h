@@ -49,6 +49,9 @@ public:
     [[nodiscard]] static std::string MediationNetworkData(AdFormat format, const std::string& slotId,
                                                           const BidResponse& response);
 
+    // Host side: everything forgotten, as a new process finds it (VendorStandIns).
+    static void HostReset();
+
     // Host side, for the requests sent from then on. A negative delay is logged and the script ignored.
     static void SetBidScript(const BidScript& script);
     static void SetRecordFile(std::optional<std::filesystem::path> file);

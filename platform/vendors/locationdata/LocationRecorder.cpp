@@ -29,6 +29,8 @@ void LocationRecorder::StartRecording(const platform::android::Activity& /*activ
 
 const std::vector<std::string>& LocationRecorder::StartedApiKeys() noexcept { return StartedKeys(); }
 
+void LocationRecorder::HostReset() noexcept { StartedKeys().clear(); }
+
 bool LocationRecorder::IsUuidText(std::string_view text) noexcept {
     if (text.size() != API_KEY_LENGTH) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {

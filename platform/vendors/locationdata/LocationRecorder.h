@@ -24,6 +24,8 @@ public:
 
     // The key of every recording started, by any recorder, in order.
     [[nodiscard]] static const std::vector<std::string>& StartedApiKeys() noexcept;
+    // Host side: everything forgotten, as a new process finds it (VendorStandIns).
+    static void HostReset() noexcept;
 
 private:
     [[nodiscard]] static bool IsUuidText(std::string_view text) noexcept;

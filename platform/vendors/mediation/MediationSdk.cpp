@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/vendors/CallLog.h"
 #include "platform/vendors/FrameDelay.h"
+#include "platform/vendors/StandInRecord.h"
 
 namespace vendors::mediation {
 namespace {
@@ -54,10 +55,12 @@ struct Record {
     CallLog calls;
 };
 
-Record& TheRecord() {
-    static Record s_record;
-    return s_record;
+StandInRecord<Record>& TheStandIn() {
+    static StandInRecord<Record> s_standIn;
+    return s_standIn;
 }
+
+Record& TheRecord() { return TheStandIn().Get(); }
 
 void Remember(nlohmann::json call) { TheRecord().calls.Add(std::move(call)); }
 
@@ -359,5 +362,8 @@ bool MediationSdk::IsBannerVisible() noexcept {
     const BannerFormat& banner = TheRecord().banner;
     return banner.loaded.has_value() && !banner.hidden;
 }
+
+
+void MediationSdk::HostReset() { TheStandIn().StartAnew(); }
 
 }  // namespace vendors::mediation

@@ -104,6 +104,9 @@ public:
     [[nodiscard]] static FullScreenCallbacks& RewardedVideo();
     [[nodiscard]] static BannerCallbacks& Banner();
 
+    // Host side: everything forgotten, as a new process finds it (VendorStandIns).
+    static void HostReset();
+
     // Host side. A script or delay with a negative delay is logged and ignored.
     static void SetInterstitialScript(const FullScreenScript& script);
     static void SetRewardedVideoScript(const FullScreenScript& script);

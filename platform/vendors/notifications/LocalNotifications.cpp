@@ -61,4 +61,6 @@ void LocalNotifications::SetLastOpenedNotification(std::optional<Notification> n
     TheFacility().lastOpened = std::move(notification);
 }
 
+void LocalNotifications::HostReset() { TheFacility() = {}; }
+
 }  // namespace vendors::notifications

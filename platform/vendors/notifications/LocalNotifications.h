@@ -40,6 +40,8 @@ public:
     // In the order they were scheduled.
     [[nodiscard]] static const std::vector<Scheduled>& ScheduledNotifications() noexcept;
     static void SetLastOpenedNotification(std::optional<Notification> notification);
+    // Host side: everything forgotten, as a new process finds it (VendorStandIns).
+    static void HostReset();
 };
 
 }  // namespace vendors::notifications

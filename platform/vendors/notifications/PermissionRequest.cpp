@@ -6,27 +6,33 @@
 namespace vendors::notifications {
 namespace {
 
-PermissionStatus s_answer = PermissionStatus::Allowed;
-int s_answerDelayFrames = PermissionRequest::DEFAULT_ANSWER_DELAY_FRAMES;
-int s_requestCount = 0;
+struct Record {
+    PermissionStatus answer = PermissionStatus::Allowed;
+    int answerDelayFrames = PermissionRequest::DEFAULT_ANSWER_DELAY_FRAMES;
+    int requestCount = 0;
+};
+
+Record s_record;
 
 }  // namespace
 
 PermissionRequest::PermissionRequest() {
-    ++s_requestCount;
-    if (s_answer == PermissionStatus::RequestPending) return;
-    FrameDelay::Post(s_answerDelayFrames, [status = m_status, answer = s_answer] {
+    ++s_record.requestCount;
+    if (s_record.answer == PermissionStatus::RequestPending) return;
+    FrameDelay::Post(s_record.answerDelayFrames, [status = m_status, answer = s_record.answer] {
         *status = answer;
         platform::android::PushNotificationManager::SetNotificationPermission(answer == PermissionStatus::Allowed);
     });
 }
 
-void PermissionRequest::SetAnswer(PermissionStatus answer) noexcept { s_answer = answer; }
+void PermissionRequest::SetAnswer(PermissionStatus answer) noexcept { s_record.answer = answer; }
 
 void PermissionRequest::SetAnswerDelayFrames(int frames) {
-    if (FrameDelay::IsPossibleDelay("PermissionRequest", "an answer delay", frames)) s_answerDelayFrames = frames;
+    if (FrameDelay::IsPossibleDelay("PermissionRequest", "an answer delay", frames)) s_record.answerDelayFrames = frames;
 }
 
-int PermissionRequest::RequestCount() noexcept { return s_requestCount; }
+int PermissionRequest::RequestCount() noexcept { return s_record.requestCount; }
+
+void PermissionRequest::HostReset() noexcept { s_record = {}; }
 
 }  // namespace vendors::notifications

@@ -23,6 +23,8 @@ public:
     static void SetAnswerDelayFrames(int frames);
     // How many requests were made.
     [[nodiscard]] static int RequestCount() noexcept;
+    // Host side: everything forgotten, as a new process finds it (VendorStandIns).
+    static void HostReset() noexcept;
 
 private:
     // Shared with the pending answer, which may arrive after this request is gone.

@@ -5,8 +5,12 @@
 namespace vendors::remoteconfig {
 namespace {
 
-DependencyStatus s_status = DependencyStatus::Available;
-int s_checkDelayFrames = App::DEFAULT_CHECK_DELAY_FRAMES;
+struct HostChoices {
+    DependencyStatus status = DependencyStatus::Available;
+    int checkDelayFrames = App::DEFAULT_CHECK_DELAY_FRAMES;
+};
+
+HostChoices s_host;
 
 }  // namespace
 
@@ -33,14 +37,16 @@ App& App::DefaultInstance() {
 
 Task<DependencyStatus> App::CheckDependenciesAsync() {
     TaskSource<DependencyStatus> source;
-    FrameDelay::Post(s_checkDelayFrames, [source, status = s_status] { source.SetResult(status); });
+    FrameDelay::Post(s_host.checkDelayFrames, [source, status = s_host.status] { source.SetResult(status); });
     return source.GetTask();
 }
 
-void App::SetDependencyStatus(DependencyStatus status) noexcept { s_status = status; }
+void App::SetDependencyStatus(DependencyStatus status) noexcept { s_host.status = status; }
 
 void App::SetCheckDelayFrames(int frames) {
-    if (FrameDelay::IsPossibleDelay("App", "a check delay", frames)) s_checkDelayFrames = frames;
+    if (FrameDelay::IsPossibleDelay("App", "a check delay", frames)) s_host.checkDelayFrames = frames;
 }
+
+void App::HostReset() noexcept { s_host = {}; }
 
 }  // namespace vendors::remoteconfig

@@ -25,6 +25,8 @@ public:
     // Host and test side. A negative delay is logged and ignored.
     static void SetDependencyStatus(DependencyStatus status) noexcept;
     static void SetCheckDelayFrames(int frames);
+    // The choices above as a new process finds them (VendorStandIns).
+    static void HostReset() noexcept;
 
     [[nodiscard]] const std::string& name() const noexcept { return m_name; }
 

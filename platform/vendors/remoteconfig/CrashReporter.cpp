@@ -1,6 +1,5 @@
 #include "platform/vendors/remoteconfig/CrashReporter.h"
 
-#include <mutex>
 #include <typeinfo>
 #include <utility>
 
@@ -17,7 +16,6 @@ namespace {
 using nlohmann::json;
 
 struct Record {
-    std::mutex mutex;
     bool collectionEnabled = false;
     std::string userId;
     std::map<std::string, std::optional<std::string>> customKeys;
@@ -98,5 +96,8 @@ std::vector<ReportedException> CrashReporter::Exceptions() {
 void CrashReporter::SetRecordFile(std::optional<std::filesystem::path> file) {
     WithRecord([&file](Record& record) { record.file.Open(std::move(file)); });
 }
+
+
+void CrashReporter::HostReset() { StartLockedRecordAnew<Record>(); }
 
 }  // namespace vendors::remoteconfig

@@ -1,6 +1,5 @@
 #include "platform/vendors/remoteconfig/EventAnalytics.h"
 
-#include <mutex>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +14,6 @@ namespace {
 using nlohmann::json;
 
 struct Record {
-    std::mutex mutex;
     std::map<std::string, std::string> userProperties;
     RecentRecords<LoggedEvent> events;
     VendorRecordFile file;
@@ -56,5 +54,8 @@ std::vector<LoggedEvent> EventAnalytics::Events() {
 void EventAnalytics::SetRecordFile(std::optional<std::filesystem::path> file) {
     WithRecord([&file](Record& record) { record.file.Open(std::move(file)); });
 }
+
+
+void EventAnalytics::HostReset() { StartLockedRecordAnew<Record>(); }
 
 }  // namespace vendors::remoteconfig

@@ -52,6 +52,8 @@ public:
 
     // A new record file (VendorRecordFile); none, the default, writes no file.
     static void SetRecordFile(std::optional<std::filesystem::path> file);
+    // Host side: everything forgotten, as a new process finds it (VendorStandIns).
+    static void HostReset();
 };
 
 }  // namespace vendors::remoteconfig

@@ -4,21 +4,35 @@
 
 #include <mutex>
 
+#include "platform/vendors/StandInRecord.h"
+
 namespace vendors::remoteconfig {
+
+template <typename Record>
+struct LockedRecord {
+    std::mutex mutex;
+    StandInRecord<Record> record;
+};
 
 // One record per Record type, for the whole run.
 template <typename Record>
-[[nodiscard]] Record& TheLockedRecord() {
-    static Record s_record;
+[[nodiscard]] LockedRecord<Record>& TheLockedRecord() {
+    static LockedRecord<Record> s_record;
     return s_record;
 }
 
-// Record must have a `std::mutex mutex` member.
 template <typename Record, typename Use>
 auto WithLockedRecord(Use use) {
-    Record& record = TheLockedRecord<Record>();
-    const std::lock_guard lock(record.mutex);
-    return use(record);
+    LockedRecord<Record>& locked = TheLockedRecord<Record>();
+    const std::lock_guard lock(locked.mutex);
+    return use(locked.record.Get());
+}
+
+template <typename Record>
+void StartLockedRecordAnew() {
+    LockedRecord<Record>& locked = TheLockedRecord<Record>();
+    const std::lock_guard lock(locked.mutex);
+    locked.record.StartAnew();
 }
 
 }  // namespace vendors::remoteconfig

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/vendors/FrameDelay.h"
+#include "platform/vendors/StandInRecord.h"
 #include "platform/vendors/VendorRecordFile.h"
 
 namespace vendors::social {
@@ -22,10 +23,12 @@ struct Record {
     VendorRecordFile file;
 };
 
-Record& TheRecord() {
-    static Record s_record;
-    return s_record;
+StandInRecord<Record>& TheStandIn() {
+    static StandInRecord<Record> s_standIn;
+    return s_standIn;
 }
+
+Record& TheRecord() { return TheStandIn().Get(); }
 
 // Logs the refusal of a call made before initialisation.
 [[nodiscard]] bool RefusedBeforeInit(std::string_view call) {
@@ -76,5 +79,8 @@ void SocialSdk::SetRecordFile(std::optional<std::filesystem::path> file) { TheRe
 int SocialSdk::ActivationCount() noexcept { return TheRecord().activationCount; }
 
 const std::vector<AppEvent>& SocialSdk::AppEvents() noexcept { return TheRecord().appEvents; }
+
+
+void SocialSdk::HostReset() { TheStandIn().StartAnew(); }
 
 }  // namespace vendors::social

@@ -40,6 +40,9 @@ public:
     static void ActivateApp();
     static void LogAppEvent(std::string name, std::optional<float> valueToSum, Parameters parameters);
 
+    // Host side: everything forgotten, as a new process finds it (VendorStandIns).
+    static void HostReset();
+
     // Host side, for the initialisations asked from then on. A negative delay is logged and ignored.
     static void SetInitSucceeds(bool succeeds) noexcept;
     static void SetInitDelayFrames(int frames);

@@ -3,28 +3,34 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/vendors/FrameDelay.h"
+#include "platform/vendors/StandInRecord.h"
 #include "platform/vendors/VendorRecordFile.h"
 
 namespace vendors::storereview {
 namespace {
 
-ReviewErrorCode s_requestError = ReviewErrorCode::NoError;
-ReviewErrorCode s_launchError = ReviewErrorCode::NoError;
-int s_answerDelayFrames = ReviewManager::DEFAULT_ANSWER_DELAY_FRAMES;
-int s_requestCount = 0;
-int s_launchCount = 0;
-// Flow ids the store granted; 0 is never one.
-std::int32_t s_lastFlowId = 0;
+struct Record {
+    ReviewErrorCode requestError = ReviewErrorCode::NoError;
+    ReviewErrorCode launchError = ReviewErrorCode::NoError;
+    int answerDelayFrames = ReviewManager::DEFAULT_ANSWER_DELAY_FRAMES;
+    int requestCount = 0;
+    int launchCount = 0;
+    // Flow ids the store granted; 0 is never one.
+    std::int32_t lastFlowId = 0;
+    VendorRecordFile file;
+};
 
-VendorRecordFile& RecordFile() {
-    static VendorRecordFile s_file;
-    return s_file;
+StandInRecord<Record>& TheStandIn() {
+    static StandInRecord<Record> s_standIn;
+    return s_standIn;
 }
+
+Record& TheRecord() { return TheStandIn().Get(); }
 
 template <typename Result>
 std::shared_ptr<ReviewOperation<Result>> FinishLater(ReviewErrorCode error, Result result) {
     auto operation = std::make_shared<ReviewOperation<Result>>();
-    FrameDelay::Post(s_answerDelayFrames, [operation, error, result] { operation->Finish(error, result); });
+    FrameDelay::Post(TheRecord().answerDelayFrames, [operation, error, result] { operation->Finish(error, result); });
     return operation;
 }
 
@@ -45,31 +51,35 @@ std::string_view ReviewErrorCodeName(ReviewErrorCode code) noexcept {
 }
 
 std::shared_ptr<ReviewOperation<ReviewInfo>> ReviewManager::RequestReviewFlow() {
-    ++s_requestCount;
-    RecordFile().Append({{"call", "RequestReviewFlow"}});
-    if (s_requestError != ReviewErrorCode::NoError) return FinishLater(s_requestError, ReviewInfo{});
-    return FinishLater(ReviewErrorCode::NoError, ReviewInfo{++s_lastFlowId});
+    Record& record = TheRecord();
+    ++record.requestCount;
+    record.file.Append({{"call", "RequestReviewFlow"}});
+    if (record.requestError != ReviewErrorCode::NoError) return FinishLater(record.requestError, ReviewInfo{});
+    return FinishLater(ReviewErrorCode::NoError, ReviewInfo{++record.lastFlowId});
 }
 
 std::shared_ptr<ReviewOperation<ReviewFlowEnded>> ReviewManager::LaunchReviewFlow(const ReviewInfo& info) {
-    ++s_launchCount;
-    RecordFile().Append({{"call", "LaunchReviewFlow"}, {"flowId", info.flowId}});
-    const bool granted = info.flowId > 0 && info.flowId <= s_lastFlowId;
-    return FinishLater(granted ? s_launchError : ReviewErrorCode::ErrorValueNotValid, ReviewFlowEnded{});
+    Record& record = TheRecord();
+    ++record.launchCount;
+    record.file.Append({{"call", "LaunchReviewFlow"}, {"flowId", info.flowId}});
+    const bool granted = info.flowId > 0 && info.flowId <= record.lastFlowId;
+    return FinishLater(granted ? record.launchError : ReviewErrorCode::ErrorValueNotValid, ReviewFlowEnded{});
 }
 
-void ReviewManager::SetRequestError(ReviewErrorCode error) noexcept { s_requestError = error; }
+void ReviewManager::SetRequestError(ReviewErrorCode error) noexcept { TheRecord().requestError = error; }
 
-void ReviewManager::SetLaunchError(ReviewErrorCode error) noexcept { s_launchError = error; }
+void ReviewManager::SetLaunchError(ReviewErrorCode error) noexcept { TheRecord().launchError = error; }
 
 void ReviewManager::SetAnswerDelayFrames(int frames) {
-    if (FrameDelay::IsPossibleDelay("ReviewManager", "an answer delay", frames)) s_answerDelayFrames = frames;
+    if (FrameDelay::IsPossibleDelay("ReviewManager", "an answer delay", frames)) TheRecord().answerDelayFrames = frames;
 }
 
-void ReviewManager::SetRecordFile(std::optional<std::filesystem::path> file) { RecordFile().Open(std::move(file)); }
+void ReviewManager::SetRecordFile(std::optional<std::filesystem::path> file) { TheRecord().file.Open(std::move(file)); }
 
-int ReviewManager::RequestCount() noexcept { return s_requestCount; }
+int ReviewManager::RequestCount() noexcept { return TheRecord().requestCount; }
 
-int ReviewManager::LaunchCount() noexcept { return s_launchCount; }
+int ReviewManager::LaunchCount() noexcept { return TheRecord().launchCount; }
+
+void ReviewManager::HostReset() { TheStandIn().StartAnew(); }
 
 }  // namespace vendors::storereview

@@ -64,6 +64,8 @@ public:
     // What was asked.
     [[nodiscard]] static int RequestCount() noexcept;
     [[nodiscard]] static int LaunchCount() noexcept;
+    // Host side: everything forgotten, as a new process finds it (VendorStandIns).
+    static void HostReset();
 };
 
 }  // namespace vendors::storereview

@@ -125,6 +125,7 @@ void LoadingManager::RegisterOnMainThread(const std::string& key, LoadingDepende
         *existing = dependency;
     else
         m_loadingDependencies.emplace_back(key, dependency);
+    UpdateProgress();
 }
 
 void LoadingManager::UnregisterOnMainThread(const std::string& key) {

@@ -50,6 +50,10 @@ const ZRAudio::AudioSoundList* Umbrella::AudioAccess::AudioSoundList() const {
     return m_audioManager->AudioSoundList();
 }
 
+std::shared_ptr<const ZRAudio::AudioSoundList> Umbrella::AudioAccess::SharedAudioSoundList() const {
+    return m_audioManager->SharedAudioSoundList();
+}
+
 bool Umbrella::AudioAccess::SFXEnabled() const { return m_audioManager->SFXEnabled(); }
 
 void Umbrella::AudioAccess::SetSFXEnabled(bool enabled) { m_audioManager->SetSFXEnabled(enabled); }

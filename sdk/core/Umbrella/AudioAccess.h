@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/engine/MediaAssets.h"
 #include "sdk/core/Umbrella.h"
@@ -37,6 +38,7 @@ public:
     [[nodiscard]] float GetPlaybackTime(int channel) const;
 
     [[nodiscard]] const ZRAudio::AudioSoundList* AudioSoundList() const;
+    [[nodiscard]] std::shared_ptr<const ZRAudio::AudioSoundList> SharedAudioSoundList() const;
     [[nodiscard]] bool SFXEnabled() const;
     void SetSFXEnabled(bool enabled);
     [[nodiscard]] bool MusicEnabled() const;

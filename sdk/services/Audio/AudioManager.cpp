@@ -128,8 +128,10 @@ float AudioManager::GetPlaybackTime(int channel) const {
     return target ? target->GetAudioSource()->time() : 0.0f;
 }
 
-const ZRAudio::AudioSoundList* AudioManager::AudioSoundList() const {
-    return m_delegate ? m_delegate->soundList.get() : nullptr;
+const ZRAudio::AudioSoundList* AudioManager::AudioSoundList() const { return SharedAudioSoundList().get(); }
+
+std::shared_ptr<const ZRAudio::AudioSoundList> AudioManager::SharedAudioSoundList() const {
+    return m_delegate ? m_delegate->soundList : nullptr;
 }
 
 bool AudioManager::SFXEnabled() const {

@@ -100,6 +100,8 @@ public:
     [[nodiscard]] float GetPlaybackTime(int channel) const;
 
     [[nodiscard]] const ZRAudio::AudioSoundList* AudioSoundList() const;
+    // The same catalogue, for a holder that keeps it past the current call.
+    [[nodiscard]] std::shared_ptr<const ZRAudio::AudioSoundList> SharedAudioSoundList() const;
     // A switch is on when the player's saved switch and the core settings' audio area both allow it.
     // Setting one stores the player's switch, applies the switches and reports the change.
     [[nodiscard]] bool SFXEnabled() const;

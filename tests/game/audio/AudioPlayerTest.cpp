@@ -8,6 +8,9 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/config/GameplaySettings.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "sdk/base/Routines/CoroutineHelper.h"
 #include "sdk/core/Umbrella.h"
 #include "tests/game/audio/GameAudioFixture.h"
 
@@ -20,7 +23,14 @@ using Channels = AudioPlayer::Channels;
 constexpr std::array ALL_CHANNELS{Channels::CHANNEL_SFX,     Channels::CHANNEL_UI,         Channels::CHANNEL_EVENT,
                                   Channels::CHANNEL_DRIVING, Channels::CHANNEL_BACKGROUND, Channels::CHANNEL_SFX2};
 
-class AudioPlayerTest : public zrtest::GameAudioFixture {};
+class AudioPlayerTest : public zrtest::GameAudioFixture {
+protected:
+    // A test's own tuning stays with it.
+    void TearDown() override {
+        GameplaySettings::SetInstance(nullptr);
+        GameAudioFixture::TearDown();
+    }
+};
 
 TEST_F(AudioPlayerTest, EachSoundPlaysItsClipOnItsChannelWithItsLoop) {
     struct Row {
@@ -106,6 +116,40 @@ TEST_F(AudioPlayerTest, TheScannerSoundIsHeldBackForHalfASecondAfterItPlays) {
     RunFor(0.15f);
     EXPECT_TRUE(scanAgain());
     EXPECT_FALSE(scanAgain());
+}
+
+// The routine host ends while the scanner sound is held back, as with the engine at the end of a
+// game: the next game's start frees the sound and its collisions start from the first clip.
+TEST_F(AudioPlayerTest, ANewGameStartFreesTheScannerSoundAndStartsCollisionsFromTheFirstClip) {
+    AudioPlayer::Play(Sounds::PATROL_SCAN_STARTED);
+    AudioPlayer::Play(Sounds::PURSUIT_CAR_COLLISION);
+    engine::Object::Destroy(ZRCore::Utils::CoroutineHelper::Instance()->gameObject());
+    RunFor(1.0f);
+
+    AudioPlayer::Setup();
+    AudioPlayer::Stop(Channels::CHANNEL_UI);
+    AudioPlayer::Play(Sounds::PATROL_SCAN_STARTED);
+    EXPECT_TRUE(Source(Channels::CHANNEL_UI).isPlaying());
+    AudioPlayer::Play(Sounds::PURSUIT_CAR_COLLISION);
+    EXPECT_EQ(Source(Channels::CHANNEL_EVENT).clip().get(), Clip(&AudioSoundList::collision1));
+}
+
+// A car may still drive as its game ends: once the audio manager and its catalogue are gone,
+// sounds and the engine pitch do nothing rather than read the catalogue taken at set-up.
+TEST_F(AudioPlayerTest, OnceTheCatalogueHasEndedNothingPlaysAndNothingReadsIt) {
+    const std::weak_ptr<const AudioSoundList> catalogue = Audio().SharedAudioSoundList();
+    ZRCore::Umbrella::Withdraw();
+    m_shipped.reset();
+    engine::Object::Destroy(engine::GameObject::Find("Audio"));
+    RunFrames(1);
+    engine::Resources::DropUnusedAssets();
+    ASSERT_TRUE(catalogue.expired());
+
+    AudioPlayer::UpdateCarAudio(3.0f);
+    AudioPlayer::Play(Sounds::PURSUIT_CAR_COLLISION);
+    AudioPlayer::Play(Sounds::PATROL_SCAN_STARTED);
+    AudioPlayer::PlayPullOver();
+    EXPECT_EQ(AudioPlayer::SoundList(), nullptr);
 }
 
 TEST_F(AudioPlayerTest, CollisionsTakeTheThreeClipsInTurn) {

@@ -18,7 +18,25 @@
 
 namespace {
 
-using TuningRecordsTest = zrtest::EngineTest;
+// Each test loads the records from assets of its own, so none may find or leave one loaded.
+class TuningRecordsTest : public zrtest::EngineTest {
+protected:
+    void SetUp() override {
+        Forget();
+        EngineTest::SetUp();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Forget();
+    }
+
+private:
+    static void Forget() {
+        GameplaySettings::SetInstance(nullptr);
+        AssetsConfig::SetInstance(nullptr);
+        DesignSettings::SetInstance(nullptr);
+    }
+};
 
 TEST_F(TuningRecordsTest, AnAssetThatSetsNothingLeavesEveryDefault) {
     const zrtest::TempAssetsFolder assets;

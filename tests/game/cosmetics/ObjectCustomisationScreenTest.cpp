@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,9 +20,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Inspector.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "sdk/core/UI/AnimatorHelper.h"
 #include "sdk/core/SaveData/SaveDataManager.h"
 #include "sdk/core/Stats/UseStatsManager.h"
 #include "sdk/core/Umbrella.h"
@@ -30,6 +33,7 @@
 #include "sdk/economy/Progress/ProgressManager.h"
 #include "tests/support/AnalyticsEventLog.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PublishedVornaGameSettings.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -113,6 +117,21 @@ protected:
         for (const auto& button : engine::ui::Inspector::Buttons())
             if (button.path.ends_with(suffix)) return engine::ui::Inspector::Click(button.path);
         return false;
+    }
+    [[nodiscard]] static bool Listed(std::string_view suffix) {
+        return std::ranges::any_of(engine::ui::Inspector::Buttons(),
+                                   [suffix](const auto& button) { return button.path.ends_with(suffix); });
+    }
+    [[nodiscard]] static std::string VisibleText(std::string_view suffix) {
+        for (const auto& text : engine::ui::Inspector::VisibleTexts())
+            if (text.path.ends_with(suffix)) return text.text;
+        return {};
+    }
+    [[nodiscard]] static std::string RandomButtonState(const ObjectCustomisationScreen& screen) {
+        return screen.transform()->Find("RandomButton")->GetComponent<AnimatorHelper>()->GetCurrentStateName(0);
+    }
+    [[nodiscard]] static bool InputBlocked(const ObjectCustomisationScreen& screen) {
+        return screen.transform()->Find("InputBlocker")->gameObject()->activeSelf();
     }
     [[nodiscard]] static ObjectCustomisationManager& Manager() { return *ObjectCustomisationManager::Instance(); }
 
@@ -238,6 +257,67 @@ TEST_F(ObjectCustomisationScreenTest, TheRouletteGivesTheItemForItsPriceOnlyWhen
         EXPECT_EQ(zrtest::AnalyticsEventLog::Int(events.front(), "generic_int_0"), 400);
         EXPECT_EQ(*events.front().Find("generic_bool_1")->As<bool>(), true);
     }
+}
+
+// The shipped backend settings offer random unlocks. At 400 and 399 the shop opens on the paint,
+// whose first random unlock costs 400.
+TEST_F(ObjectCustomisationScreenTest, TheRandomButtonShowsTheNextPriceAndIsPressableOnlyWhenAffordable) {
+    const zrtest::PublishedVornaGameSettings settings;
+    struct Case {
+        std::int64_t balance;
+        bool affordable;
+        std::string_view state;
+    };
+    for (const Case& c : {Case{399, false, ObjectCustomisationScreen::ANIM_RANDOM_DEACTIVATED},
+                          Case{400, true, ObjectCustomisationScreen::ANIM_RANDOM_IDLE}}) {
+        SCOPED_TRACE(c.balance);
+        ObjectCustomisationScreen& screen = Open(c.balance);
+        ASSERT_TRUE(Listed("/RandomButton"));
+        EXPECT_EQ(Interactable("/RandomButton"), c.affordable);
+        EXPECT_EQ(VisibleText("/RandomButton/Price"), "400");
+        EXPECT_EQ(RandomButtonState(screen), c.state);
+        engine::Object::Destroy(screen.gameObject());
+        RunFrames(1);
+    }
+}
+
+// At 650 the shop opens on the wheels: two random items, the first random unlock at 500. Three
+// passes over both items, each step 0.06 s times the pass, take 0.72 s; then the winner plays its
+// 0.5 s pick, at whose end it is given. Input stays blocked throughout.
+TEST_F(ObjectCustomisationScreenTest, TheRouletteSlowsOnEachPassAndGivesTheWinnerAtTheEndOfItsPick) {
+    const zrtest::PublishedVornaGameSettings settings;
+    ObjectCustomisationScreen& screen = Open(650);
+    const auto picked = [&screen] {
+        return std::ranges::count_if(screen.SpawnedButtons(), [](const auto* button) {
+            return button->Animator()->GetCurrentStateName(0) == ZRGameplay::ObjectCustomisationUIItem::ANIM_RANDOM_PICKED;
+        });
+    };
+    const auto given = [] { return Manager().HasUnlocked("wheels_offroad") + Manager().HasUnlocked("wheels_rims"); };
+    ASSERT_TRUE(Click("/RandomButton"));
+    EXPECT_TRUE(InputBlocked(screen));
+
+    const float clicked = engine::Time::time();
+    float pickedAt = -1.0f;
+    float givenAt = -1.0f;
+    for (int frame = 0; frame < 600 && givenAt < 0.0f; ++frame) {
+        RunFrames(1);
+        const float elapsed = engine::Time::time() - clicked;
+        if (pickedAt < 0.0f && picked() == 1) {
+            pickedAt = elapsed;
+            EXPECT_EQ(given(), 0);
+            EXPECT_TRUE(InputBlocked(screen));
+        }
+        if (given() == 1) givenAt = elapsed;
+    }
+    // Without the slowing, the passes would end at 0.36 s.
+    EXPECT_GE(pickedAt, 0.72f) << "picked at " << pickedAt << " s, given at " << givenAt << " s";
+    EXPECT_LT(pickedAt, 0.85f) << "picked at " << pickedAt << " s";
+    EXPECT_NEAR(givenAt - pickedAt, 0.5f, 0.05f) << "picked at " << pickedAt << " s, given at " << givenAt << " s";
+    EXPECT_EQ(m_bank.FetchCurrentMoney(""), 150);
+    EXPECT_FALSE(InputBlocked(screen));
+    // One random item is left, at the next price, which 150 does not afford.
+    EXPECT_EQ(VisibleText("/RandomButton/Price"), "1000");
+    EXPECT_FALSE(Interactable("/RandomButton"));
 }
 
 // A forced tab (the prize box sets it) wins over the most expensive affordable item, and stays for

@@ -1,7 +1,8 @@
 // Before every test, the engine's process-wide state reads as a new process finds it: the default
-// device profile and screen, a run not yet quit, no finger or key down, and the physics settings
-// as the program started with them. A test that changes one of them would otherwise leave it so
-// for the next test of the same process, which would then see another device than its own.
+// device profile and screen, a run not yet quit, no finger or key down, the physics settings as
+// the program started with them, and every vendor stand-in uninitialised with nothing asked. A
+// test that changes one of them would otherwise leave it so for the next test of the same process,
+// which would then see another device than its own.
 
 #include <array>
 
@@ -12,6 +13,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/physics/LayerMask.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/vendors/VendorStandIns.h"
 
 namespace zrtest {
 namespace {
@@ -40,6 +42,7 @@ private:
                 Physics::IgnoreLayerCollision(first, second, m_ignored[Index(first, second)]);
         Physics::SetGravity(m_gravity);
         Physics::SetQueriesHitTriggers(m_queriesHitTriggers);
+        vendors::VendorStandIns::Reset();
     }
 
     engine::Vector3 m_gravity;

@@ -70,13 +70,17 @@ TEST_F(LoadingManagerTest, ProgressIsClampedAndANegativeWeightCountsAsZero) {
     EXPECT_FLOAT_EQ(m_manager.Progress(), 1.0f);
 }
 
-TEST_F(LoadingManagerTest, RegisteringAKeyAgainReplacesItsEntry) {
+TEST_F(LoadingManagerTest, ARegistrationCountsInTheProgressAtOnceAndAKeyAgainReplacesItsEntry) {
     m_manager.Register("a", 1.0f, false, false);
     m_manager.Unregister("a");
     ASSERT_FLOAT_EQ(m_manager.Progress(), 1.0f);
-    m_manager.Register("a", 1.0f, false, false);  // not completed any more; registering does not recompute
-    m_manager.SetProgress("a", 0.25f);
+    m_manager.Register("b", 3.0f, false, false);
     EXPECT_FLOAT_EQ(m_manager.Progress(), 0.25f);
+    m_manager.Register("a", 1.0f, false, false);  // not completed any more
+    EXPECT_FLOAT_EQ(m_manager.Progress(), 0.0f);
+    m_manager.SetProgress("a", 0.5f);
+    EXPECT_FLOAT_EQ(m_manager.Progress(), 0.125f);
+    EXPECT_EQ(m_announced, (std::vector<float>{1.0f, 0.25f, 0.0f, 0.125f}));
 }
 
 TEST_F(LoadingManagerTest, UnregisteringAnUnknownKeyIsLoggedAndTwiceIsAccepted) {
