@@ -8,6 +8,7 @@
 #include "game/patrol/CarBrain.h"
 #include "game/patrol/CarManager.h"
 #include "game/patrol/CarSensor.h"
+#include "game/patrol/ChaseText.h"
 #include "game/patrol/DoorController.h"
 #include "game/patrol/MoneyTruck.h"
 #include "game/patrol/NumberPlate.h"
@@ -109,8 +110,18 @@ void MakePrizeKey(GameObject& root, const Body& body) {
     root.AddComponent<PrizeKey>()->SetKeyObject(key, nullptr, rise, fall);
 }
 
-// A traffic car: body, brain, plate, window, prize key, the driver's seat and its stand-in, and its
-// outline, hidden until a scan highlights the car.
+// The marker over a chased car, with its label; hidden until a chase shows it.
+GameObject* MakeTargetMarker(GameObject& root, const Body& body) {
+    GameObject* marker = Child(root, "Target", {0.0f, body.size.y + 1.0f, 0.0f});
+    marker->SetActive(false);
+    GameObject* label = Child(*marker, "ChaseText");
+    label->AddComponent<engine::TextMesh>();
+    label->AddComponent<ChaseText>();
+    return marker;
+}
+
+// A traffic car: body, brain, plate, window, prize key, the chase's target marker, the driver's
+// seat and its stand-in, and its outline, hidden until a scan highlights the car.
 Car& BuildTrafficCar(GameObject& root, const Body& body) {
     engine::Rigidbody* rigidbody = MakeBody(root, body.size, true);
     auto* car = root.AddComponent<Car>();
@@ -124,6 +135,7 @@ Car& BuildTrafficCar(GameObject& root, const Body& body) {
     car->SetCharacterSeat(Child(root, "CharacterSpawnPoint", {-0.4f, 0.2f, 0.3f})->transform(),
                           Child(root, "TempCharacter", {-0.4f, 0.2f, 0.3f}), body.type == Car::CarTypes::TRUCK);
     MakePrizeKey(root, body);
+    car->SetMarkers(nullptr, MakeTargetMarker(root, body), nullptr, nullptr, nullptr);
     auto* outline = root.AddComponent<ZRGameplay::MeshOutline>();
     outline->SetOutlineWidth(0.0f);
     car->SetOutline(outline);

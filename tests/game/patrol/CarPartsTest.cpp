@@ -1,5 +1,5 @@
 // The parts a traffic car template carries, reached through the car: the money truck's escape, the
-// prize key and the driver's character seated for the interrogation.
+// prize key, the driver's character seated for the interrogation and the chase's target marker.
 
 #include <cmath>
 #include <memory>
@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/facade/Zarrow.h"
 #include "game/patrol/Car.h"
 #include "game/patrol/CarManager.h"
+#include "game/patrol/ChaseText.h"
 #include "game/patrol/MoneyTruck.h"
 #include "game/patrol/PrizeKey.h"
 #include "game/patrol/TrafficCarTemplates.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/render/TextMesh.h"
 #include "platform/engine/Transform.h"
 #include "tests/game/patrol/TrafficFixture.h"
 
@@ -102,6 +105,20 @@ TEST_F(CarPartsTest, ACarWithoutADriverCharacterSeatsNoOne) {
     Car* car = Spawn(CarManager::CAR_NAMES[0], nullptr);
     EXPECT_EQ(car->SetIdleAndSpawnCharacter(), nullptr);
     EXPECT_TRUE(m_sdkLog.Contains("no one to seat"));
+}
+
+// The chase shows the chased car's target marker, and with it the localised label over the car.
+TEST_F(CarPartsTest, TheChasedCarsMarkerShowsTheChaseCarLabel) {
+    Car* car = Spawn(CarManager::CAR_NAMES[0], Driver());
+    engine::Transform* marker = car->transform()->Find("Target");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->gameObject()->activeSelf()) << "hidden until a chase";
+    car->EnableTarget(true);
+    EXPECT_TRUE(marker->gameObject()->activeSelf());
+    const auto* label = marker->Find("ChaseText")->gameObject()->GetComponent<engine::TextMesh>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), Zarrow::GetLocalisedText(std::string(ChaseText::LOCALISATION_KEY)));
+    EXPECT_FALSE(label->text().empty());
 }
 
 }  // namespace
