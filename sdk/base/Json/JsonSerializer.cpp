@@ -668,7 +668,7 @@ private:
         members.reserve(object.Count());
         for (const auto& member : object) members.push_back(&member);
         std::sort(members.begin(), members.end(),
-                  [](const JsonMember* a, const JsonMember* b) { return a->key < b->key; });
+                  [](const JsonMember* a, const JsonMember* b) { return a->key.View() < b->key.View(); });
 
         const std::size_t indent = 3 * static_cast<std::size_t>(level);
         m_text += "{\n";
