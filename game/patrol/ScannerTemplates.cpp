@@ -12,6 +12,7 @@
 #include "kit/Controls/VirtualJoystick.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
+#include "platform/engine/ChildObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
@@ -23,16 +24,11 @@
 
 namespace {
 
+using engine::CreateChild;
 using engine::GameObject;
 
 const engine::Color HITTING_PLATE{0.2f, 0.9f, 0.3f};
 const engine::Color NOT_HITTING_PLATE{0.9f, 0.2f, 0.2f};
-
-GameObject* Child(GameObject& parent, const char* name) {
-    GameObject* child = GameObject::Create(name);
-    child->transform()->SetParent(parent.transform(), false);
-    return child;
-}
 
 // One animator state per name, each lasting `length`; "Idle" and "Scanning" loop.
 std::shared_ptr<engine::AnimatorController> Controller(std::string name,
@@ -58,12 +54,12 @@ void BuildScanner(GameObject& root) {
     root.AddComponent<ZRGameplay::VirtualJoystick>();
     auto* scanner = root.AddComponent<ScannerController>();
 
-    GameObject* box = Child(root, "ScannerBox");
+    GameObject* box = CreateChild(root, "ScannerBox");
     auto* line = box->AddComponent<engine::LineRenderer>();
     auto* sprite = box->AddComponent<engine::SpriteRenderer>();
-    GameObject* fillBar = Child(root, "ScannerImage");
+    GameObject* fillBar = CreateChild(root, "ScannerImage");
     fillBar->transform()->SetLocalScale({0.0f, 1.0f, 1.0f});
-    GameObject* display = Child(root, "NumberPlateDisplay");
+    GameObject* display = CreateChild(root, "NumberPlateDisplay");
     auto* plate = display->AddComponent<NumberPlate>();
     plate->SetNumberPlateText(display->AddComponent<engine::TextMesh>());
     display->SetActive(false);

@@ -21,6 +21,7 @@
 #include "game/patrol/Roof.h"
 #include "kit/Outlines/MeshOutline.h"
 #include "kit/Widgets/KillMePlease.h"
+#include "platform/engine/ChildObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Transform.h"
@@ -35,6 +36,7 @@
 
 namespace {
 
+using engine::CreateChild;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -50,13 +52,6 @@ constexpr float RIDE_HEIGHT = 0.8f;
 int CarLayer() { return engine::LayerMask::NameToLayer(Layers::CAR); }
 int CarMask() { return engine::LayerMask::GetMask(Layers::CAR); }
 
-GameObject* Child(GameObject& parent, const char* name, const Vector3& localPosition = Vector3(0.0f)) {
-    GameObject* child = GameObject::Create(name);
-    child->transform()->SetParent(parent.transform(), false);
-    child->transform()->SetLocalPosition(localPosition);
-    return child;
-}
-
 // A kinematic body with its box on the "Car" layer: the brains' and safe-distance rays find it.
 engine::Rigidbody* MakeBody(GameObject& root, const Vector3& size, bool trigger) {
     // Unnamed until the game scene names the layers: the car then stays on the default layer.
@@ -71,7 +66,7 @@ engine::Rigidbody* MakeBody(GameObject& root, const Vector3& size, bool trigger)
 }
 
 CarSensor* Sensor(GameObject& car, float yaw, float sight) {
-    GameObject* eye = Child(car, "Sensor");
+    GameObject* eye = CreateChild(car, "Sensor");
     eye->transform()->SetLocalEulerAngles({0.0f, yaw, 0.0f});
     auto* sensor = eye->AddComponent<CarSensor>();
     sensor->SetSight(sight, CarMask());
@@ -89,7 +84,7 @@ CarBrain* MakeBrain(GameObject& root, Car& car) {
 }
 
 NumberPlate* MakePlate(GameObject& root, const Body& body) {
-    GameObject* plateObject = Child(root, "NumberPlate", {0.0f, -0.3f, -body.size.z / 2.0f});
+    GameObject* plateObject = CreateChild(root, "NumberPlate", {0.0f, -0.3f, -body.size.z / 2.0f});
     auto* plate = plateObject->AddComponent<NumberPlate>();
     plate->SetNumberPlateText(plateObject->AddComponent<engine::TextMesh>());
     plate->SetLayers(std::string(Layers::NUMBER_PLATE), std::string(Layers::DEFAULT));
@@ -103,7 +98,7 @@ NumberPlate* MakePlate(GameObject& root, const Body& body) {
 }
 
 void MakePrizeKey(GameObject& root, const Body& body) {
-    GameObject* key = Child(root, "PrizeKeyObject", {0.0f, body.size.y, 0.0f});
+    GameObject* key = CreateChild(root, "PrizeKeyObject", {0.0f, body.size.y, 0.0f});
     key->SetActive(false);
     const engine::AnimationCurve rise = engine::AnimationCurve::Linear(0.0f, 0.0f, PrizeKey::KEY_UP_DURATION, 2.0f);
     const engine::AnimationCurve fall = engine::AnimationCurve::Linear(0.0f, 2.0f, PrizeKey::KEY_DOWN_DURATION, 0.0f);
@@ -112,9 +107,9 @@ void MakePrizeKey(GameObject& root, const Body& body) {
 
 // The marker over a chased car, with its label; hidden until a chase shows it.
 GameObject* MakeTargetMarker(GameObject& root, const Body& body) {
-    GameObject* marker = Child(root, "Target", {0.0f, body.size.y + 1.0f, 0.0f});
+    GameObject* marker = CreateChild(root, "Target", {0.0f, body.size.y + 1.0f, 0.0f});
     marker->SetActive(false);
-    GameObject* label = Child(*marker, "ChaseText");
+    GameObject* label = CreateChild(*marker, "ChaseText");
     label->AddComponent<engine::TextMesh>();
     label->AddComponent<ChaseText>();
     return marker;
@@ -131,9 +126,9 @@ Car& BuildTrafficCar(GameObject& root, const Body& body) {
     car->SetBrain(MakeBrain(root, *car));
     car->SetNumberPlate(MakePlate(root, body));
     car->SetDoorController(root.AddComponent<DoorController>());
-    car->SetCarHolder(Child(root, "CarHolder")->transform());
-    car->SetCharacterSeat(Child(root, "CharacterSpawnPoint", {-0.4f, 0.2f, 0.3f})->transform(),
-                          Child(root, "TempCharacter", {-0.4f, 0.2f, 0.3f}), body.type == Car::CarTypes::TRUCK);
+    car->SetCarHolder(CreateChild(root, "CarHolder")->transform());
+    car->SetCharacterSeat(CreateChild(root, "CharacterSpawnPoint", {-0.4f, 0.2f, 0.3f})->transform(),
+                          CreateChild(root, "TempCharacter", {-0.4f, 0.2f, 0.3f}), body.type == Car::CarTypes::TRUCK);
     MakePrizeKey(root, body);
     car->SetMarkers(nullptr, MakeTargetMarker(root, body), nullptr, nullptr, nullptr);
     auto* outline = root.AddComponent<ZRGameplay::MeshOutline>();
@@ -152,13 +147,13 @@ void BuildRamHitVFX(GameObject& root) {
 
 // A road wheel at a corner; the wheels on the right are mounted turned round.
 void MakePlayerWheel(GameObject& car, const Vector3& position) {
-    GameObject* wheel = Child(car, "Wheel", position);
+    GameObject* wheel = CreateChild(car, "Wheel", position);
     wheel->transform()->SetLocalEulerAngles({0.0f, position.x > 0.0f ? 180.0f : 0.0f, 0.0f});
     wheel->AddComponent<PlayerWheel>();
 }
 
 PoliceLightController* MakePoliceLight(GameObject& roof, float x) {
-    GameObject* light = Child(roof, "PoliceLight", {x, 0.1f, 0.0f});
+    GameObject* light = CreateChild(roof, "PoliceLight", {x, 0.1f, 0.0f});
     auto* controller = light->AddComponent<PoliceLightController>();
     controller->SetAnimatorHelper(light->AddComponent<AnimatorHelper>());
     return controller;
@@ -169,29 +164,31 @@ PoliceLightController* MakePoliceLight(GameObject& roof, float x) {
 // The plate scanner is fitted onto the SCANNER_ANCHOR child by its own builder.
 void BuildPlayerCar(GameObject& root) {
     const Body& body = BODIES[0];
-    GameObject* carObject = Child(root, "PlayerCar");
+    GameObject* carObject = CreateChild(root, "PlayerCar");
     auto* car = carObject->AddComponent<PlayerCar>();
     car->SetBody(MakeBody(*carObject, body.size, false));
     car->SetCarType(Car::CarTypes::POLICE);
     car->SetSafeDistance(TrafficCarTemplates::SAFE_DISTANCE, CarMask());
     car->SetBrain(MakeBrain(*carObject, *car));
-    car->SetCarHolder(Child(*carObject, "CarHolder")->transform());
+    car->SetCarHolder(CreateChild(*carObject, "CarHolder")->transform());
     car->SetRamTime(TrafficCarTemplates::RAM_TIME);
     const float halfWidth = body.size.x / 2.0f;
     const float halfLength = body.size.z / 2.0f - 1.0f;
     for (const float x : {-halfWidth, halfWidth})
         for (const float z : {-halfLength, halfLength}) MakePlayerWheel(*carObject, {x, -RIDE_HEIGHT / 2.0f, z});
-    car->SetSteeringWheels({Child(*carObject, "SteeringWheel", {-0.4f, 0.4f, 0.6f})->transform()});
-    GameObject* roof = Child(*carObject, "Roof", {0.0f, body.size.y / 2.0f, 0.0f});
+    car->SetSteeringWheels({CreateChild(*carObject, "SteeringWheel", {-0.4f, 0.4f, 0.6f})->transform()});
+    GameObject* roof = CreateChild(*carObject, "Roof", {0.0f, body.size.y / 2.0f, 0.0f});
     roof->AddComponent<Roof>();
     car->SetLightControllers({MakePoliceLight(*roof, -0.4f), MakePoliceLight(*roof, 0.4f)});
-    car->SetCameraTargets(Child(*carObject, "FollowTarget")->transform(),
-                          Child(*carObject, "LookTarget", {0.0f, 0.0f, 10.0f})->transform());
-    car->SetChaseCameraAnchors({Child(*carObject, "ChaseCameraPosition", {-0.4f, 0.6f, 0.2f})->transform()},
-                               {Child(*carObject, "ChaseCameraLookAt", {-0.4f, 0.6f, 10.0f})->transform()});
-    car->SetSpeedLine(Child(*carObject, "SpeedLines", {0.0f, 0.0f, halfLength})->AddComponent<engine::ParticleSystem>());
-    car->SetShadow(Child(*carObject, "Shadow", {0.0f, -RIDE_HEIGHT, 0.0f})->AddComponent<engine::SpriteRenderer>());
-    Child(*carObject, std::string(TrafficCarTemplates::SCANNER_ANCHOR).c_str(), {0.0f, body.size.y / 2.0f, 0.5f});
+    car->SetCameraTargets(CreateChild(*carObject, "FollowTarget")->transform(),
+                          CreateChild(*carObject, "LookTarget", {0.0f, 0.0f, 10.0f})->transform());
+    car->SetChaseCameraAnchors({CreateChild(*carObject, "ChaseCameraPosition", {-0.4f, 0.6f, 0.2f})->transform()},
+                               {CreateChild(*carObject, "ChaseCameraLookAt", {-0.4f, 0.6f, 10.0f})->transform()});
+    GameObject* speedLines = CreateChild(*carObject, "SpeedLines", {0.0f, 0.0f, halfLength});
+    car->SetSpeedLine(speedLines->AddComponent<engine::ParticleSystem>());
+    GameObject* shadow = CreateChild(*carObject, "Shadow", {0.0f, -RIDE_HEIGHT, 0.0f});
+    car->SetShadow(shadow->AddComponent<engine::SpriteRenderer>());
+    CreateChild(*carObject, std::string(TrafficCarTemplates::SCANNER_ANCHOR), {0.0f, body.size.y / 2.0f, 0.5f});
     carObject->AddComponent<PlayerChaseCar>()->SetCaughtOffset(TrafficCarTemplates::CAUGHT_OFFSET);
     carObject->AddComponent<Player>()->SetCopCar(car);
 }

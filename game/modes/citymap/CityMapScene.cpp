@@ -24,6 +24,7 @@
 #include "game/screens/ClickAction.h"
 #include "generated/LocalisationKeys.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/ChildObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
@@ -48,6 +49,7 @@
 
 namespace {
 
+using engine::CreateChild;
 using engine::GameObject;
 using engine::Vector3;
 using Parts = ZRCore::UI::TemplateParts;
@@ -72,13 +74,6 @@ constexpr std::array TERRITORIES{
     TerritoryPlan{"Territory2", {16.0f, 0.0f, -16.0f}},
 };
 
-GameObject* Child(GameObject& parent, std::string name, const Vector3& localPosition = Vector3(0.0f)) {
-    GameObject* child = GameObject::Create(std::move(name));
-    child->transform()->SetParent(parent.transform(), false);
-    child->transform()->SetLocalPosition(localPosition);
-    return child;
-}
-
 AnimatorHelper* AddAnimator(GameObject& object, std::string_view controller) {
     object.AddComponent<engine::Animator>()->SetRuntimeAnimatorController(
         engine::Resources::Load<engine::AnimatorController>(std::string(controller)));
@@ -101,7 +96,7 @@ void BuildCopCar(GameObject& root) {
     auto* agent = root.AddComponent<engine::NavMeshAgent>();
     agent->SetSpeed(AGENT_SPEED);
     agent->SetAngularSpeed(360.0f);
-    auto* route = Child(root, "Route")->AddComponent<engine::LineRenderer>();
+    auto* route = CreateChild(root, "Route")->AddComponent<engine::LineRenderer>();
     route->SetUseWorldSpace(true);
     root.AddComponent<CopCar>()->SetParts(agent, route);
     AddTapArea(root, 1.0f);
@@ -110,7 +105,7 @@ void BuildCopCar(GameObject& root) {
 }
 
 void BuildMoney(GameObject& root) {
-    GameObject* forceField = Child(root, "ForceField");
+    GameObject* forceField = CreateChild(root, "ForceField");
     root.AddComponent<Money>()->SetParts(forceField, AddAnimator(root, CityMapScene::MONEY_ANIMATOR));
     AddTapArea(root, 1.5f);
 }
@@ -118,7 +113,7 @@ void BuildMoney(GameObject& root) {
 // A building of the territory, outside the territory's own object, so that it stays when the
 // territory goes off the map.
 CityLockedItem* AddBuilding(GameObject& buildings, const TerritoryPlan& plan) {
-    GameObject* building = Child(buildings, std::string(plan.name) + "Building", plan.position);
+    GameObject* building = CreateChild(buildings, std::string(plan.name) + "Building", plan.position);
     auto* renderer = building->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(std::make_shared<engine::Material>("CityBuilding"));
     auto* item = building->AddComponent<CityLockedItem>();
@@ -129,16 +124,16 @@ CityLockedItem* AddBuilding(GameObject& buildings, const TerritoryPlan& plan) {
 
 LockedZone* AddTerritory(GameObject& zones, GameObject& buildings, int order) {
     const TerritoryPlan& plan = TERRITORIES[static_cast<std::size_t>(order)];
-    GameObject* object = Child(zones, plan.name, plan.position);
+    GameObject* object = CreateChild(zones, plan.name, plan.position);
     object->AddComponent<engine::BoxCollider>()->SetSize({8.0f, 4.0f, 8.0f});
-    GameObject* locked = Child(*object, "LockedAssets");
-    GameObject* unlockable = Child(*object, "UnlockedAssets");
+    GameObject* locked = CreateChild(*object, "LockedAssets");
+    GameObject* unlockable = CreateChild(*object, "UnlockedAssets");
     unlockable->SetActive(false);
     auto* zone = object->AddComponent<LockedZone>();
     zone->SetParts({.unlockOrder = order,
                     .animator = AddAnimator(*object, CityMapScene::ZONE_ANIMATOR),
-                    .level = Child(*locked, "Level")->AddComponent<engine::TextMesh>(),
-                    .unlock = Child(*unlockable, "Unlock")->AddComponent<engine::TextMesh>(),
+                    .level = CreateChild(*locked, "Level")->AddComponent<engine::TextMesh>(),
+                    .unlock = CreateChild(*unlockable, "Unlock")->AddComponent<engine::TextMesh>(),
                     .lockedItems = {AddBuilding(buildings, plan)},
                     .lockedAssets = locked,
                     .unlockedAssets = unlockable});
@@ -146,7 +141,7 @@ LockedZone* AddTerritory(GameObject& zones, GameObject& buildings, int order) {
 }
 
 DragCamera* BuildCamera(GameObject& root, engine::VirtualCamera*& camera) {
-    GameObject* object = Child(root, "CityMapCamera", CAMERA_START);
+    GameObject* object = CreateChild(root, "CityMapCamera", CAMERA_START);
     object->transform()->SetRotation(engine::QuaternionMath::Euler(CAMERA_ANGLES));
     camera = object->AddComponent<engine::VirtualCamera>();
     camera->SetPriority(CityMapScene::CAMERA_PRIORITY);
@@ -160,7 +155,7 @@ DragCamera* BuildCamera(GameObject& root, engine::VirtualCamera*& camera) {
 // The tutorial's overlay: the blocker over everything, the darkening with the hand and the
 // button that collects the coin shown.
 void BuildTutorial(GameObject& root) {
-    GameObject* object = Child(root, "MapFTUE");
+    GameObject* object = CreateChild(root, "MapFTUE");
     Parts::AddRect(*object, {0.0f, 0.0f}, {1.0f, 1.0f});
     object->AddComponent<engine::ui::Canvas>()->SetSortingOrder(CityMapScene::TUTORIAL_SORTING_ORDER);
     auto* tutorial = object->AddComponent<MapFTUE>();
@@ -178,7 +173,7 @@ void BuildTutorial(GameObject& root) {
 
 template <typename Manager>
 Manager* AddManager(GameObject& root, const char* name, std::string_view prefab) {
-    auto* manager = Child(root, name)->AddComponent<Manager>();
+    auto* manager = CreateChild(root, name)->AddComponent<Manager>();
     if (!prefab.empty()) manager->SetPrefab(engine::TemplateRegistry::Find(prefab));
     return manager;
 }
@@ -196,7 +191,7 @@ void BuildCityMapScene() {
     money->SetCamera(drag);
     auto* zones = AddManager<ZoneManager>(*root, "ZoneManager", {});
     zones->SetCamera(drag);
-    GameObject* buildings = Child(*root, "Buildings");
+    GameObject* buildings = CreateChild(*root, "Buildings");
     std::vector<LockedZone*> territories;
     for (int order = 0; order < static_cast<int>(TERRITORIES.size()); ++order)
         territories.push_back(AddTerritory(*zones->gameObject(), *buildings, order));

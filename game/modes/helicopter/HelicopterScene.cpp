@@ -14,6 +14,7 @@
 #include "game/screens/helicopter/VIPFTUEDisplayTemplate.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
+#include "platform/engine/ChildObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
@@ -29,6 +30,7 @@
 
 namespace {
 
+using engine::CreateChild;
 using engine::GameObject;
 using engine::Vector3;
 using engine::timeline::DirectorWrapMode;
@@ -48,13 +50,6 @@ constexpr int RIG_CAMERA_PRIORITY = 2;
 
 constexpr const char* SUSPECT_TRACK = "Suspect";
 constexpr const char* CUES_TRACK = "Cues";
-
-GameObject* Child(GameObject& parent, std::string name, const Vector3& localPosition = Vector3(0.0f)) {
-    GameObject* child = GameObject::Create(std::move(name));
-    child->transform()->SetParent(parent.transform(), false);
-    child->transform()->SetLocalPosition(localPosition);
-    return child;
-}
 
 struct TimelineShape {
     std::string name;
@@ -82,7 +77,7 @@ PlayableDirector* AddTimeline(GameObject& parent, const TimelineShape& shape, en
     cues.kind = TrackKind::Signal;
     cues.markers.push_back({.time = shape.signalTime, .signal = std::string(shape.signal)});
 
-    auto* director = Child(parent, shape.name)->AddComponent<PlayableDirector>();
+    auto* director = CreateChild(parent, shape.name)->AddComponent<PlayableDirector>();
     director->SetPlayOnAwake(false);
     director->SetExtrapolationMode(shape.wrap);
     director->SetPlayableAsset(std::move(asset));
@@ -92,7 +87,7 @@ PlayableDirector* AddTimeline(GameObject& parent, const TimelineShape& shape, en
 }
 
 engine::Animator* AddSuspect(GameObject& set) {
-    GameObject* car = Child(set, "SuspectCar");
+    GameObject* car = CreateChild(set, "SuspectCar");
     car->SetTag(std::string(Tags::PLAYER));
     car->AddComponent<engine::BoxCollider>()->SetSize(CAR_SIZE);
     auto* animator = car->AddComponent<engine::Animator>();
@@ -102,8 +97,8 @@ engine::Animator* AddSuspect(GameObject& set) {
 }
 
 CameraController* AddRig(GameObject& set, engine::Transform* suspect) {
-    GameObject* rig = Child(set, "HelicopterRig");
-    auto* camera = Child(*rig, "RigCamera")->AddComponent<engine::VirtualCamera>();
+    GameObject* rig = CreateChild(set, "HelicopterRig");
+    auto* camera = CreateChild(*rig, "RigCamera")->AddComponent<engine::VirtualCamera>();
     camera->SetPriority(RIG_CAMERA_PRIORITY);
     auto* controller = rig->AddComponent<CameraController>();
     controller->SetCamera(camera);
@@ -115,7 +110,7 @@ CameraController* AddRig(GameObject& set, engine::Transform* suspect) {
 
 void BuildEnvironment(GameObject& root) {
     root.SetLayer(engine::LayerMask::NameToLayer(Layers::VIPSCENE));
-    GameObject* ground = Child(root, "Ground", {0.0f, -GROUND_SIZE.y, 0.0f});
+    GameObject* ground = CreateChild(root, "Ground", {0.0f, -GROUND_SIZE.y, 0.0f});
     ground->SetLayer(root.layer());
     ground->AddComponent<engine::BoxCollider>()->SetSize(GROUND_SIZE);
 }
@@ -125,7 +120,7 @@ void BuildScene() {
     root->AddComponent<VIPSceneSpawner>()->SetScene(engine::TemplateRegistry::Find(HelicopterScene::ENVIRONMENT));
     auto* cues = root->AddComponent<SignalReceiver>();
 
-    GameObject* set = Child(*root, "ChaseSet", SET_POSITION);
+    GameObject* set = CreateChild(*root, "ChaseSet", SET_POSITION);
     engine::Animator* suspect = AddSuspect(*set);
     CameraController* rig = AddRig(*set, suspect->transform());
     auto* rigCues = rig->gameObject()->AddComponent<SignalReceiver>();
@@ -134,7 +129,7 @@ void BuildScene() {
     });
     set->SetActive(false);
 
-    GameObject* timelines = Child(*root, "Timelines");
+    GameObject* timelines = CreateChild(*root, "Timelines");
     PoliceChase::Parts parts{.scene = set};
     parts.startScene = AddTimeline(
         *timelines, {"ChaseStart", 3.0, DirectorWrapMode::None, "Drive", 3.0, HelicopterScene::START_ENDED_SIGNAL},

@@ -5,6 +5,7 @@
 #include "game/modes/interrogation/InterrogationMinigame.h"
 #include "game/modes/interrogation/PoliceCameraController.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/ChildObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using engine::CreateChild;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -25,15 +27,8 @@ const Vector3 CAR_SPAWN{0.0f, 0.8f, 0.0f};
 const Vector3 CAMERA_POSITION{-1.6f, 1.6f, 0.3f};
 const Vector3 RIG_START{-1.6f, 1.6f, -6.0f};
 
-GameObject* Child(GameObject& parent, const char* name, const Vector3& localPosition = Vector3(0.0f)) {
-    GameObject* child = GameObject::Create(name);
-    child->transform()->SetParent(parent.transform(), false);
-    child->transform()->SetLocalPosition(localPosition);
-    return child;
-}
-
 void MakeCameraRig(GameObject& root) {
-    GameObject* rig = Child(root, "PoliceCameraRig", RIG_START);
+    GameObject* rig = CreateChild(root, "PoliceCameraRig", RIG_START);
     rig->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(
         engine::Resources::Load<engine::AnimatorController>(InterrogationScene::RIG_ANIMATOR));
     rig->AddComponent<PoliceCameraController>()->SetAnimatorHelper(rig->AddComponent<AnimatorHelper>());
@@ -46,13 +41,13 @@ void BuildInterrogationScene() {
     interrogation->Configure({.type = MinigameType::INTERROGATION,
                               .screen = GameScreenManager::ScreenID::INTERROGATIONMINIGAMESCREEN,
                               .isRemovable = true});
-    interrogation->SetCarSpawn(Child(*root, "CarSpawn", CAR_SPAWN)->transform());
-    interrogation->SetCameraPosition(Child(*root, "CameraPosition", CAMERA_POSITION)->transform());
-    interrogation->SetCameraAttach(Child(*root, "CameraAttach", CAMERA_POSITION)->transform());
-    GameObject* nightLight = Child(*root, "NightLight", {0.0f, 4.0f, 0.0f});
+    interrogation->SetCarSpawn(CreateChild(*root, "CarSpawn", CAR_SPAWN)->transform());
+    interrogation->SetCameraPosition(CreateChild(*root, "CameraPosition", CAMERA_POSITION)->transform());
+    interrogation->SetCameraAttach(CreateChild(*root, "CameraAttach", CAMERA_POSITION)->transform());
+    GameObject* nightLight = CreateChild(*root, "NightLight", {0.0f, 4.0f, 0.0f});
     nightLight->AddComponent<engine::Light>()->SetType(engine::LightType::Point);
     interrogation->SetNightLight(nightLight);
-    interrogation->SetSceneSpawn(Child(*root, "SceneSpawn")->transform());
+    interrogation->SetSceneSpawn(CreateChild(*root, "SceneSpawn")->transform());
     MakeCameraRig(*root);
 }
 

@@ -8,6 +8,7 @@
 #include "game/modes/licence/PassportCheckMinigame.h"
 #include "game/modes/licence/PassportItemComponent.h"
 #include "game/modes/licence/Pen.h"
+#include "platform/engine/ChildObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+using engine::CreateChild;
 using engine::GameObject;
 using engine::Vector3;
 
@@ -43,16 +45,9 @@ constexpr std::array ENTRIES{
     Entry{PassportItem::FLAG, "Flag", {0.3f, -0.18f, 0.0f}, {0.15f, 0.1f, 0.02f}},
 };
 
-GameObject* Child(GameObject& parent, const std::string& name, const Vector3& localPosition = Vector3(0.0f)) {
-    GameObject* child = GameObject::Create(name);
-    child->transform()->SetParent(parent.transform(), false);
-    child->transform()->SetLocalPosition(localPosition);
-    return child;
-}
-
 // Hidden until the level's item set shows it.
 GameObject& AddEntry(GameObject& card, const Entry& entry, int layer) {
-    GameObject& object = *Child(card, entry.name, entry.position);
+    GameObject& object = *CreateChild(card, entry.name, entry.position);
     // An unnamed layer (-1) is no layer number; the entry then stays on the default layer.
     if (layer >= 0) object.SetLayer(layer);
     object.AddComponent<engine::BoxCollider>()->SetSize(entry.size);
@@ -68,7 +63,7 @@ void BuildLicenseScene() {
     PassportCheckMinigame::Parts parts;
     parts.data = engine::Resources::Load<PassportCheckData>(LicenseScene::DATA);
 
-    GameObject& card = *Child(*root, "DriverLicense");
+    GameObject& card = *CreateChild(*root, "DriverLicense");
     parts.passportAnimator = &ZRCore::UI::TemplateParts::AddAnimatorHelper(card, LicenseScene::CARD_ANIMATOR);
     const int layer = engine::LayerMask::NameToLayer(Layers::PASSPORT);
     for (const Entry& entry : ENTRIES) parts.passportItems.push_back(&AddEntry(card, entry, layer));
@@ -79,16 +74,16 @@ void BuildLicenseScene() {
     parts.expiryYear = Field(PassportItem::YEAR)->AddComponent<engine::TextMesh>();
     Field(PassportItem::FLAG)->AddComponent<engine::SpriteRenderer>();
 
-    GameObject& surface = *Child(card, "PaintSurface", {0.0f, 0.0f, -0.01f});
+    GameObject& surface = *CreateChild(card, "PaintSurface", {0.0f, 0.0f, -0.01f});
     surface.AddComponent<engine::MeshRenderer>();
     parts.paintableTexture = surface.AddComponent<vendors::paint::PaintableTexture>();
 
     // The pen's tip follows a drag within the card's reach; the check moves the whole pen.
-    GameObject& pen = *Child(card, "Pen", {0.6f, -0.4f, -0.1f});
-    Child(pen, "Tip")->AddComponent<Pen>();
+    GameObject& pen = *CreateChild(card, "Pen", {0.6f, -0.4f, -0.1f});
+    CreateChild(pen, "Tip")->AddComponent<Pen>();
     parts.pen = pen.transform();
-    parts.returnTransform = Child(card, "PenRest", {0.6f, -0.4f, -0.1f})->transform();
-    parts.screenTransform = Child(card, "PenReady", {0.4f, -0.2f, -0.1f})->transform();
+    parts.returnTransform = CreateChild(card, "PenRest", {0.6f, -0.4f, -0.1f})->transform();
+    parts.screenTransform = CreateChild(card, "PenReady", {0.4f, -0.2f, -0.1f})->transform();
     parts.hitScreen = root->AddComponent<vendors::paint::ScreenPainter>();
     check->SetParts(parts);
 }

@@ -23,6 +23,7 @@
 #include "kit/Controls/VirtualJoystick.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AnimatorController.h"
+#include "platform/engine/ChildObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneRegistry.h"
@@ -37,6 +38,7 @@
 
 namespace {
 
+using engine::CreateChild;
 using engine::GameObject;
 using engine::Vector3;
 using engine::timeline::DirectorWrapMode;
@@ -82,16 +84,9 @@ constexpr const char* OFFICER_TRACK = "Officer";
 constexpr const char* SUSPECT_TRACK = "Suspect";
 constexpr const char* CUES_TRACK = "Cues";
 
-GameObject* Child(GameObject& parent, std::string name, const Vector3& localPosition = Vector3(0.0f)) {
-    GameObject* child = GameObject::Create(std::move(name));
-    child->transform()->SetParent(parent.transform(), false);
-    child->transform()->SetLocalPosition(localPosition);
-    return child;
-}
-
 // A character model the timelines animate, with the helper its copy plays poses through.
 engine::Animator* AddCharacter(GameObject& parent, const char* name, const Vector3& localPosition) {
-    GameObject* model = Child(parent, name, localPosition);
+    GameObject* model = CreateChild(parent, name, localPosition);
     auto* animator = model->AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(
         engine::Resources::Load<engine::AnimatorController>(PoliceStoryScene::CHARACTER_ANIMATOR));
@@ -141,7 +136,7 @@ PlayableDirector* AddTimeline(GameObject& parent, const TimelineShape& shape, co
     asset->tracks.push_back(AnimationTrack(OFFICER_TRACK, shape.seconds, shape.officerClip));
     asset->tracks.push_back(AnimationTrack(SUSPECT_TRACK, shape.seconds, shape.suspectClip));
     if (shape.wasted) asset->tracks.push_back(EndSignal(shape.seconds, PoliceStoryScene::WASTED_SIGNAL));
-    auto* director = Child(parent, shape.name)->AddComponent<PlayableDirector>();
+    auto* director = CreateChild(parent, shape.name)->AddComponent<PlayableDirector>();
     director->SetPlayOnAwake(false);
     director->SetExtrapolationMode(shape.wrap);
     director->SetPlayableAsset(std::move(asset));
@@ -175,12 +170,12 @@ Stage AddStage(GameObject& timelines, int index, bool offersTaser, const Cast& c
 
 // The officer's first-person view with the taser under it, and the suspect's taser target.
 void AddTaser(GameObject& root, const Cast& cast, TimelinesController& timelines) {
-    GameObject* eye = Child(root, "StoryCamera", EYE_POSITION);
+    GameObject* eye = CreateChild(root, "StoryCamera", EYE_POSITION);
     eye->AddComponent<engine::VirtualCamera>()->SetPriority(STORY_CAMERA_PRIORITY);
     eye->AddComponent<ZRGameplay::VirtualJoystick>();
     eye->AddComponent<TaserCameraController>();
 
-    GameObject* officer = Child(root, "TaserCop");
+    GameObject* officer = CreateChild(root, "TaserCop");
     auto* officerCopy = officer->AddComponent<ObjectStateCopy>();
     officerCopy->SetObjectToCopy(cast.officer->gameObject());
     officerCopy->SetTimelinesController(&timelines);
@@ -189,13 +184,13 @@ void AddTaser(GameObject& root, const Cast& cast, TimelinesController& timelines
     taserCop->SetMainCamera(eye->transform());
     taserCop->SetClips({}, "HumanoidCharacter-ShootTop");
 
-    GameObject* target = Child(root, "TaserTarget", TARGET_CENTRE);
+    GameObject* target = CreateChild(root, "TaserTarget", TARGET_CENTRE);
     target->SetLayer(engine::LayerMask::NameToLayer(Layers::TASER_TARGET));
     target->AddComponent<engine::SphereCollider>()->SetRadius(TARGET_RADIUS);
     auto* suspectCopy = target->AddComponent<ObjectStateCopy>();
     suspectCopy->SetObjectToCopy(cast.suspect->gameObject());
     suspectCopy->SetTimelinesController(&timelines);
-    GameObject* particles = Child(*target, "ElectrocutionParticles");
+    GameObject* particles = CreateChild(*target, "ElectrocutionParticles");
     particles->SetActive(false);
     auto* driver = target->AddComponent<PickupDriver>();
     driver->SetObjectStateCopy(suspectCopy);
@@ -213,14 +208,14 @@ void BuildScene(const std::string& name, int stageCount, int taserStage) {
     Cast cast;
     cast.officer = AddCharacter(*root, "Officer", EYE_POSITION);
     cast.suspect = AddCharacter(*root, "Suspect", SUSPECT_POSITION);
-    GameObject* countdown = Child(*root, "WastedCountdown");
+    GameObject* countdown = CreateChild(*root, "WastedCountdown");
     auto* wasted = countdown->AddComponent<WastedPanelCountdown>();
     cast.countdown = countdown->AddComponent<engine::timeline::SignalReceiver>();
     cast.countdown->AddReaction(std::string(PoliceStoryScene::WASTED_SIGNAL), [wasted = engine::Ref(wasted)] {
         if (WastedPanelCountdown* live = wasted.Get()) live->Anim_RestartLevel();
     });
 
-    GameObject* timelineParent = Child(*root, "Timelines");
+    GameObject* timelineParent = CreateChild(*root, "Timelines");
     std::vector<Stage> stages;
     for (int i = 0; i < stageCount; ++i) stages.push_back(AddStage(*timelineParent, i, i == taserStage, cast));
     timelines->SetStages(std::move(stages));

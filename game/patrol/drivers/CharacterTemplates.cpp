@@ -6,6 +6,7 @@
 #include "game/patrol/drivers/CharacterController.h"
 #include "game/patrol/drivers/CharacterData.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/ChildObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -13,20 +14,15 @@
 
 namespace {
 
+using engine::CreateChild;
 using engine::GameObject;
-
-GameObject* AddChild(GameObject& parent, std::string name) {
-    GameObject* child = GameObject::Create(std::move(name));
-    child->transform()->SetParent(parent.transform(), false);
-    return child;
-}
 
 void BuildCharacter(GameObject& root, const CharacterData& data) {
     root.AddComponent<engine::Animator>()->SetRuntimeAnimatorController(
         engine::Resources::Load<engine::AnimatorController>(CharacterTemplates::ANIMATOR));
     root.AddComponent<AnimatorHelper>();
-    root.AddComponent<CharacterController>()->Configure(data, data.mugShot.Get(), AddChild(root, "Head"),
-                                                        AddChild(root, "Seatbelt"));
+    root.AddComponent<CharacterController>()->Configure(data, data.mugShot.Get(), CreateChild(root, "Head"),
+                                                        CreateChild(root, "Seatbelt"));
 }
 
 }  // namespace
