@@ -6,7 +6,7 @@ CPICompletedEvent::BasicDelegate& CPICompletedEvent::CPILevelComplete() {
 }
 
 void CPICompletedEvent::SendLevelCompleteEvent() {
-    if (CPILevelComplete().HasSubscribers()) CPILevelComplete().Invoke();
+    CPILevelComplete().Invoke();
 }
 
 void CPICompletedEvent::TriggerCompleteEvent() { SendLevelCompleteEvent(); }

@@ -39,7 +39,8 @@ engine::Routine VIPSellButton::ShowNoThanksAfterDelay() {
     const ZRVorna::VIPSettings settings = Settings();
     SetShown(m_noThanks, false);
     SetShown(m_vipSticker, !settings.swapForFree && !settings.swapForRV);
-    SetShown(m_rv, settings.swapForRV);
+    // A free start asks for no video, so it shows no reward-ad badge.
+    SetShown(m_rv, settings.swapForRV && !settings.swapForFree);
     if (settings.swapForFree) co_return;
     co_await engine::WaitForSeconds{static_cast<float>(settings.noThanksDelay) / 1000.0f};
     SetShown(m_noThanks, true);

@@ -123,7 +123,7 @@ TEST_P(VIPOfferConfigurationTest, TheOfferShowsItsBadgesAndNoThanksAndAsksForAnA
 
 INSTANTIATE_TEST_SUITE_P(Configurations, VIPOfferConfigurationTest,
                          testing::Values(OfferCase{"Free", true, false, false, false, false, false},
-                                         OfferCase{"FreeWinsOverTheRewardAd", true, true, false, true, false, false},
+                                         OfferCase{"FreeWinsOverTheRewardAd", true, true, false, false, false, false},
                                          OfferCase{"AfterARewardAd", false, true, false, true, true, true},
                                          OfferCase{"Direct", false, false, true, false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
