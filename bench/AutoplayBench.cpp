@@ -105,16 +105,18 @@ void BM_Autoplay(benchmark::State& state) {
     const std::filesystem::path work =
         std::filesystem::temp_directory_path() / ("zr-autoplay-bench-" + std::to_string(getpid()));
     const std::filesystem::path data = work / "data";
-    zrtest::LocalHttpServer server;
-    server.routes().Post("/collect", [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
+    std::optional<zrtest::LocalHttpServer> server;
     std::optional<std::filesystem::path> deployment;
     if (state.range(1) != 0) {
+        server.emplace();
+        server->routes().Post("/collect",
+                              [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
         std::filesystem::create_directories(work);
-        if (!server.Start()) {
+        if (!server->Start()) {
             state.SkipWithError("the local server did not start");
             return;
         }
-        deployment = WriteLocalDeployment(server, work);
+        deployment = WriteLocalDeployment(*server, work);
     }
     RunResult result;
     for (auto _ : state) {

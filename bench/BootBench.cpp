@@ -43,7 +43,8 @@ struct Boot {
 };
 
 // Starts the program on the folder; with stopAtLoading, measures it when loading completes, and
-// lets it end by itself otherwise. Nothing when it ended before that line.
+// lets it end by itself otherwise. Nothing when it ended before that line, or, run to its end,
+// when it did not exit cleanly.
 std::optional<Boot> Launch(const std::filesystem::path& data, bool stopAtLoading) {
     const auto start = std::chrono::steady_clock::now();
     // Loading completes a few simulated seconds in; a run ends by itself long after that.
@@ -62,7 +63,9 @@ std::optional<Boot> Launch(const std::filesystem::path& data, bool stopAtLoading
     std::fclose(child.account);
     int status = 0;
     (void)waitpid(pid, &status, 0);
-    return stopAtLoading ? boot : Boot{};
+    if (stopAtLoading) return boot;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return Boot{};
 }
 
 std::filesystem::path BenchFolder(std::string_view kind) {
@@ -105,8 +108,11 @@ void BM_BootLivedIn(benchmark::State& state) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     // Two whole runs: the first installs, the second is a returning player's.
-    (void)Launch(data, false);
-    (void)Launch(data, false);
+    if (!Launch(data, false) || !Launch(data, false)) {
+        state.SkipWithError("the folder could not be lived in");
+        std::filesystem::remove_all(data);
+        return;
+    }
     MeasureBoots(state, data, [] {});
 }
 
