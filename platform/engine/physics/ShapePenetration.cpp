@@ -135,6 +135,10 @@ private:
     return Penetration{(nearest.onFirst - nearest.onSecond) / best, capsule.radius - best};
 }
 
+[[nodiscard]] bool AlongWorldAxes(const BoxShape& box) noexcept {
+    return box.axes[0] == VectorMath::Right() && box.axes[1] == VectorMath::Up() && box.axes[2] == VectorMath::Forward();
+}
+
 [[nodiscard]] std::optional<Penetration> BoxBox(const BoxShape& first, const BoxShape& second) noexcept {
     const auto radiusOn = [&](const Vector3& axis) {
         return ProjectedRadius(first, axis) + ProjectedRadius(second, axis);
@@ -142,6 +146,10 @@ private:
     SeparatingAxes axes(first.center - second.center);
     for (const Vector3& axis : first.axes)
         if (!axes.Try(axis, radiusOn)) return std::nullopt;
+    // Two boxes along the world's axes (cars on a straight road) need no more: every other axis
+    // is one of these three, or no axis, with the same overlap, so it can neither part the boxes
+    // nor beat the least overlap found.
+    if (AlongWorldAxes(first) && AlongWorldAxes(second)) return axes.best();
     for (const Vector3& axis : second.axes)
         if (!axes.Try(axis, radiusOn)) return std::nullopt;
     for (const Vector3& u : first.axes)
