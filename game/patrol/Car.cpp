@@ -713,6 +713,7 @@ void Car::DriveOffWheelRot() {
 
 void Car::RotateWheels(float /*speed*/) {
     m_wheelRot = std::fmod(m_wheelRot + engine::Time::deltaTime() * Settings().wheelRotationSpeed, 360.0f);
+    if (m_wheels.empty()) return;  // a traffic car has none: no turn to work out at every step
     const engine::Quaternion rotation = engine::QuaternionMath::Euler(m_wheelRot, 0.0f, 0.0f);
     for (const auto& wheel : m_wheels)
         if (wheel) wheel->SetLocalRotation(rotation);
