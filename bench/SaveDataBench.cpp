@@ -90,18 +90,23 @@ void BM_SaveEveryCoreBucketAfterOneChangeEach(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveEveryCoreBucketAfterOneChangeEach)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
+// The texts of two successive rounds take turns: a text set as it stands would commit nothing.
 void BM_BareCommitOfTheSameRows(benchmark::State& state) {
     const LivedInStore store(state.range(0));
-    std::vector<std::pair<std::string, std::string>> rows;
+    std::vector<std::pair<std::string, std::string>> rounds[2];
     {
         SaveDataManager manager;
         manager.Initialise(nullptr, {}, nullptr);
-        for (const char* key : CORE_BUCKETS) manager.GetBucketForKey(key)->SetInt("round", 1);
-        manager.Save();
-        for (const char* key : CORE_BUCKETS) rows.emplace_back(key, PlayerPrefs::GetString(key));
+        for (int round = 0; round < 2; ++round) {
+            for (const char* key : CORE_BUCKETS) manager.GetBucketForKey(key)->SetInt("round", round);
+            manager.Save();
+            for (const char* key : CORE_BUCKETS) rounds[round].emplace_back(key, PlayerPrefs::GetString(key));
+        }
     }
+    int round = 0;
     for (auto _ : state) {
-        for (const auto& [key, text] : rows) PlayerPrefs::SetString(key, text);
+        round = 1 - round;
+        for (const auto& [key, text] : rounds[round]) PlayerPrefs::SetString(key, text);
         PlayerPrefs::Save();
     }
 }

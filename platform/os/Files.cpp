@@ -112,7 +112,7 @@ fs::path Files::DefaultPersistentDataPath() {
 
 fs::path Files::DefaultTemporaryCachePath() { return TemporaryRoot() / APPLICATION_FOLDER; }
 
-bool Files::WriteAllBytesAtomic(const fs::path& file, std::span<const std::uint8_t> bytes) {
+bool Files::WriteAllBytesAtomic(const fs::path& file, std::span<const std::uint8_t> bytes, Durability durability) {
     if (!file.has_filename()) {
         engine::Debug::LogError(fmt::format("Files: cannot write '{}': the path names no file", file.string()));
         return false;
@@ -121,7 +121,7 @@ bool Files::WriteAllBytesAtomic(const fs::path& file, std::span<const std::uint8
     int error = WriteDurably(temporary, bytes);
     if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
     if (error == 0) {
-        SyncFolder(file);
+        if (durability == Durability::Durable) SyncFolder(file);
         return true;
     }
     ::unlink(temporary.c_str());
@@ -129,8 +129,8 @@ bool Files::WriteAllBytesAtomic(const fs::path& file, std::span<const std::uint8
     return false;
 }
 
-bool Files::WriteAllTextAtomic(const fs::path& file, std::string_view text) {
-    return WriteAllBytesAtomic(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+bool Files::WriteAllTextAtomic(const fs::path& file, std::string_view text, Durability durability) {
+    return WriteAllBytesAtomic(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, durability);
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& file, std::size_t maxBytes) {

@@ -25,9 +25,16 @@ public:
     [[nodiscard]] static std::filesystem::path DefaultPersistentDataPath();
     [[nodiscard]] static std::filesystem::path DefaultTemporaryCachePath();
 
+    // What a write waits on. A durable write has its rename on the disk before it answers. A
+    // cache's (a file whose loss costs only fetching it again) skips the folder's sync: a crash soon
+    // after may bring back the old file, or no file, but never part of the new one.
+    enum class Durability { Durable, Cache };
+
     // On failure the old file, if any, is left as it was.
-    static bool WriteAllBytesAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
-    static bool WriteAllTextAtomic(const std::filesystem::path& file, std::string_view text);
+    static bool WriteAllBytesAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                                    Durability durability = Durability::Durable);
+    static bool WriteAllTextAtomic(const std::filesystem::path& file, std::string_view text,
+                                   Durability durability = Durability::Durable);
 
     // A file longer than maxBytes is refused (logged), so that a damaged one cannot take the memory.
     [[nodiscard]] static std::optional<std::vector<std::uint8_t>> ReadAllBytes(

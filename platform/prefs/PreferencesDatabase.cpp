@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <limits>
 #include <type_traits>
@@ -64,6 +65,40 @@ std::string ReadOnlyUri(const std::filesystem::path& file, bool immutable) {
     return uri + (immutable ? "?immutable=1" : "?mode=ro");
 }
 
+// The journal stays beside the file between runs (SQLITE_FCNTL_PERSIST_WAL), so that a run's first
+// commit appends to it and waits on the disk once, where a new journal would first sync its header
+// and its folder. SQLite also syncs the folder at the first sync of any journal it opens with the
+// create flag, existing or not; a journal that holds its header had its folder synced when that
+// header was written, so it is opened without the flag. A journal without a header gets the sync.
+constexpr off_t JOURNAL_HEADER_BYTES = 32;
+
+int OpenKeepingJournal(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* system = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    struct stat status {};
+    const bool keptJournal = (flags & SQLITE_OPEN_WAL) != 0 && name != nullptr && ::stat(name, &status) == 0 &&
+                             status.st_size >= JOURNAL_HEADER_BYTES;
+    // A failed open leaves the file closed, so the plain open may follow it.
+    if (keptJournal && system->xOpen(system, name, file, flags & ~SQLITE_OPEN_CREATE, outFlags) == SQLITE_OK)
+        return SQLITE_OK;
+    return system->xOpen(system, name, file, flags, outFlags);
+}
+
+// The operating system's file layer with OpenKeepingJournal for opening; null when it cannot be
+// registered, and writable connections then use the plain layer.
+const char* KeptJournalFileLayer() {
+    static const char* const name = []() -> const char* {
+        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        if (system == nullptr) return nullptr;
+        static sqlite3_vfs layer = *system;
+        layer.pNext = nullptr;
+        layer.zName = "preferences-kept-journal";
+        layer.pAppData = system;
+        layer.xOpen = OpenKeepingJournal;
+        return sqlite3_vfs_register(&layer, 0) == SQLITE_OK ? layer.zName : nullptr;
+    }();
+    return name;
+}
+
 }  // namespace
 
 void PreferencesDatabase::CloseDatabase::operator()(sqlite3* database) const noexcept { sqlite3_close_v2(database); }
@@ -100,7 +135,7 @@ std::unique_ptr<PreferencesDatabase> PreferencesDatabase::Connect(const std::fil
     const std::string name = readOnly ? ReadOnlyUri(file, immutable) : file.string();
     const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+    const int opened = sqlite3_open_v2(name.c_str(), &connection, flags, readOnly ? nullptr : KeptJournalFileLayer());
     // A failed open still hands out a connection, which carries the message and must be closed.
     std::unique_ptr<PreferencesDatabase> database(new PreferencesDatabase(file, Connection(connection)));
     if (opened != SQLITE_OK) {
@@ -121,6 +156,11 @@ bool PreferencesDatabase::Prepare(Access access) {
         (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=FULL") ||
          !Execute("CREATE TABLE IF NOT EXISTS " + std::string(TABLE_DEFINITION))))
         return false;
+    if (access == Access::ReadWrite) {
+        // Without it every run starts a new journal: as safe, with two more waits on the disk.
+        int keepJournal = 1;
+        static_cast<void>(sqlite3_file_control(m_connection.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepJournal));
+    }
     const std::pair<Statement*, std::string_view> statements[] = {
         {&m_selectAll, "SELECT key, kind, value FROM preferences"},
         {&m_upsert, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)"},

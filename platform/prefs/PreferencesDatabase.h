@@ -1,8 +1,10 @@
 #pragma once
 // The preferences store's SQLite file: one row per key, changed only by Commit's single
 // transaction. WAL journal with synchronous=FULL, so a commit is on disk once Commit returns and a
-// crash at any instant leaves either all of it or none of it. Every fault is logged once, with
-// SQLite's message. A read-only connection only reads. Main thread only.
+// crash at any instant leaves either all of it or none of it. The journal is kept beside the file
+// between runs, so that a run's first commit waits on the disk once, as every later one does.
+// Every fault is logged once, with SQLite's message. A read-only connection only reads. Main
+// thread only.
 
 #include <cstdint>
 #include <filesystem>

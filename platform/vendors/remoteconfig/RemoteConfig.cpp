@@ -234,8 +234,9 @@ void RemoteConfig::Store() const {
             std::chrono::duration_cast<std::chrono::milliseconds>(m_fetchedAt.time_since_epoch()).count();
     }
     if (m_storageFile.has_parent_path()) platform::Files::CreateDirectories(m_storageFile.parent_path());
-    // Files logs a failed write; the values stay active in memory for this run.
-    platform::Files::WriteAllTextAtomic(m_storageFile, stored.dump());
+    // Files logs a failed write; the values stay active in memory for this run. A cache: a crash
+    // that undoes this write only means the values are fetched again, so its folder is not synced.
+    platform::Files::WriteAllTextAtomic(m_storageFile, stored.dump(), platform::Files::Durability::Cache);
 }
 
 }  // namespace vendors::remoteconfig

@@ -33,14 +33,17 @@ protected:
 };
 
 TEST_F(FilesTest, AnAtomicWriteReplacesTheFileAndLeavesNothingElse) {
-    const fs::path file = m_folder.Path() / "save.bin";
-    ASSERT_TRUE(Files::WriteAllTextAtomic(file, "old content that is longer"));
-    const std::vector<std::uint8_t> bytes{0, 1, 2, 0xff, 0};
-    ASSERT_TRUE(Files::WriteAllBytesAtomic(file, bytes));
+    for (const Files::Durability durability : {Files::Durability::Durable, Files::Durability::Cache}) {
+        SCOPED_TRACE(durability == Files::Durability::Durable ? "durable" : "cache");
+        const fs::path file = m_folder.Path() / "save.bin";
+        ASSERT_TRUE(Files::WriteAllTextAtomic(file, "old content that is longer", durability));
+        const std::vector<std::uint8_t> bytes{0, 1, 2, 0xff, 0};
+        ASSERT_TRUE(Files::WriteAllBytesAtomic(file, bytes, durability));
 
-    EXPECT_EQ(Files::ReadAllBytes(file), bytes);
-    EXPECT_EQ(Files::ReadAllText(file), std::string("\0\1\2\xff\0", 5));
-    EXPECT_EQ(Entries(), std::set<std::string>{"save.bin"});
+        EXPECT_EQ(Files::ReadAllBytes(file), bytes);
+        EXPECT_EQ(Files::ReadAllText(file), std::string("\0\1\2\xff\0", 5));
+        EXPECT_EQ(Entries(), std::set<std::string>{"save.bin"});
+    }
     EXPECT_TRUE(m_errors.empty());
 }
 

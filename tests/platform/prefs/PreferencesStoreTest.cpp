@@ -112,6 +112,39 @@ TEST_F(PreferencesStoreTest, AKillAtARandomInstantNeverLeavesHalfASave) {
     }
 }
 
+// The journal an earlier run kept is opened as it stands, without the folder sync of a new one; a
+// commit into it is as durable as one into a new journal.
+TEST_F(PreferencesStoreTest, AKilledRunOnTheJournalAnEarlierRunKeptLeavesEverySavedValue) {
+    {
+        PreferencesStore earlier(File());
+        earlier.SetInt("earlier", 1);
+        earlier.SetInt("changed", 1);
+        ASSERT_TRUE(earlier.Save());
+    }
+    std::error_code error;
+    EXPECT_GE(std::filesystem::file_size(File().string() + "-wal", error), 32u) << error.message();
+
+    ASSERT_NO_FATAL_FAILURE(zrtest::RunChildAndKill(
+        [this](int reportFd) {
+            PreferencesStore store(File());
+            store.SetInt("changed", 2);
+            store.SetString("later", "saved");
+            if (!store.Save()) _exit(1);
+            store.SetInt("changed", 3);
+            if (write(reportFd, "!", 1) != 1) _exit(1);
+        },
+        [](int readFd) {
+            char ready = 0;
+            return read(readFd, &ready, 1) == 1;
+        }));
+
+    PreferencesStore reopened(File());
+    EXPECT_EQ(reopened.GetInt("earlier"), 1);
+    EXPECT_EQ(reopened.GetInt("changed"), 2);
+    EXPECT_EQ(reopened.GetString("later"), "saved");
+    EXPECT_TRUE(m_errors.empty());
+}
+
 TEST_F(PreferencesStoreTest, AKeyHoldingAnotherTypeAnswersTheDefaultBeforeAndAfterSaving) {
     struct Case {
         const char* key;
@@ -254,12 +287,21 @@ bool RunSql(const std::filesystem::path& file, const char* statements) {
     return ran;
 }
 
-// Paths in the folder whose names begin with prefix.
+// Paths in the folder whose names begin with prefix, without the journals kept beside them.
 [[nodiscard]] std::vector<std::filesystem::path> Named(const std::filesystem::path& folder, std::string_view prefix) {
     std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            found.push_back(entry.path());
+    }
     return found;
+}
+
+// Removes the journal a closed store keeps beside its file, so that the file alone holds the
+// values: the journal's copies of the pages would otherwise stand in for damaged ones.
+void RemoveJournal(const std::filesystem::path& file) {
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 
 // A store that could not be opened used to keep every later run in memory, a fresh install each
@@ -272,6 +314,7 @@ TEST_F(PreferencesStoreTest, AnUnreadableFileIsKeptAsideAndANewStoreTakesItsPlac
         for (int key = 0; key < 200; ++key) store.SetString("key" + std::to_string(key), std::string(100, 'v'));
         ASSERT_TRUE(store.Save());
     }
+    RemoveJournal(File());
     database = *Contents(File());
     ASSERT_GT(database.size(), 8192u);
     std::string badHeader = database;
@@ -300,6 +343,7 @@ TEST_F(PreferencesStoreTest, AnUnreadableFileIsKeptAsideAndANewStoreTakesItsPlac
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(File());
+        RemoveJournal(File());
         c.damage();
         const std::optional<std::string> damaged = Contents(File());
         m_errors.clear();
@@ -327,6 +371,7 @@ TEST_F(PreferencesStoreTest, DamageFoundAtASaveIsKeptAsideAndTheSaveGoesToANewFi
         for (int key = 0; key < 200; ++key) store.SetString("key" + std::to_string(key), std::string(100, 'v'));
         ASSERT_TRUE(store.Save());
     }
+    RemoveJournal(File());
     int indexPage = 0;
     int pageSize = 0;
     {
@@ -395,22 +440,32 @@ TEST_F(PreferencesStoreTest, AFullDiskAtTheStartShowsTheValuesAndClaimsNoSave) {
         store.SetString("install", "id-1");
         ASSERT_TRUE(store.Save());
     }
-    {
-        std::ofstream filler(disk / "filler", std::ios::binary);
+    const auto fillDisk = [&disk] {
+        std::ofstream filler(disk / "filler", std::ios::binary | std::ios::app);
         const std::string block(4096, 'f');
         while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
         }
+    };
+    // With the journal an earlier run kept the store opens for writing, and the full disk shows
+    // at the first save; without it the journal cannot even be made, which shows at the start.
+    for (const bool journalKept : {true, false}) {
+        SCOPED_TRACE(journalKept ? "journal kept" : "no journal");
+        if (!journalKept) RemoveJournal(file);
+        fillDisk();
+        m_errors.clear();
+        PreferencesStore store(file);
+        EXPECT_EQ(store.GetInt("boot"), 4);
+        EXPECT_EQ(store.GetString("install"), "id-1");
+        EXPECT_EQ(store.Persists(), journalKept);
+        store.SetInt("boot", 5);
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Persists());
+        ASSERT_FALSE(m_errors.empty());
+        EXPECT_NE(m_errors.back().find(journalKept ? "cannot save to" : "nothing of this run will be saved"),
+                  std::string::npos)
+            << m_errors.back();
+        EXPECT_TRUE(Named(disk, "prefs.db.damaged-").empty());
     }
-    m_errors.clear();
-    PreferencesStore store(file);
-    EXPECT_EQ(store.GetInt("boot"), 4);
-    EXPECT_EQ(store.GetString("install"), "id-1");
-    EXPECT_FALSE(store.Persists());
-    store.SetInt("boot", 5);
-    EXPECT_FALSE(store.Save());
-    ASSERT_FALSE(m_errors.empty());
-    EXPECT_NE(m_errors.back().find("nothing of this run will be saved"), std::string::npos) << m_errors.back();
-    EXPECT_TRUE(Named(disk, "prefs.db.damaged-").empty());
 }
 
 // Root may write a read-only file, so the store is told the file or its folder is read-only; the

@@ -461,6 +461,72 @@ TEST_F(BucketBaseTest, SavesOnlyWhenChangedOrForced) {
     EXPECT_EQ(Table(*Restart(m_bucket)), json::object());
 }
 
+// A save re-encodes only what changed since the last one; whatever changed, the stored data is one
+// gzip member (read here by zlib itself) of the table's compact JSON as the writer gives it.
+TEST_F(BucketBaseTest, EveryStoredTextHoldsTheWholeTableAfterEachKindOfChange) {
+    TestBucket other("BUCKET_OTHER");
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"many values",
+         [&] {
+             for (int i = 0; i < 600; ++i) {
+                 const std::string index = std::to_string(i);
+                 m_bucket.SetInt("count_", i, index);
+                 m_bucket.SetFloat("revenue_", 0.5f * static_cast<float>(i), index);
+                 m_bucket.SetString("name_", "player \"" + index + "\"\n", index);
+             }
+         }},
+        {"a value in the middle", [&] { m_bucket.SetInt("count_", -1, "300"); }},
+        {"the first value", [&] { m_bucket.SetInt("count_", -2, "0"); }},
+        {"a value of another kind", [&] { m_bucket.SetString("revenue_", std::nullopt, "10"); }},
+        {"a new value", [&] { m_bucket.SetLong("new", 1'700'000'000'000); }},
+        {"the new value again", [&] { m_bucket.SetLong("new", 1'700'000'000'001); }},
+        {"a much longer text", [&] { m_bucket.SetString("name_", std::string(20'000, 'x'), "5"); }},
+        {"the first key removed", [&] { EXPECT_TRUE(m_bucket.DeleteKey("count_", "0")); }},
+        {"a changed value, then removed keys before it",
+         [&] {
+             m_bucket.SetInt("count_", 7, "500");
+             m_bucket.DeleteKeyAndSubkeys("name_1");
+         }},
+        {"keys moved out", [&] { m_bucket.TransferKeyAndSubkeys("revenue_2", "moved_", other); }},
+        {"nothing, forced", [] {}},
+        {"every value removed, then one", [&] {
+             m_bucket.DeleteAll();
+             m_bucket.SetInt("alone", 1);
+         }},
+        {"the table from JSON, then a change",
+         [&] {
+             m_bucket.FromJson(R"({"a": 1, "b": [1, {"c": null}], "d": "e"})");
+             m_bucket.SetInt("a", 2);
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        m_bucket.SaveToDisk(true);
+        const json envelope = json::parse(Stored());
+        EXPECT_EQ(envelope["version"], Utils::Application::GetApplicationVersion());
+        EXPECT_EQ(envelope["compressed"], true);
+        EXPECT_EQ(Gunzip(Base64Decode(envelope["data"].get<std::string>())), m_bucket.ToJson());
+    }
+    EXPECT_EQ(Table(*Restart(m_bucket)), Table(m_bucket));
+}
+
+TEST_F(BucketBaseTest, AChangeLeavesTheStoredTextBeforeItsPartAsItWas) {
+    for (int i = 0; i < 2000; ++i) m_bucket.SetInt("count_", i, std::to_string(i));
+    m_bucket.SaveToDisk(false);
+    const std::string before = Stored();
+    m_bucket.SetInt("count_", -1, "1990");
+    m_bucket.SaveToDisk(false);
+    const std::string after = Stored();
+
+    const auto differs = std::ranges::mismatch(before, after).in1 - before.begin();
+    EXPECT_GT(differs, static_cast<std::ptrdiff_t>(before.size() * 3 / 4));
+    EXPECT_EQ(Gunzip(Base64Decode(json::parse(after)["data"].get<std::string>())), m_bucket.ToJson());
+}
+
 TEST_F(BucketBaseTest, DeleteKeyAlsoDeletesThePreferencesEntryOfTheKeyItself) {
     PlayerPrefs::SetInt("a", 5);
     PlayerPrefs::SetInt("ax", 6);
