@@ -1,9 +1,8 @@
 #include "platform/android/Broadcast.h"
 
-#include <utility>
-
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "platform/android/MessageBridge.h"
 #include "platform/engine/Application.h"
