@@ -3,10 +3,7 @@
 // store (offline: manager, validator, both providers, the bucket). Each also reports the heap
 // allocations it makes per event.
 
-#include <atomic>
-#include <cstdlib>
 #include <fstream>
-#include <new>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -15,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCount.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -34,30 +32,13 @@
 
 namespace {
 
-std::atomic<std::size_t> g_allocations{0};
-
-}  // namespace
-
-// Every allocation of the process is counted; the array and aligned forms end here or in malloc.
-// Kept out of line, as a pair: a caller that inlined one would pair malloc or free with a call of
-// the other operator, which GCC reports as a mismatched allocation.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-
-namespace {
-
 using namespace ZRAnalytics::Analytics;
 
 // Reports the allocations made since `before` per event of the run.
 void ReportAllocations(benchmark::State& state, std::size_t before, std::size_t eventsPerIteration) {
     const double events = static_cast<double>(state.iterations()) * static_cast<double>(eventsPerIteration);
     state.counters["allocations_per_event"] =
-        static_cast<double>(g_allocations.load(std::memory_order_relaxed) - before) / events;
+        static_cast<double>(zrbench::AllocationsSoFar() - before) / events;
 }
 
 std::string ShippedDefinitions() {
@@ -108,7 +89,7 @@ constexpr int BATCH_EVENTS = 10'000;
 
 void BM_ValidateAndBatch10000Events(benchmark::State& state) {
     SharedPipeline();
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    const std::size_t before = zrbench::AllocationsSoFar();
     for (auto _ : state) {
         std::vector<ParameterTable> batch;
         batch.reserve(BATCH_EVENTS);
@@ -127,7 +108,7 @@ BENCHMARK(BM_ValidateAndBatch10000Events)->Unit(benchmark::kMillisecond);
 void BM_OneEventToTheDeviceStore(benchmark::State& state) {
     Pipeline& pipeline = SharedPipeline();
     int value = 0;
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    const std::size_t before = zrbench::AllocationsSoFar();
     for (auto _ : state) {
         pipeline.manager.AddInstantEvent(MakeEvent(value++));
         // The store only grows while offline; emptying it now and then keeps its size steady.

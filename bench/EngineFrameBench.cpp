@@ -1,11 +1,14 @@
 // One engine frame with many behaviours updating and many routines waiting, and the start-up
 // and teardown of such a scene: its first frame (every Start, every routine started) and
-// Engine::Stop (every object destroyed, every routine stopped).
+// Engine::Stop (every object destroyed, every routine stopped). The frame also counts what it
+// allocates: a frame in which nothing is made or started allocates nothing.
 
 #include <chrono>
+#include <cstddef>
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCount.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -31,8 +34,12 @@ void BM_FrameOfBehavioursAndRoutines(benchmark::State& state) {
     Engine::Start();
     for (int i = 0; i < count; ++i) GameObject::Create("mover")->AddComponent<Mover>();
     Engine::RunFrame();  // Start runs and every routine begins waiting
+    const std::size_t allocationsBefore = zrbench::AllocationsSoFar();
     for (auto _ : state) Engine::RunFrame();
+    const std::size_t allocations = zrbench::AllocationsSoFar() - allocationsBefore;
     Engine::Stop();
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     // Inverted rate: seconds of frame time per behaviour per frame.
     state.counters["per_behaviour"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "AllocationCount.h"
 #include "game/facade/Zarrow.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
@@ -127,6 +128,7 @@ struct FrameFigures {
     double medianWallUs = 0.0;
     double medianCpuUs = 0.0;
     double cars = 0.0;  // the mean count of traffic cars at the end of a batch: the spawner keeps the road full
+    double allocationsPerFrame = 0.0;
 };
 
 FrameFigures RunScene(int maxCars) {
@@ -135,6 +137,7 @@ FrameFigures RunScene(int maxCars) {
     scene.Build();
     BatchClock batches;
     int carsAtBatchEnds = 0;
+    const std::size_t allocationsBefore = zrbench::AllocationsSoFar();
     const auto started = std::chrono::steady_clock::now();
     for (int batch = 0; batch < kBatches; ++batch) {
         batches.Start();
@@ -143,9 +146,11 @@ FrameFigures RunScene(int maxCars) {
         carsAtBatchEnds += TrafficScene::Cars();
     }
     const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - started;
+    const std::size_t allocations = zrbench::AllocationsSoFar() - allocationsBefore;
     scene.TearDownScene();
     return {elapsed.count() / (kBatches * kBatchFrames), batches.MedianWall(), batches.MedianCpu(),
-            static_cast<double>(carsAtBatchEnds) / kBatches};
+            static_cast<double>(carsAtBatchEnds) / kBatches,
+            static_cast<double>(allocations) / (kBatches * kBatchFrames)};
 }
 
 // The game flow stands up once per process, as it does on the phone, and its statics outlive a
@@ -180,6 +185,7 @@ void BM_PatrolFrameAtFullTraffic(benchmark::State& state) {
     state.counters["median_wall_us"] = figures.medianWallUs;
     state.counters["median_cpu_us"] = figures.medianCpuUs;
     state.counters["cars"] = figures.cars;
+    state.counters["allocations_per_frame"] = figures.allocationsPerFrame;
 }
 // The time reported is the median of the batches' processor time per frame.
 BENCHMARK(BM_PatrolFrameAtFullTraffic)

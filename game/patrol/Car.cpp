@@ -603,6 +603,7 @@ bool Car::HandleBeingHit(bool forceCrash, bool playSideCrashAnimation, bool ramm
     }
     Show(m_skidMark, true);
     m_hasCrashed = true;
+    if (!ramming) SkidToRestInTheNearerLane();
     const char* crash = ANIM_CAR_HIT_REAR;
     if (playSideCrashAnimation)
         crash = ZRCore::Random::Range(0, 2) == 0 ? ANIM_CARHIT_CHANGELANE : ANIM_CARHIT_CHANGELANERIGHT;
@@ -611,6 +612,42 @@ bool Car::HandleBeingHit(bool forceCrash, bool playSideCrashAnimation, bool ramm
         m_allowSpeedChange = false;
     });
     return true;
+}
+
+void Car::SkidToRestInTheNearerLane() {
+    const engine::Rigidbody* body = m_rb.Get();
+    // A car pulling in at the edge stays where it is, on its way off the road.
+    if (!body || !RoadManager::Exist() || m_hasSetMovePosition) return;
+    constexpr float STRAIGHT_TOLERANCE_DEGREES = 0.5f;
+    const bool turned =
+        engine::QuaternionMath::Angle(body->rotation(), engine::QuaternionMath::Identity()) > STRAIGHT_TOLERANCE_DEGREES;
+    if (!turned && !m_steerUnderWay && !m_laneChangeUnderWay) return;
+    StopCoroutine(std::exchange(m_steering, {}));
+    m_steerUnderWay = false;
+    m_currentLane = NearestLane(body->position().x);
+    m_xTarget = LanePos(m_currentLane);
+    m_steering = StartCoroutine(Skid(m_xTarget));
+}
+
+engine::Routine Car::Skid(float destination) {
+    const engine::Rigidbody* start = m_rb.Get();
+    if (!start) co_return;
+    const float startX = start->position().x;
+    const engine::Quaternion startRotation = start->rotation();
+    const float duration = Settings().laneChangeMovementDuration;
+    // The car no longer drives, so nothing else moves its body; a lane change's turn-back may still
+    // run beside this, and it too ends straight along the road.
+    for (float t = 0.0f;; t += engine::Time::deltaTime()) {
+        engine::Rigidbody* body = m_rb.Get();
+        if (!body) co_return;
+        const float share = t < duration ? ZRGameplay::ZREase::EaseOutSine(t / duration) : 1.0f;
+        engine::Vector3 position = body->position();
+        position.x = startX + (destination - startX) * share;
+        body->SetPosition(position);
+        body->SetRotation(engine::QuaternionMath::Slerp(startRotation, engine::QuaternionMath::Identity(), share));
+        if (t >= duration) co_return;
+        co_await engine::NextFrame{};
+    }
 }
 
 void Car::HandleChaseSmash() {
@@ -676,6 +713,7 @@ void Car::DriveOffWheelRot() {
 
 void Car::RotateWheels(float /*speed*/) {
     m_wheelRot = std::fmod(m_wheelRot + engine::Time::deltaTime() * Settings().wheelRotationSpeed, 360.0f);
+    if (m_wheels.empty()) return;  // a traffic car has none: no turn to work out at every step
     const engine::Quaternion rotation = engine::QuaternionMath::Euler(m_wheelRot, 0.0f, 0.0f);
     for (const auto& wheel : m_wheels)
         if (wheel) wheel->SetLocalRotation(rotation);

@@ -216,6 +216,11 @@ protected:
     // going to, a later steer into that lane would think itself there; left between two lanes, the
     // car would never line up behind another again.
     void EndLaneChangeCutShort();
+    // A hit car stops where it is, but one hit halfway through a lane change, or turned across the
+    // road (a drunk driver slowed behind another car faces his sideways sway), would stand across
+    // two lanes, and nothing behind it could ever pass: that wreck skids on into the lane nearer to
+    // it and comes to rest along the road.
+    void SkidToRestInTheNearerLane();
     virtual void OnPlay();
     virtual void DriveOffWheelRot();
     virtual void RotateWheels(float speed);
@@ -264,6 +269,7 @@ private:
     engine::Routine Rotate(engine::Vector3 targetAngles, float duration, std::function<void()> onComplete);
     engine::Routine TurnBack();
     engine::Routine SteeringRoutine(float destination);
+    engine::Routine Skid(float destination);
     engine::Routine DangerousManeuver();
     engine::Routine RobberTyreSound();
 

@@ -9,6 +9,7 @@
 // or in a std::vector) is pointed at that object's copy, as the engine's own Instantiate does;
 // every other field is assigned as it stands. A type without a field list copies as a new one.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -37,18 +38,31 @@ struct ComponentKind {
     // Whether a component of this kind is a T; asked of the component the first time only.
     template <typename T>
     [[nodiscard]] bool IsA(Component& component) const {
-        static constexpr char key = 0;
-        for (const auto& [type, is] : m_isA)
-            if (type == &key) return is;
+        const std::size_t type = TypeNumber<T>();
+        if (type < m_isA.size() && m_isA[type] != Answer::UNKNOWN) return m_isA[type] == Answer::YES;
         const bool is = dynamic_cast<T*>(&component) != nullptr;
-        m_isA.emplace_back(&key, is);
+        if (type >= m_isA.size()) m_isA.resize(type + 1, Answer::UNKNOWN);
+        m_isA[type] = is ? Answer::YES : Answer::NO;
         return is;
     }
 
 private:
-    // Per type asked about, by the address of a constant of its own; main thread only, as every
-    // lookup of components.
-    mutable std::vector<std::pair<const char*, bool>> m_isA;
+    enum class Answer : std::uint8_t { UNKNOWN, NO, YES };
+
+    // Numbers the types asked about in the order they are first asked, so that an answer is one
+    // index away: a hot lookup (a car's sensor finding its car) asks many kinds many times.
+    static std::size_t NextTypeNumber() noexcept {
+        static std::size_t next = 0;
+        return next++;
+    }
+    template <typename T>
+    static std::size_t TypeNumber() noexcept {
+        static const std::size_t number = NextTypeNumber();
+        return number;
+    }
+
+    // Per type number; main thread only, as every lookup of components.
+    mutable std::vector<Answer> m_isA;
 };
 
 class ComponentKinds {

@@ -1,9 +1,12 @@
 #include "platform/engine/physics/Collider.h"
 
+#include <cstring>
 #include <string>
+#include <variant>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Overloaded.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/World.h"
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -35,11 +38,33 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const { return detail::C
 const detail::Shape& Collider::worldShape() const {
     const Transform& placed = *transform();
     if (m_placedAt != placed.worldVersion()) {
-        m_placedShape = Place(placed.position(), placed.rotation(), placed.lossyScale());
-        m_placedBounds = detail::BoundsOf(m_placedShape);
+        const Vector3 position = placed.position();
+        const Quaternion rotation = placed.rotation();
+        const Vector3 scale = placed.lossyScale();
+        // Compared bit for bit, so that the shape kept is the very one a new placement would make.
+        const bool turnedOrScaled = std::memcmp(&rotation, &m_placedRotation, sizeof rotation) != 0 ||
+                                    std::memcmp(&scale, &m_placedScale, sizeof scale) != 0;
+        if (!m_placedAt || turnedOrScaled || !MoveCenter(PlacedCenter(position, rotation, scale))) {
+            m_placedShape = Place(position, rotation, scale);
+            m_placedBounds = detail::BoundsOf(m_placedShape);
+            m_placedRotation = rotation;
+            m_placedScale = scale;
+        }
         m_placedAt = placed.worldVersion();
     }
     return m_placedShape;
+}
+
+bool Collider::MoveCenter(const Vector3& center) const {
+    const auto move = [&](auto& shape) {
+        shape.center = center;
+        m_placedBounds.center = center;
+        return true;
+    };
+    return std::visit(Overloaded{[&](detail::BoxShape& box) { return move(box); },
+                                 [&](detail::SphereShape& sphere) { return move(sphere); },
+                                 [](detail::CapsuleShape&) { return false; }},  // its ends are placed apart
+                      m_placedShape);
 }
 
 const Bounds& Collider::worldBounds() const {

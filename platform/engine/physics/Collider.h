@@ -67,6 +67,9 @@ protected:
 
 private:
     void ShapeChanged() noexcept;
+    // Moves the kept shape and its box to a new centre; answers false for a shape whose other
+    // parts depend on where it is.
+    bool MoveCenter(const Vector3& center) const;
 
     bool m_enabled = true;
     bool m_isTrigger = false;
@@ -77,6 +80,10 @@ private:
     mutable std::optional<std::uint64_t> m_placedAt;
     mutable detail::Shape m_placedShape;
     mutable Bounds m_placedBounds;
+    // The rotation and scale of that placement: a move that keeps both (a car along its lane)
+    // moves a box or a sphere by its centre alone, and keeps the rest of it and its box's size.
+    mutable Quaternion m_placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 m_placedScale{1.0f};
     // The attached body as found at that count of hierarchy changes: every physics step asks.
     mutable std::optional<std::uint64_t> m_bodyFoundAt;
     mutable Rigidbody* m_body = nullptr;

@@ -39,27 +39,6 @@ constexpr float kMoveMargin = 0.5f;
 
 }  // namespace
 
-bool Box::MetByRay(const Vector3& origin, const Vector3& direction, const Vector3& inverse, float reach,
-                   float margin) const noexcept {
-    float enter = 0.0f;
-    float exit = reach;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = this->low[axis] - margin;
-        const float high = this->high[axis] + margin;
-        if (direction[axis] == 0.0f) {
-            if (origin[axis] < low || origin[axis] > high) return false;
-            continue;
-        }
-        float near = (low - origin[axis]) * inverse[axis];
-        float far = (high - origin[axis]) * inverse[axis];
-        if (near > far) std::swap(near, far);
-        enter = std::max(enter, near);
-        exit = std::min(exit, far);
-        if (enter > exit) return false;
-    }
-    return true;
-}
-
 bool Box::Holds(const Box& other) const noexcept {
     return glm::all(glm::lessThanEqual(low, other.low)) && glm::all(glm::lessThanEqual(other.high, high));
 }

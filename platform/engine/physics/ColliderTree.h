@@ -12,6 +12,7 @@
 // layer changed; a rebuild when colliders joined or left, or after four times as many refits as there are
 // leaves, as moving colliders spread the boxes above them apart. Main thread only.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -34,8 +35,27 @@ struct Box {
     // Whether the segment from origin along the unit direction, over [0, reach], meets the box
     // grown by `margin` on every side. `inverse` holds 1 / direction on each axis where the
     // direction is not 0, worked out once for the many boxes a query tests.
+    // Inline: a cast tests a score of boxes.
     [[nodiscard]] bool MetByRay(const Vector3& origin, const Vector3& direction, const Vector3& inverse, float reach,
-                                float margin) const noexcept;
+                                float margin) const noexcept {
+        float enter = 0.0f;
+        float exit = reach;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float low = this->low[axis] - margin;
+            const float high = this->high[axis] + margin;
+            if (direction[axis] == 0.0f) {
+                if (origin[axis] < low || origin[axis] > high) return false;
+                continue;
+            }
+            float near = (low - origin[axis]) * inverse[axis];
+            float far = (high - origin[axis]) * inverse[axis];
+            if (near > far) std::swap(near, far);
+            enter = std::max(enter, near);
+            exit = std::min(exit, far);
+            if (enter > exit) return false;
+        }
+        return true;
+    }
     // Whether the other box lies wholly inside this one.
     [[nodiscard]] bool Holds(const Box& other) const noexcept;
     // Whether the ball touches the box.

@@ -46,8 +46,11 @@ public:
     // Answers false once the axis separates the shapes.
     template <typename Radius>
     bool Try(const Vector3& axis, Radius&& radiusOn, float preference = 0.0f) {
-        const float along = glm::dot(m_offset, axis);
-        const float overlap = radiusOn(axis) - std::abs(along);
+        return TryAlong(axis, glm::dot(m_offset, axis), radiusOn(axis), preference);
+    }
+    // The same, with the offset along the axis and the shapes' radii on it worked out already.
+    bool TryAlong(const Vector3& axis, float along, float radius, float preference = 0.0f) {
+        const float overlap = radius - std::abs(along);
         if (overlap <= 0.0f) return false;
         if (overlap + preference < m_best.distance) m_best = {along >= 0.0f ? axis : -axis, overlap};
         return true;
@@ -135,11 +138,31 @@ private:
     return Penetration{(nearest.onFirst - nearest.onSecond) / best, capsule.radius - best};
 }
 
+[[nodiscard]] bool Finite(const Vector3& v) noexcept {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+[[nodiscard]] bool AlongWorldAxes(const BoxShape& box) noexcept {
+    return box.axes[0] == VectorMath::Right() && box.axes[1] == VectorMath::Up() && box.axes[2] == VectorMath::Forward();
+}
+
 [[nodiscard]] std::optional<Penetration> BoxBox(const BoxShape& first, const BoxShape& second) noexcept {
     const auto radiusOn = [&](const Vector3& axis) {
         return ProjectedRadius(first, axis) + ProjectedRadius(second, axis);
     };
-    SeparatingAxes axes(first.center - second.center);
+    const Vector3 offset = first.center - second.center;
+    SeparatingAxes axes(offset);
+    // Two boxes along the world's axes (cars on a straight road) need only the three face axes:
+    // every other axis is one of them, or no axis, with the same overlap. On a face axis, for
+    // finite sizes and places, the offset is one of its components and each box reaches out by
+    // its half size, as the general sums work them out to the last bit.
+    if (AlongWorldAxes(first) && AlongWorldAxes(second) && Finite(offset) && Finite(first.halfExtents) &&
+        Finite(second.halfExtents)) {
+        for (int i = 0; i < 3; ++i)
+            if (!axes.TryAlong(first.axes[i], offset[i], first.halfExtents[i] + second.halfExtents[i]))
+                return std::nullopt;
+        return axes.best();
+    }
     for (const Vector3& axis : first.axes)
         if (!axes.Try(axis, radiusOn)) return std::nullopt;
     for (const Vector3& axis : second.axes)

@@ -100,8 +100,10 @@ TEST_F(CarBrainTest, CarsCloseAheadInTheSideLanesHoldTheCarBackUnlessTheCarAhead
     EXPECT_EQ(car->GetCurrentLane(), 0);
 
     RunFor(m_settings->maxLaneChangeTime + 0.1f);  // the attempt's timer runs out
-    ahead->ScanComplete();  // released below walking speed: it parks on its line and stops
-    RunFor(0.5f);
+    // Released, it parks on its line and stops; the drunk may have sped up at random meanwhile, so
+    // its braking takes as long as that speed asks.
+    ahead->ScanComplete();
+    for (int second = 0; second < 10 && !ahead->IsStopping(); ++second) RunFor(1.0f);
     ASSERT_TRUE(ahead->IsStopping());
     car->Brain()->TryChangeLanes(false);
     EXPECT_EQ(car->GetCurrentLane(), 1);

@@ -7,6 +7,7 @@
 
 #include "game/events/GameplayEvents.h"
 #include "platform/engine/maths/AnimationCurve.h"
+#include "platform/engine/maths/QuaternionMath.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "tests/game/patrol/TrafficFixture.h"
 
@@ -18,6 +19,10 @@ class CarTest : public TrafficFixture {
 protected:
     [[nodiscard]] static float Z(const Car& car) { return car.body()->position().z; }
     [[nodiscard]] static float X(const Car& car) { return car.body()->position().x; }
+    // Degrees off the road's forward.
+    [[nodiscard]] static float Yaw(const Car& car) {
+        return engine::QuaternionMath::Angle(car.body()->rotation(), engine::QuaternionMath::Identity());
+    }
 };
 
 struct MoveForwardCase {
@@ -137,10 +142,73 @@ TEST_F(CarTest, AForcedHitCrashesAtOnceAndStopsTheCarWhereItIs) {
     RunFrames(1);
     EXPECT_TRUE(car->HandleBeingHit(true, true, false));
     const float stoppedAt = Z(*car);
+    const float inLaneAt = X(*car);
     RunFor(0.5f);
     EXPECT_EQ(Z(*car), stoppedAt);
+    EXPECT_EQ(X(*car), inLaneAt) << "a car hit in its lane does not skid";
     EXPECT_EQ(car->GetTargetSpeed(), 0.0f);  // no animator: the crash ends at once
 }
+
+struct CrashMidLaneChangeCase {
+    std::string name;
+    float shareOfTheWay;  // how far the car had got from lane 1 toward lane 2 when it was hit
+    int settlesIn;
+};
+
+class CrashMidLaneChangeTest : public CarTest, public ::testing::WithParamInterface<CrashMidLaneChangeCase> {};
+
+// Standing across two lanes, a wreck would block a two-lane road for good.
+TEST_P(CrashMidLaneChangeTest, TheWreckSkidsIntoTheNearerLaneAndStaysThere) {
+    const CrashMidLaneChangeCase& c = GetParam();
+    Car* car = MakeCar(1, 0.0f, Driver(), 5.0f);
+    RunFrames(1);
+    car->SetSteeringTarget(2);
+    for (int step = 0; step < 500 && (X(*car) - LaneX(1)) / (LaneX(2) - LaneX(1)) < c.shareOfTheWay; ++step)
+        RunSteps(1);
+    ASSERT_LT(X(*car), LaneX(2)) << "still on the way";
+    ASSERT_TRUE(car->HandleBeingHit(true, true, false));
+    const float stoppedAt = Z(*car);
+
+    RunFor(m_settings->laneChangeMovementDelay + m_settings->laneChangeMovementDuration + 0.5f);
+    EXPECT_NEAR(X(*car), LaneX(c.settlesIn), 1e-3f);
+    EXPECT_EQ(car->GetCurrentLane(), c.settlesIn);
+    EXPECT_EQ(Z(*car), stoppedAt);
+    EXPECT_LT(Yaw(*car), 0.1f) << "at rest along the road";
+}
+
+// A drunk driver slowed behind another car faces his sideways sway; hit so, he would block the
+// lanes on both sides of his own.
+TEST_F(CarTest, AWreckTurnedAcrossTheRoadComesToRestAlongItInItsLane) {
+    Car* car = MakeCar(1, 0.0f, Driver(), 5.0f);
+    RunFrames(1);
+    car->body()->SetRotation(engine::QuaternionMath::Euler(0.0f, -56.0f, 0.0f));
+    ASSERT_TRUE(car->HandleBeingHit(true, true, false));
+
+    RunFor(m_settings->laneChangeMovementDuration + 0.5f);
+    EXPECT_LT(Yaw(*car), 0.1f);
+    EXPECT_NEAR(X(*car), LaneX(1), 1e-3f);
+}
+
+TEST_F(CarTest, AWreckPullingInAtTheEdgeStaysWhereItIs) {
+    Car* car = MakeCar(0, 0.0f, Driver(), 5.0f);
+    RunFrames(1);
+    car->GoToLane(0);
+    car->OrderCarToStop();
+    RunFor(0.5f);  // turned toward the edge and on its way there
+    const float x = X(*car);
+    const float yaw = Yaw(*car);
+    ASSERT_GT(yaw, 1.0f);
+    ASSERT_TRUE(car->HandleBeingHit(true, true, false));
+
+    RunFor(m_settings->laneChangeMovementDuration + 0.5f);
+    EXPECT_EQ(X(*car), x);
+    EXPECT_NEAR(Yaw(*car), yaw, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, CrashMidLaneChangeTest,
+                         ::testing::Values(CrashMidLaneChangeCase{"NotYetHalfway", 0.3f, 1},
+                                           CrashMidLaneChangeCase{"PastHalfway", 0.7f, 2}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(CarTest, ForcedSpeedsActBeforeTheFirstFrameAndInForwardButNotOnAReleasedCar) {
     Car* spawned = MakeCar(0, 0.0f, Driver(), 8.0f);

@@ -59,8 +59,9 @@ TEST_F(PublishingBannerTest, OnlyAnHttpsLinkOpens) {
 class PublishingBannerWithoutSettingsTest : public zrtest::EngineTest {};
 
 TEST_F(PublishingBannerWithoutSettingsTest, NothingOpens) {
+    const std::size_t before = engine::Application::OpenedUrls().size();
     engine::GameObject::Create("Banner")->AddComponent<PublishingBanner>()->OnClickedPublishingBanner();
-    EXPECT_TRUE(engine::Application::OpenedUrls().empty());
+    EXPECT_EQ(engine::Application::OpenedUrls().size(), before);
 }
 
 }  // namespace

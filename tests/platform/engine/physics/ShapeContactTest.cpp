@@ -12,6 +12,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/ShapePenetration.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "tests/support/EngineTest.h"
 
@@ -132,6 +133,28 @@ INSTANTIATE_TEST_SUITE_P(
         PenetrationCase{
             "BallBesideACapsule", Ball(0.5f), {{0, 1.0f, 0.8f}}, Capsule(0.5f, 4.0f, 1), {}, true, {0, 0, 1}, 0.2f}),
     [](const ::testing::TestParamInfo<PenetrationCase>& info) { return info.param.name; });
+
+// Boxes along the world's axes take a shorter test than turned ones; turned half round about
+// z, a box is the same box, so both tests must give the very same answer.
+TEST(BoxPenetrationTest, BoxesAlongTheWorldsAxesMeetAsTheGeneralTestSays) {
+    const detail::BoxShape still{.center = Vector3(0.0f), .halfExtents = {1.0f, 0.75f, 2.25f}};
+    detail::BoxShape turned = still;
+    turned.axes = {Vector3(-1, 0, 0), Vector3(0, -1, 0), Vector3(0, 0, 1)};
+    for (const Vector3& offset : std::vector<Vector3>{{1.5f, 0.2f, 0.3f},
+                                                      {0.1f, 1.2f, -0.4f},
+                                                      {0.3f, -0.1f, 4.0f},
+                                                      {2.0f, 0.0f, 0.0f},
+                                                      {0.0f, 0.0f, 4.6f},
+                                                      {0.05f, 0.02f, 0.1f}}) {
+        detail::BoxShape other{.center = offset, .halfExtents = {1.2f, 0.9f, 3.5f}};
+        const auto along = detail::Penetrate(still, other);
+        const auto general = detail::Penetrate(turned, other);
+        ASSERT_EQ(along.has_value(), general.has_value()) << offset.x << " " << offset.y << " " << offset.z;
+        if (!along) continue;
+        EXPECT_EQ(along->direction, general->direction) << offset.x << " " << offset.y << " " << offset.z;
+        EXPECT_EQ(along->distance, general->distance) << offset.x << " " << offset.y << " " << offset.z;
+    }
+}
 
 class ClosestPointTest : public zrtest::EngineTest {};
 
