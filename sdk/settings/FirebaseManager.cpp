@@ -62,6 +62,11 @@ void WriteTimeSinceStartUp() {
 }  // namespace
 
 bool FirebaseManager::s_isInitialized = false;
+std::uint64_t FirebaseManager::s_initialisedRun = 0;
+
+bool FirebaseManager::IsInitialized() noexcept {
+    return s_isInitialized && s_initialisedRun == engine::Application::runCount();
+}
 
 FirebaseManager::FirebaseManager() : m_owner(std::make_shared<FirebaseManager*>(this)) {
     engine::Application::SetTargetFrameRate(engine::Screen::currentRefreshRate());
@@ -79,11 +84,11 @@ ZRCore::Event<bool>& FirebaseManager::OnFirebaseInitialisedEvent() {
 }
 
 void FirebaseManager::LogMessage(const std::string& text) {
-    if (s_isInitialized) CrashReporter::Log(text);
+    if (IsInitialized()) CrashReporter::Log(text);
 }
 
 void FirebaseManager::LogException(const std::exception& exception) {
-    if (s_isInitialized) CrashReporter::LogException(exception);
+    if (IsInitialized()) CrashReporter::LogException(exception);
 }
 
 void FirebaseManager::DoOnApplicationPause(bool paused) {
@@ -139,6 +144,7 @@ void FirebaseManager::OnServicesAvailable() {
     Debugger::Log("Firebase Initialised", SharedSystems::FIREBASE);
     StartCrashReporting();
     s_isInitialized = true;
+    s_initialisedRun = engine::Application::runCount();
     OnFirebaseInitialisedEvent().Invoke(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -35,8 +36,9 @@ public:
     FirebaseManager(const FirebaseManager&) = delete;
     FirebaseManager& operator=(const FirebaseManager&) = delete;
 
-    // The services started.
-    [[nodiscard]] static bool IsInitialized() noexcept { return s_isInitialized; }
+    // The services started in this run: a run begun afterwards (a second launch in the process)
+    // checks them again, and logs nothing to the crash reporter, before its own check has passed.
+    [[nodiscard]] static bool IsInitialized() noexcept;
     // Raised once: true when the services started, false when their start-up check failed.
     [[nodiscard]] static ZRCore::Event<bool>& OnFirebaseInitialisedEvent();
 
@@ -65,6 +67,7 @@ private:
     static engine::Routine UpdateTimeSinceStartUp(Owner owner);
 
     static bool s_isInitialized;
+    static std::uint64_t s_initialisedRun;  // the engine run in which the services started
 
     FirebaseRevenueImpression m_firebaseRevenueImpression;
     bool m_initialisationStarted = false;

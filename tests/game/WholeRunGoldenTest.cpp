@@ -32,9 +32,6 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "game/boot/BootScene.h"
 #include "platform/engine/Debug.h"
@@ -57,6 +54,7 @@
 #include "sdk/core/Umbrella.h"
 #include "sdk/core/Umbrella/CoreAccess.h"
 #include "tests/game/boot/OfflineBoot.h"
+#include "tests/support/ProcessOfItsOwn.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -286,29 +284,10 @@ std::string Difference(const std::vector<std::string>& expected, const std::vect
 }
 
 // The golden run is a program's first run. Other tests of the same process have changed what a
-// first run finds (the analytics session, the registered scenes), so among them the run goes to a
-// process of its own: this program again, running this test alone.
-[[nodiscard]] bool SharesItsProcess() { return ::testing::UnitTest::GetInstance()->test_to_run_count() > 1; }
-
-// The exit status of this program running only the current test; -1 when it could not run or ended
-// by a signal. Its report goes to this program's output.
-int RunAloneInAProcessOfItsOwn() {
-    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-    std::string program = "/proc/self/exe";
-    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
-    std::array<char*, 3> argv{program.data(), filter.data(), nullptr};
-    pid_t child = -1;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
+// first run finds (the analytics session, the registered scenes), so among them it runs in a
+// process of its own.
 TEST(WholeRunGoldenTest, ARunStoresAndShowsWhatTheGoldenRunDid) {
-    if (SharesItsProcess()) {
-        EXPECT_EQ(RunAloneInAProcessOfItsOwn(), 0) << "the golden run, alone in a process, failed as reported above";
-        return;
-    }
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     zrtest::TempFolder dataFolder;
     const std::vector<std::string> lines = RunTheGame(dataFolder.Path());
     const std::string hash = HashOf(lines);

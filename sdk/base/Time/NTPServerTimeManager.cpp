@@ -47,8 +47,19 @@ void NTPServerTimeManager::DoOnApplicationQuit() { Dispose(); }
 void NTPServerTimeManager::Dispose() { m_request.Stop(); }
 
 DateTime NTPServerTimeManager::NTPDate() noexcept {
+    ForgetAnEarlierRun();
     const std::chrono::duration<double> elapsed(engine::Time::realtimeSinceStartup() - s_updateTime);
     return s_ntpDate + std::chrono::round<std::chrono::milliseconds>(elapsed);
+}
+
+bool NTPServerTimeManager::IsTimeInitialized() noexcept {
+    ForgetAnEarlierRun();
+    return s_isTimeInitialized;
+}
+
+bool NTPServerTimeManager::HasExceededMaxRetries() noexcept {
+    ForgetAnEarlierRun();
+    return s_attempt >= MAX_NTP_RETRIES;
 }
 
 ZRCore::Event<>& NTPServerTimeManager::OnNTPInitialised() {
@@ -72,6 +83,7 @@ void NTPServerTimeManager::SetServer(NTPServer server) {
 
 void NTPServerTimeManager::RefreshNetworkTimeAsync() {
     if (m_ntpWaitForRequest.IsValid()) return;
+    ForgetAnEarlierRun();
     m_request.Start(s_server);
     if (CoroutineHelper* host = CoroutineHelper::Instance()) m_ntpWaitForRequest = host->Run(WaitForRequest());
     // With no routine to read its answer the try is pointless (the host has logged why).
@@ -122,6 +134,16 @@ void NTPServerTimeManager::Reset() {
     m_ntpWaitForRequest = {};
     Dispose();
     RefreshNetworkTimeAsync();
+}
+
+void NTPServerTimeManager::ForgetAnEarlierRun() noexcept {
+    const std::uint64_t run = engine::Application::runCount();
+    if (s_run == run) return;
+    s_run = run;
+    s_isTimeInitialized = false;
+    s_ntpDate = {};
+    s_updateTime = 0.0f;
+    s_attempt = 0;
 }
 
 }  // namespace ZRCore::Utils

@@ -49,10 +49,10 @@ public:
 
     // The network date and time received, advanced by the real time passed since.
     [[nodiscard]] static DateTime NTPDate() noexcept;
-    [[nodiscard]] static bool IsTimeInitialized() noexcept { return s_isTimeInitialized; }
+    [[nodiscard]] static bool IsTimeInitialized() noexcept;
     // True from the MAX_NTP_RETRIES-th failed try in a row until an answer is used. Analytics asks
     // it to decide whether to wait for network time before sending an event.
-    [[nodiscard]] static bool HasExceededMaxRetries() noexcept { return s_attempt >= MAX_NTP_RETRIES; }
+    [[nodiscard]] static bool HasExceededMaxRetries() noexcept;
 
     // Network time became known.
     [[nodiscard]] static ZRCore::Event<>& OnNTPInitialised();
@@ -70,11 +70,17 @@ private:
     static void SetTime(DateTime networkTime);
     // Forgets the try that failed and starts a new one.
     void Reset();
+    // What a run learnt stays with that run: one begun afterwards (a second launch in the process)
+    // starts its real-time clock at zero again, so an earlier run's time would be wrong in it, and
+    // its failed tries would stop analytics waiting before this run has tried. The server stays, as
+    // the host set it. Called before the values below are used.
+    static void ForgetAnEarlierRun() noexcept;
 
     static inline bool s_isTimeInitialized = false;
     static inline DateTime s_ntpDate{};
     static inline float s_updateTime = 0.0f;   // real seconds since start-up when s_ntpDate was set
     static inline std::int32_t s_attempt = 0;  // failed tries since the last answer used
+    static inline std::uint64_t s_run = 0;     // the engine run the values above belong to
     static inline NTPServer s_server{std::string(NTP_SERVER), NTP_SERVER_PORT};
 
     engine::Coroutine m_ntpWaitForRequest;  // empty while idle

@@ -31,6 +31,7 @@ std::string GenerationFile(std::int32_t generation) {
 }  // namespace
 
 std::shared_ptr<const ServerCacheUtils::CacheSerializer> ServerCacheUtils::LoadServerCacheSerialised() {
+    ForgetAnEarlierRun();
     const bool hasGeneration = Exists(GenerationFile(1)) || Exists(GenerationFile(2));
     const bool hasBzip = Exists(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP);
     const bool hasPlain = Exists(SAVE_CACHE_SERIALIZED);
@@ -62,6 +63,7 @@ ServerCacheUtils::CacheSerializer ServerCacheUtils::Deserialize(std::span<const 
 
 std::shared_ptr<const ZRServer::Requests::ServerObjectDocument> ServerCacheUtils::FindDocument(
     std::string_view objectType) {
+    ForgetAnEarlierRun();
     if (!s_serverCache) s_serverCache = LoadServerCacheSerialised();
     if (!s_serverCache) return nullptr;
     for (const auto& [id, document] : s_serverCache->cacheObjects)
@@ -104,5 +106,13 @@ std::filesystem::path ServerCacheUtils::PathOf(std::string_view fileName) {
 }
 
 bool ServerCacheUtils::Exists(std::string_view fileName) { return platform::Files::Exists(PathOf(fileName)); }
+
+void ServerCacheUtils::ForgetAnEarlierRun() noexcept {
+    const std::uint64_t run = engine::Application::runCount();
+    if (s_run == run) return;
+    s_run = run;
+    m_fileToLoad = 1;
+    s_serverCache.reset();
+}
 
 }  // namespace ZRVorna

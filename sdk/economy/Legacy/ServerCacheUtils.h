@@ -6,7 +6,7 @@
 // a stream may hold. Every fault ends as no cache, logged under SERVER_CACHE; callers then count
 // legacy balances as 0.
 //
-// The first query loads the cache and keeps it for the process; while none could be loaded, every
+// The first query loads the cache and keeps it for the run; while none could be loaded, every
 // query tries again. The generation to read is kept in memory only. Main thread only.
 
 #include <concepts>
@@ -55,9 +55,14 @@ private:
         LegacyCacheFile::Bytes (*read)(const std::filesystem::path&), std::string_view fileName);
     [[nodiscard]] static std::filesystem::path PathOf(std::string_view fileName);
     [[nodiscard]] static bool Exists(std::string_view fileName);
+    // What a run read came from that run's data folder: a run begun afterwards (a second launch in
+    // the process, perhaps over another folder) reads its own. Called before the values below are
+    // used.
+    static void ForgetAnEarlierRun() noexcept;
 
     static inline std::int32_t m_fileToLoad = 1;
     static inline std::shared_ptr<const CacheSerializer> s_serverCache;
+    static inline std::uint64_t s_run = 0;  // the engine run the values above belong to
 };
 
 }  // namespace ZRVorna

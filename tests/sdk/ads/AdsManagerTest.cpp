@@ -12,6 +12,7 @@
 #include "tests/sdk/ads/RecordingAdsProvider.h"
 #include "tests/support/AnalyticsEventLog.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ProcessOfItsOwn.h"
 #include "tests/support/PublishedCoreSettings.h"
 #include "tests/support/SdkLogCapture.h"
 
@@ -21,17 +22,16 @@ using ZRAds::Ads::AdsManager;
 using ZRAds::Ads::AdsProviderRegistry;
 using Names = std::vector<std::string>;
 
+// The manager makes one of every provider class the program registered, which stay registered for
+// the process, so each test registers its own classes and runs in a process of its own.
 class AdsManagerTest : public zrtest::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
+    // The test's provider classes and the settings' lists for interstitials and banners, then a
+    // manager that waits for loading.
+    void StartWith(const Names& interstitial, const Names& banner) {
         AdsProviderRegistry::Register<zrtest::ProviderA>();
         AdsProviderRegistry::Register<zrtest::ProviderB>();
         AdsProviderRegistry::Register<zrtest::ThrowingConsentProvider>();
-    }
-
-    // The settings' lists for interstitials and banners, then a manager that waits for loading.
-    void StartWith(const Names& interstitial, const Names& banner) {
         ZRGameSettings::Ads ads = m_settings.Settings().Ads();
         ZRGameSettings::AdsPlacementProviderWaterfall waterfall;
         waterfall.SetInterstitial(interstitial);
@@ -57,6 +57,7 @@ protected:
 };
 
 TEST_F(AdsManagerTest, AnUnknownNameGivesItsSystemNoProviderAndLeavesTheOthers) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     StartWith({"Unknown"}, {"A"});
     CompleteLoading();
     EXPECT_EQ(Calls(), (Names{"A.Init", "A.DealBanners"}));
@@ -64,6 +65,7 @@ TEST_F(AdsManagerTest, AnUnknownNameGivesItsSystemNoProviderAndLeavesTheOthers) 
 }
 
 TEST_F(AdsManagerTest, AProviderInTwoListsIsInitialisedOnceAndReportedActive) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     StartWith({"A"}, {"A"});
     CompleteLoading();
     EXPECT_EQ(Calls(), (Names{"A.Init", "A.DealInterstial", "A.DealBanners"}));
@@ -71,6 +73,7 @@ TEST_F(AdsManagerTest, AProviderInTwoListsIsInitialisedOnceAndReportedActive) {
 }
 
 TEST_F(AdsManagerTest, WithoutListsEveryProviderIsReportedInactiveAndNoneInitialised) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     StartWith({}, {});
     CompleteLoading();
     EXPECT_TRUE(Calls().empty());
@@ -78,6 +81,7 @@ TEST_F(AdsManagerTest, WithoutListsEveryProviderIsReportedInactiveAndNoneInitial
 }
 
 TEST_F(AdsManagerTest, ProvidersAreChosenOnlyOnceLoadingHasCompletedAndOnlyOnce) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     StartWith({"A"}, {});
     m_manager->DoOnApplicationPause(true);
     ZRGDPR::GDPR::GDPREvents::GDPRCanTrackEvent().Invoke(true);
@@ -92,6 +96,7 @@ TEST_F(AdsManagerTest, ProvidersAreChosenOnlyOnceLoadingHasCompletedAndOnlyOnce)
 }
 
 TEST_F(AdsManagerTest, EveryFrameReachesEachProviderInUse) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     StartWith({"B"}, {"A"});
     CompleteLoading();
     zrtest::RecordingAdsProvider::Calls().clear();
@@ -100,6 +105,7 @@ TEST_F(AdsManagerTest, EveryFrameReachesEachProviderInUse) {
 }
 
 TEST_F(AdsManagerTest, AProviderWhoseConsentFailsIsSkippedAndTheOthersStillGetIt) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     StartWith({"Throwing", "A"}, {});
     CompleteLoading();
     ZRGDPR::GDPR::GDPREvents::GDPRCanTrackEvent().Invoke(true);
@@ -108,6 +114,7 @@ TEST_F(AdsManagerTest, AProviderWhoseConsentFailsIsSkippedAndTheOthersStillGetIt
 }
 
 TEST_F(AdsManagerTest, TheFacadesRequestsAlwaysFinish) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     StartWith({"A"}, {});
     CompleteLoading();
     int interstitials = 0;

@@ -91,7 +91,14 @@ void PublishEveryPart() {
     for (const Part& part : EveryPart()) part.publish();
 }
 
-TEST(UmbrellaTest, EachPartIsNullUntilItsOwnPublication) {
+// The facade keeps the first service of each part for the process; these tests publish over
+// services of their own, so each withdraws what it published for the next.
+class UmbrellaTest : public ::testing::Test {
+protected:
+    void TearDown() override { Umbrella::Withdraw(); }
+};
+
+TEST_F(UmbrellaTest, EachPartIsNullUntilItsOwnPublication) {
     for (const Part& part : EveryPart()) {
         SCOPED_TRACE(part.name);
         EXPECT_EQ(part.published(), nullptr);
@@ -100,7 +107,7 @@ TEST(UmbrellaTest, EachPartIsNullUntilItsOwnPublication) {
     }
 }
 
-TEST(UmbrellaTest, ASecondPublicationKeepsThePartOfTheFirst) {
+TEST_F(UmbrellaTest, ASecondPublicationKeepsThePartOfTheFirst) {
     for (const Part& part : EveryPart()) {
         if (!part.keepsFirst) continue;  // tested on its own below
         SCOPED_TRACE(part.name);
@@ -111,7 +118,7 @@ TEST(UmbrellaTest, ASecondPublicationKeepsThePartOfTheFirst) {
     }
 }
 
-TEST(UmbrellaTest, TheFirstBankHandedInStays) {
+TEST_F(UmbrellaTest, TheFirstBankHandedInStays) {
     Bank first;
     Bank second;
     Umbrella::InitialiseGameCoreUmbrella(nullptr, &first);
@@ -120,7 +127,7 @@ TEST(UmbrellaTest, TheFirstBankHandedInStays) {
     EXPECT_EQ(Umbrella::GameCore()->Bank()->BaseBank(), &first);
 }
 
-TEST(UmbrellaTest, TheLoadingManagerIsStoredOnEveryCall) {
+TEST_F(UmbrellaTest, TheLoadingManagerIsStoredOnEveryCall) {
     ZRCore::Loading::LoadingManager first;
     ZRCore::Loading::LoadingManager second;
 
@@ -133,7 +140,7 @@ TEST(UmbrellaTest, TheLoadingManagerIsStoredOnEveryCall) {
     EXPECT_EQ(Umbrella::Loading(), nullptr);
 }
 
-TEST(UmbrellaTest, EveryRemoteConfigurationPublicationMakesANewPartWithItsOwnServerPart) {
+TEST_F(UmbrellaTest, EveryRemoteConfigurationPublicationMakesANewPartWithItsOwnServerPart) {
     Umbrella::InitialiseFirebaseServer(nullptr);
     Umbrella::FirebaseAccess* first = Umbrella::Firebase();
     first->SetServer(nullptr);
@@ -327,7 +334,7 @@ const std::vector<NeutralAnswer>& NeutralAnswers() {
     return answers;
 }
 
-TEST(UmbrellaTest, GuardedOperationsAnswerNeutrallyWithoutTheirService) {
+TEST_F(UmbrellaTest, GuardedOperationsAnswerNeutrallyWithoutTheirService) {
     PublishEveryPart();
     for (const NeutralAnswer& answer : NeutralAnswers()) {
         SCOPED_TRACE(answer.operation);

@@ -32,6 +32,7 @@
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 #include "tests/support/PublishedCoreSettings.h"
 #include "tests/support/ShippedAudio.h"
+#include "tests/support/UrlsOpened.h"
 
 namespace zrtest {
 
@@ -42,6 +43,7 @@ protected:
     void SetUp() override {
         engine::Engine::AddStartupHook(&ZRCore::Utils::ActionsDispatcher::Initialize);
         SaveDataFixture::SetUp();
+        s_now = T0;
         ZRCore::Utils::TimeUtils::SetClock(&Clock);
         m_saveData.Initialise(nullptr, {}, nullptr);
         ZRCore::UI::CorePopUpTemplates::Register();
@@ -78,6 +80,7 @@ protected:
     ZRLocalisation::Localisation::TextManager m_textManager;
     std::optional<PublishedCoreSettings> m_coreSettings;
     std::optional<ShippedAudio> m_audio;
+    UrlsOpened m_urlsOpened;
 
 private:
     static inline std::int64_t s_now = T0;

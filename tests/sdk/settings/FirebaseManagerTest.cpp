@@ -146,5 +146,25 @@ TEST_F(FirebaseManagerTest, AFailedCheckStartsNothing) {
     EXPECT_TRUE(CrashReporter::Logs().empty());
 }
 
+TEST_F(FirebaseManagerTest, ALaunchAfterwardsLogsNothingBeforeItsOwnCheckHasPassed) {
+    {
+        FirebaseManager first;
+        RunUntilChecked();
+        ASSERT_TRUE(FirebaseManager::IsInitialized());
+    }
+    // A second launch in the same process.
+    engine::Engine::Stop();
+    engine::Engine::Start();
+    FirebaseManager second;
+    EXPECT_FALSE(FirebaseManager::IsInitialized());
+    const std::size_t logged = CrashReporter::Logs().size();
+    Debugger::Warning("too early", SharedSystems::ADS);
+    EXPECT_EQ(CrashReporter::Logs().size(), logged);
+
+    RunUntilChecked();
+    EXPECT_TRUE(FirebaseManager::IsInitialized());
+    EXPECT_EQ(m_started, (std::vector<bool>{true, true}));
+}
+
 }  // namespace
 }  // namespace ZRFirebase

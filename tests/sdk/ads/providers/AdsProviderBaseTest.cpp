@@ -7,6 +7,7 @@
 #include "sdk/ads/providers/AdsProviderBase.h"
 #include "sdk/ads/providers/AdsProviderRegistry.h"
 #include "tests/sdk/ads/RecordingAdsProvider.h"
+#include "tests/support/ProcessOfItsOwn.h"
 
 namespace {
 
@@ -78,11 +79,15 @@ TEST(AdsProviderBaseTest, NamesMatchByTextAndAnAbsentProviderMatchesOnlyAnAbsent
     EXPECT_TRUE(AdsProviderBase::DoProvidersNamesMatch(nullptr, nullptr));
 }
 
+// Provider classes stay registered for the process, so each test of discovery runs in a process of
+// its own.
 TEST(AdsProviderBaseTest, DiscoveryWithoutProvidersIsEmpty) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     EXPECT_TRUE(AdsProviderBase::GetAllProjectProviders().empty());
 }
 
 TEST(AdsProviderBaseTest, DiscoveryMakesFreshInstancesInRegistrationOrderOncePerClass) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     AdsProviderRegistry::Register<ProviderB>();
     AdsProviderRegistry::Register<ConcreteOfAbstract>();
     AdsProviderRegistry::Register<ProviderA>();

@@ -16,6 +16,7 @@
 #include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/base/Utils/ActionsDispatcher.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ProcessOfItsOwn.h"
 #include "tests/support/TempAssetsFolder.h"
 
 namespace ZRCore::Debugging {
@@ -23,6 +24,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The logger builds its table and loads its settings once in a process, so each test of what
+// happens before and at that first Init runs in a process of its own.
 class DebuggerTest : public zrtest::EngineTest {
 protected:
     void SetUp() override {
@@ -48,6 +51,7 @@ void PrintTo(const LineCase& lineCase, std::ostream* out) { *out << lineCase.nam
 class DebuggerLineTest : public DebuggerTest, public testing::WithParamInterface<LineCase> {};
 
 TEST_P(DebuggerLineTest, WritesTheSystemTheSeverityAndTheText) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     static constexpr std::string_view TWO_GAME_SYSTEMS[] = {"GAME_A", "GAME_B"};
     if (GetParam().systems == Systems::SharedAsGame) Debugger::Init(SharedSystems::NAMES);
     if (GetParam().systems == Systems::TwoGameSystems) Debugger::Init(TWO_GAME_SYSTEMS);
@@ -84,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST_F(DebuggerTest, InitBuildsTheTableOnce) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     static constexpr std::string_view OTHER[] = {"OTHER", "OTHER_TOO"};
     Debugger::Init(SharedSystems::NAMES);
     Debugger::Init(OTHER);
@@ -92,6 +97,7 @@ TEST_F(DebuggerTest, InitBuildsTheTableOnce) {
 }
 
 TEST_F(DebuggerTest, SystemRecordsTakeTheirNamesAtInitAndKeepTheirSwitchOff) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     EXPECT_EQ(Debugger::GetSystem(SharedSystems::CORE).name, "DEFAULT");
     EXPECT_EQ(Debugger::Settings(), nullptr);
     Debugger::Init(SharedSystems::NAMES);
@@ -104,6 +110,7 @@ TEST_F(DebuggerTest, SystemRecordsTakeTheirNamesAtInitAndKeepTheirSwitchOff) {
 }
 
 TEST_F(DebuggerTest, InitLoadsTheSettingsAssetButAppliesNoneOfItsSwitches) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     const zrtest::TempAssetsFolder assets;
     assets.Write(std::string(DebuggerSettingsScriptable::RESOURCE_PATH) + ".json",
                  R"({"m_debuggerSettings": [{"m_debugSystem": 15, "m_isEnabled": false}],
@@ -120,6 +127,7 @@ TEST_F(DebuggerTest, InitLoadsTheSettingsAssetButAppliesNoneOfItsSwitches) {
 }
 
 TEST_F(DebuggerTest, WithoutASettingsAssetEverySystemStillLogs) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     const zrtest::TempAssetsFolder assets;
     Debugger::Init(SharedSystems::NAMES);
     EXPECT_EQ(Debugger::Settings(), nullptr);

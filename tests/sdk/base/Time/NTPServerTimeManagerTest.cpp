@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -139,6 +140,33 @@ TEST_F(NTPServerTimeManagerTest, AServerAnswerSetsNetworkTimeForTheRun) {
     RunFor(10.0f);
     EXPECT_EQ(CountLines("Attempt"), 0);
     EXPECT_EQ(m_completed, 1);
+}
+
+// A second launch in the same process: the engine starts again, its real-time clock from zero.
+void LaunchAgain() {
+    engine::Engine::Stop();
+    engine::Engine::Start();
+}
+
+TEST_F(NTPServerTimeManagerTest, ALaunchAfterwardsKnowsNeitherTheTimeNorTheFailedTriesOfAnEarlierOne) {
+    m_manager.Initialise();
+    Answer(m_server, TakeRequest(m_server), MakeNTPAnswer({}));
+    RunFramesUntil(&NTPServerTimeManager::IsTimeInitialized);
+    LaunchAgain();
+    EXPECT_FALSE(NTPServerTimeManager::IsTimeInitialized());
+    EXPECT_EQ(TimeUtils::GetEpochTimeMillsNTP(), std::nullopt);
+
+    NTPServerTimeManager second;
+    second.Initialise();
+    for (int attempt = 1; attempt <= NTPServerTimeManager::MAX_NTP_RETRIES; ++attempt) {
+        Answer(m_server, TakeRequest(m_server), MakeNTPAnswer({.seconds = 0}));
+        RunFramesUntil([&] { return CountLines("has no transmit time") == attempt; });
+        RunFor(NTPServerTimeManager::RELOAD_WAIT_TIME_NO_CONNECTION + 0.1f);
+    }
+    ASSERT_TRUE(NTPServerTimeManager::HasExceededMaxRetries());
+    second.DoOnApplicationQuit();
+    LaunchAgain();
+    EXPECT_FALSE(NTPServerTimeManager::HasExceededMaxRetries());
 }
 
 struct RefusalCase {

@@ -176,6 +176,8 @@ public:
 
 class SaveDataManagerTest : public zrtest::SaveDataFixture {
 protected:
+    SaveDataManagerTest() { s_hookCalls.clear(); }
+
     // Values in the preferences file before the start that is tested.
     void Store(const std::map<std::string, std::string>& stored) {
         for (const auto& [key, text] : stored) PlayerPrefs::SetString(key, text);

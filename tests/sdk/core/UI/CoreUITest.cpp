@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Inspector.h"
@@ -16,6 +15,7 @@
 #include "sdk/core/UI/PopUpInfo.h"
 #include "sdk/core/UI/PopupForceUpgrade.h"
 #include "tests/sdk/core/UI/CoreUITestBase.h"
+#include "tests/support/UrlsOpened.h"
 
 namespace {
 
@@ -90,12 +90,13 @@ TEST_F(CoreUITest, ShowsTheForceUpgradePopUpOnlyWithItsTemplate) {
 }
 
 TEST_F(CoreUITest, TheUpgradeButtonOpensNothingWithoutCoreSettings) {
+    const zrtest::UrlsOpened opened;
     m_interface->SetForceUpgradePopUp(
         engine::Resources::Load<engine::Template>(CorePopUpTemplates::FORCE_UPGRADE_POPUP));
     m_coreUI.ShowForceUpgradePopup();
     RunFrames(1);
     ASSERT_TRUE(engine::ui::Inspector::Click("ForceUpgrade.Button"));
-    EXPECT_TRUE(engine::Application::OpenedUrls().empty());
+    EXPECT_TRUE(opened.Urls().empty());
 }
 
 TEST_F(CoreUITest, TheForceConnectionTemplateMakesItsPopUp) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/os/Files.h"
 #include "sdk/economy/Legacy/LegacyCacheFile.h"
@@ -168,6 +171,20 @@ TEST_F(ServerCacheUtilsTest, TriesAgainUntilACacheLoadsThenKeepsIt) {
     EXPECT_EQ(CachedCoins(), 9);
     EXPECT_EQ(m_sdkLog.Count("Binary cache file was not found"), 1);
     EXPECT_EQ(m_sdkLog.Count("cache loaded successfully"), 1);
+}
+
+TEST_F(ServerCacheUtilsTest, ALaunchAfterwardsReadsTheCacheOfItsOwnDataFolder) {
+    WriteBankFile(PLAIN, 9);
+    ASSERT_EQ(CachedCoins(), 9);
+
+    // A second launch in the same process, over another data folder.
+    engine::Engine::Stop();
+    engine::Engine::Start();
+    const std::filesystem::path otherFolder = m_folder.Path() / "other";
+    platform::Files::CreateDirectories(otherFolder);
+    engine::Application::SetPersistentDataPath(otherFolder.string());
+    ASSERT_TRUE(platform::Files::WriteAllBytesAtomic(otherFolder / PLAIN, zrtest::BankCache({{"coin", 4}})));
+    EXPECT_EQ(CachedCoins(), 4);
 }
 
 TEST_F(ServerCacheUtilsTest, ADocumentIsFoundByItsObjectTypeOnlyAsItsOwnClass) {

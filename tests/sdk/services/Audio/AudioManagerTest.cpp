@@ -45,6 +45,8 @@ protected:
         m_saveData.Initialise(nullptr, {}, nullptr);
         ZRCore::Umbrella::InitialiseCoreUmbrella(nullptr, &m_saveData, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                  nullptr, nullptr, nullptr, nullptr);
+        // Loaded afresh: the cached mixer keeps the snapshot an earlier test of the process moved it to.
+        engine::Resources::DropUnusedAssets();
         m_list = engine::Resources::Load<AudioSoundList>("Audio/AudioSoundList");
         ASSERT_NE(m_list, nullptr);
         m_mixer = m_list->audioMixer.Get();

@@ -43,8 +43,9 @@ TEST(CoreRequestCredentialsTest, ACredentialIsFoundOnlyForItsOwnServer) {
 }
 
 TEST(CoreRequestCredentialsTest, ACredentialWithoutAServerIsRefused) {
-    EXPECT_FALSE(CoreRequestCredentials::Set("lookup", "secret", "live.example"));
-    EXPECT_EQ(CoreRequestCredentials::Find("lookup"), std::nullopt);
+    // A name no other test sets: credentials stay for the process.
+    EXPECT_FALSE(CoreRequestCredentials::Set("refused", "secret", "live.example"));
+    EXPECT_EQ(CoreRequestCredentials::Find("refused"), std::nullopt);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/android/Broadcast.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Overloaded.h"
 #include "sdk/base/Debugging/Debugger.h"
@@ -49,6 +50,17 @@ TEST_F(AppDelegateLoudspeakerTest, NothingIsBroadcastUntilTheGameSideIsReady) {
     EXPECT_TRUE(Broadcast::Send(memoryWarning));
     RunFrames(1);
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(AppDelegateLoudspeakerTest, ALaunchAfterwardsBroadcastsNothingUntilItsOwnGameSideIsReady) {
+    m_speaker->SetReadyForMessages();
+    ASSERT_TRUE(Broadcast::IsStarted());
+
+    // A second launch in the same process.
+    engine::Engine::Stop();
+    engine::Engine::Start();
+    EXPECT_FALSE(Broadcast::IsStarted());
+    EXPECT_FALSE(Broadcast::Send("_BroadcastUIApplicationDidReceiveMemoryWarningNotification"));
 }
 
 using PlainEvent = ZRCore::Event<>& (*)();

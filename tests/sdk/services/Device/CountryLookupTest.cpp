@@ -24,6 +24,7 @@
 #include "sdk/services/Device/CountryLookup.h"
 #include "tests/sdk/core/SaveData/SaveDataFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ProcessOfItsOwn.h"
 #include "tests/support/RunUntil.h"
 #include "tests/support/ZlibStream.h"
 
@@ -216,12 +217,15 @@ TEST_F(CountryLookupTest, WithoutANetworkTheLookupWaitsAndKeepsNoPasswordInTheRe
     EXPECT_EQ(StoredCountry(), "DE");
 }
 
+// A deployment without a password: the credentials its owners set stay for the process, so among
+// other tests, whose deployments set one, the test runs in a process of its own.
 class CountryLookupWithoutPasswordTest : public CountryLookupTest {
 protected:
     CountryLookupWithoutPasswordTest() { m_deploymentHasPassword = false; }
 };
 
 TEST_F(CountryLookupWithoutPasswordTest, NothingIsSentAndTheRunSaysSoOnce) {
+    if (zrtest::RanInAProcessOfItsOwn()) return;
     ASSERT_NO_FATAL_FAILURE(LookUpAtStart());
     ASSERT_NO_FATAL_FAILURE(LookUpAtStart());
 

@@ -51,10 +51,14 @@ protected:
     static void AnswerFromJava(std::string answer) {
         MessageBridge::SendMessage("DeviceSettingsManager", "_OnAdvertisingIDReceived", std::move(answer));
     }
-    [[nodiscard]] static int JavaRequests() { return AdvertisingIdClientInfo::getInstance().requestCount(); }
+    // The requests of this test: the plug-in counts those of the whole process.
+    [[nodiscard]] int JavaRequests() const {
+        return AdvertisingIdClientInfo::getInstance().requestCount() - m_requestsBefore;
+    }
 
     zrtest::SdkLogCapture m_sdkLog;
     DeviceSettingsManager* m_manager = nullptr;
+    int m_requestsBefore = AdvertisingIdClientInfo::getInstance().requestCount();
 };
 
 TEST_F(DeviceSettingsManagerTest, RequestsBeforeTheAnswerGetItOnceAndALaterOneAtOnce) {

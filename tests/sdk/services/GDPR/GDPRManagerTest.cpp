@@ -302,7 +302,7 @@ TEST_F(GDPRManagerTest, TheLinksOpenTheSettingsAddressesAndAnEmptyOneOpensNothin
     m_manager.OnPrivacyButtonClicked();
     m_manager.OnTermsAndConditionsButtonClicked();
     const auto& gdpr = CoreSettings().UserConsentForms().GDPR();
-    EXPECT_EQ(engine::Application::OpenedUrls(),
+    EXPECT_EQ(m_urlsOpened.Urls(),
               (std::vector<std::string>{gdpr.PrivacyPolicyLink(), gdpr.TermsAndConditionsLink()}));
 
     ZRGameSettings::UserConsentForms forms = CoreSettings().UserConsentForms();
@@ -313,7 +313,7 @@ TEST_F(GDPRManagerTest, TheLinksOpenTheSettingsAddressesAndAnEmptyOneOpensNothin
     CoreSettings().SetUserConsentForms(forms);
     m_manager.OnPrivacyButtonClicked();
     m_manager.OnTermsAndConditionsButtonClicked();
-    EXPECT_EQ(engine::Application::OpenedUrls().size(), 2u);
+    EXPECT_EQ(m_urlsOpened.Urls().size(), 2u);
     EXPECT_TRUE(Logged("Terms and Conditions link = "));
 }
 

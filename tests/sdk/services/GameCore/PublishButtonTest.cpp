@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "sdk/services/GameCore/PublishButton.h"
 #include "tests/sdk/services/PlayerServicesFixture.h"
@@ -39,7 +38,7 @@ TEST_F(PublishButtonTest, APressOpensTheLinkTheSettingsNameAtThePress) {
     EXPECT_TRUE(button.gameObject()->activeSelf());
     SetLinks("https://publisher.example/later");
     button.OnPublishPressed();
-    EXPECT_EQ(engine::Application::OpenedUrls(), std::vector<std::string>{"https://publisher.example/later"});
+    EXPECT_EQ(m_urlsOpened.Urls(), std::vector<std::string>{"https://publisher.example/later"});
 }
 
 }  // namespace

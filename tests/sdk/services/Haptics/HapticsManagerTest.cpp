@@ -52,8 +52,9 @@ protected:
         ASSERT_TRUE(engine::Application::ApplyProfile(profile));
     }
 
-    // What the device was asked to perform.
-    [[nodiscard]] static std::size_t DevicePulses() {
+    // What the device was asked to perform in this test: the device keeps all it performed.
+    [[nodiscard]] std::size_t DevicePulses() const { return AllDevicePulses() - m_pulsesBefore; }
+    [[nodiscard]] static std::size_t AllDevicePulses() {
         return platform::android::View::playerViewOf(platform::android::Activity::current())
             .performedHapticFeedback()
             .size();
@@ -69,6 +70,7 @@ protected:
     }
 
     HapticsManager* m_manager = nullptr;
+    std::size_t m_pulsesBefore = AllDevicePulses();
 };
 
 struct SwitchCase {
@@ -96,7 +98,7 @@ TEST_P(HapticsSwitchTest, APulseReachesTheDeviceOnlyWithABackendSupportAndTheSwi
     if (row.reachesDevice) {
         EXPECT_EQ(platform::android::View::playerViewOf(platform::android::Activity::current())
                       .performedHapticFeedback()
-                      .front(),
+                      .back(),
                   (platform::android::View::HapticFeedback{platform::android::HapticFeedbackConstants::LONG_PRESS, 0}));
     }
 }

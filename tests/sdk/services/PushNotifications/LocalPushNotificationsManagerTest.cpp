@@ -81,6 +81,8 @@ class LocalPushNotificationsManagerTest : public zrtest::ServicesFixture {
 protected:
     void SetUp() override {
         ServicesFixture::SetUp();
+        // The device keeps the player's answer for the process; each test starts on a new install's.
+        platform::android::PushNotificationManager::SetNotificationPermission(false);
         s_now = TimeUtils::GetDateTimeFromEpochTime(START_MS);
         TimeUtils::SetClock(&DeviceClock);
         m_analytics.emplace();

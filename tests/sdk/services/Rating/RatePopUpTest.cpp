@@ -115,7 +115,7 @@ TEST_F(RatePopUpTest, TheFeedbackEMailCarriesEscapedTextsAndClosesThePopUp) {
     RunFor(RatePopUp::SHOW_BUTTON_DELAY + 0.1f);
     ASSERT_TRUE(Inspector::Click("Send Feedback"));
     const std::string installId = m_stats.GetInstallId().value();
-    EXPECT_EQ(engine::Application::OpenedUrls(),
+    EXPECT_EQ(m_urlsOpened.Urls(),
               std::vector<std::string>{"mailto:support@zarrow.example?subject=Patrol%20feedback&body=Please%20write%20"
                                        "your%20message%20above%20this%20line.%0A%0AInstall%20id%3A%20" +
                                        ZRUserInterface::FeedbackEmail::Escape(installId)});
@@ -127,7 +127,7 @@ TEST_F(RatePopUpTest, TheStorePageBlocksInputUntilTheApplicationComesBack) {
     Show(4);
     Press(4);
     ASSERT_TRUE(Inspector::Click("Rate"));
-    EXPECT_EQ(engine::Application::OpenedUrls(), std::vector<std::string>{"https://store.example/patrol"});
+    EXPECT_EQ(m_urlsOpened.Urls(), std::vector<std::string>{"https://store.example/patrol"});
     engine::GameObject* lockLayer = engine::GameObject::Find("GameplayCanvas/PopUp-Rating(Clone)/LockInputLayer");
     ASSERT_NE(lockLayer, nullptr);
     EXPECT_TRUE(lockLayer->activeSelf());
@@ -146,7 +146,7 @@ TEST_F(RatePopUpTest, ConfirmingWithoutNetworkShowsTheInfoPopUpAndStays) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     ASSERT_TRUE(Inspector::Click("Rate"));
     RunFrames(30);
-    EXPECT_TRUE(engine::Application::OpenedUrls().empty());
+    EXPECT_TRUE(m_urlsOpened.Urls().empty());
     EXPECT_NE(engine::Object::FindObjectOfType<ZRCore::UI::PopUpInfo>(), nullptr);
     EXPECT_FALSE(Gone());
 }

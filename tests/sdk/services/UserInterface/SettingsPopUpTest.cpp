@@ -111,12 +111,12 @@ TEST_F(SettingsPopUpTest, TheFeedbackEMailNeedsNetworkElseTheInfoPopUpShows) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     ASSERT_TRUE(Inspector::Click("Send Feedback"));
     RunFrames(30);
-    EXPECT_TRUE(engine::Application::OpenedUrls().empty());
+    EXPECT_TRUE(m_urlsOpened.Urls().empty());
     EXPECT_NE(engine::Object::FindObjectOfType<ZRCore::UI::PopUpInfo>(), nullptr);
 
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     m_popUp->OnEmailPressed();
-    EXPECT_EQ(engine::Application::OpenedUrls(),
+    EXPECT_EQ(m_urlsOpened.Urls(),
               std::vector<std::string>{"mailto:support@zarrow.example?subject=Patrol%20feedback&body=Please%20write%20"
                                        "your%20message%20above%20this%20line.%0A%0AInstall%20id%3A%20" +
                                        FeedbackEmail::Escape(m_stats.GetInstallId().value())});
