@@ -2,13 +2,11 @@
 
 #include "game/cameras/CameraManager.h"
 #include "game/config/GameplaySettings.h"
-#include "game/facade/Zarrow.h"
 #include "game/patrol/PlayerCar.h"
 #include "game/patrol/ScannerController.h"
 #include "kit/ObjectCustomisation/ObjectCustomisationEvents.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/maths/Mathf.h"
-#include "sdk/settings/VornaGameSettings.h"
 
 namespace {
 
@@ -88,9 +86,8 @@ void Player::LateUpdate() {
     engine::Transform* lookAt = m_lookAt.Get();
     const ::ScannerController* scanner = m_scannerController.Get();
     if (!m_canRotate || !lookAt || !scanner) return;
-    const auto settings = Zarrow::GetGameSettings();
-    if (!settings) return;
-    const auto& scanning = settings->halvornGameSettings.scannerSettings;
+    // The scanner's copy: reading the game settings applies their remote values again each time.
+    const ZRVorna::ScannerSettings& scanning = scanner->ScannerSettings();
     engine::Vector3 position = lookAt->localPosition();
     position.x = LookOffset(scanner->transform()->localEulerAngles().y, m_startingRot.y, scanning.cameraLerpDeadZone,
                             scanning.cameraLerpValue, scanning.cameraLookAtMultiplier);

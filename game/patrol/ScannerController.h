@@ -46,6 +46,8 @@ enum class PlayerChoice : std::int32_t;
 
 class ScannerController : public engine::MonoBehaviour, public ZRGameplay::IJoyControllable {
 public:
+    // The scanner settings as last read, at the start and at each settings update.
+    [[nodiscard]] const ZRVorna::ScannerSettings& ScannerSettings() const noexcept { return m_scannerSettings; }
     enum class ScannerStates : std::int32_t { SEARCHING, SCANNING, SCANNED, WAITING, NUM };
     using Callback = std::function<void()>;
 

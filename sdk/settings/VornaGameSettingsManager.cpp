@@ -1,7 +1,5 @@
 #include "sdk/settings/VornaGameSettingsManager.h"
 
-#include <string>
-
 #include "sdk/base/Debugging/Debugger.h"
 #include "sdk/base/Debugging/SharedSystems.h"
 #include "sdk/core/Umbrella.h"
@@ -19,10 +17,7 @@ void VornaGameSettingsManager::Initialise(ZRGameSettings::GameSettingsInterface&
 std::shared_ptr<ZRFirebase::VornaGameSettings> VornaGameSettingsManager::GetVornaGameSettings() {
     const auto* firebase = ZRCore::Umbrella::Firebase();
     auto* server = firebase ? firebase->Server() : nullptr;
-    // Asked for every frame (the patrol camera reads its scanner settings): the name is made once.
-    static const std::string name(ZRFirebase::VornaGameSettings::NAME);
-    static const std::string inTheRoot;
-    return server ? server->Get<ZRFirebase::VornaGameSettings>(name, inTheRoot, true) : nullptr;
+    return server ? server->Get<ZRFirebase::VornaGameSettings>(ZRFirebase::VornaGameSettings::NAME, "", true) : nullptr;
 }
 
 void VornaGameSettingsManager::OnRemoteConfigUpdated() {
