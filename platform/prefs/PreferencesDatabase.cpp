@@ -68,15 +68,17 @@ std::string ReadOnlyUri(const std::filesystem::path& file, bool immutable) {
 // The journal stays beside the file between runs (SQLITE_FCNTL_PERSIST_WAL), so that a run's first
 // commit appends to it and waits on the disk once, where a new journal would first sync its header
 // and its folder. SQLite also syncs the folder at the first sync of any journal it opens with the
-// create flag, existing or not; a journal that holds its header had its folder synced when that
-// header was written, so it is opened without the flag. A journal without a header gets the sync.
+// create flag, existing or not. That first sync is the header's, and frames are written only once
+// it has returned: so a journal longer than its header had its folder synced, and is opened
+// without the flag. A journal of its header alone may have been cut off before that sync, and gets
+// it.
 constexpr off_t JOURNAL_HEADER_BYTES = 32;
 
 int OpenKeepingJournal(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     auto* system = static_cast<sqlite3_vfs*>(vfs->pAppData);
     struct stat status {};
     const bool keptJournal = (flags & SQLITE_OPEN_WAL) != 0 && name != nullptr && ::stat(name, &status) == 0 &&
-                             status.st_size >= JOURNAL_HEADER_BYTES;
+                             status.st_size > JOURNAL_HEADER_BYTES;
     // A failed open leaves the file closed, so the plain open may follow it.
     if (keptJournal && system->xOpen(system, name, file, flags & ~SQLITE_OPEN_CREATE, outFlags) == SQLITE_OK)
         return SQLITE_OK;

@@ -20,6 +20,9 @@ using Utils::JsonValue;
 // that changed costs little beside the commit, large enough that each compresses nearly as well as
 // the whole table would.
 constexpr std::size_t SEGMENT_BYTES = 4096;
+// Segments stored as they are, in Base64, stay far below the size a load accepts: past this many
+// bytes of them in one text, a changed segment is compressed at once.
+constexpr std::size_t MAX_STORED_AS_IT_IS_BYTES = std::size_t{1} << 20;
 constexpr std::string_view TABLE_OPENING = "{";
 constexpr std::string_view TABLE_CLOSING = "}";
 constexpr std::string_view MEMBER_SEPARATOR = ", ";
@@ -85,10 +88,17 @@ void BucketStoredForm::Update(const JsonObject& table) {
         Reencode(table);
         Append(table, State::Changed);
     }
+    std::size_t storedAsItIs = 0;
     for (Segment& segment : m_segments) {
         switch (segment.state) {
             case State::Changed:
                 segment.crc = SplicedGzip::Crc(segment.json);
+                storedAsItIs += segment.json.size();
+                if (storedAsItIs > MAX_STORED_AS_IT_IS_BYTES) {
+                    segment.piece = SplicedGzip::CompressedPiece(segment.json);
+                    segment.state = State::Compressed;
+                    break;
+                }
                 segment.piece = SplicedGzip::StoredPiece(segment.json);
                 segment.state = State::Stored;
                 break;

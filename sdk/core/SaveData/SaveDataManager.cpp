@@ -32,11 +32,7 @@ namespace ZRCore::SaveData {
 
 using Debugging::Debugger;
 
-SaveDataManager::~SaveDataManager() {
-    // A save that waited for loading to complete is not lost with the manager.
-    FlushDeferredSave();
-    ForgetRegisteredBuckets();
-}
+SaveDataManager::~SaveDataManager() { ForgetRegisteredBuckets(); }
 
 void SaveDataManager::Initialise(IDelegate* del, std::vector<ServerInterface*> serverInterfaces,
                                  IBucketRegistrar* marketInterface) {
@@ -196,47 +192,23 @@ void SaveDataManager::Save() {
     if (m_doNotSave) return;
     Debugger::Log("Saving data", SharedSystems::SAVE_DATA);
     for (const auto& bucket : m_buckets) bucket->SaveToDisk(false);
-    FlushStore();
+    // A failed commit is logged by the store and its changes stay pending for the next save.
+    engine::PlayerPrefs::Save();
     // Started without waiting; its outcome, whatever it is, does not concern the local save.
     if (m_loadSaveServerInterface)
         [[maybe_unused]] const auto cloudSave =
             m_loadSaveServerInterface->SaveOnCloudServer(m_buckets, m_bucketDictionaryByKey, false);
 }
 
-void SaveDataManager::FlushStore() {
-    using engine::Application;
-    const Loading::LoadingManager* loading = Umbrella::Loading();
-    // A pause or a quit reaches the save with the focus already gone: the process may end at any time.
-    if (loading != nullptr && !loading->IsLoaded() && Application::isFocused() && !Application::IsPaused() &&
-        !Application::IsQuitRequested()) {
-        m_flushDeferred = true;
-        if (!m_loadingCompleted.Active())
-            m_loadingCompleted =
-                Loading::LoadingManager::OnLoadingCompleted().Subscribe([this] { FlushDeferredSave(); });
-        return;
-    }
-    m_flushDeferred = false;
-    // A failed commit is logged by the store and its changes stay pending for the next save.
-    engine::PlayerPrefs::Save();
-}
-
-void SaveDataManager::FlushDeferredSave() {
-    if (!std::exchange(m_flushDeferred, false)) return;
-    engine::PlayerPrefs::Save();
-}
-
 void SaveDataManager::DoNotSave() noexcept { m_doNotSave = true; }
 
 void SaveDataManager::DoOnApplicationPause(bool pause) {
-    if (!pause) return;
-    Save();
-    FlushDeferredSave();
+    if (pause) Save();
 }
 
 void SaveDataManager::DoOnApplicationQuit() {
     Debugger::Log("DoOnApplicationQuit", SharedSystems::SERVER);
     Save();
-    FlushDeferredSave();
 }
 
 void SaveDataManager::DeleteAll() {

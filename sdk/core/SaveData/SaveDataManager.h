@@ -3,10 +3,7 @@
 // order (the SDK's core buckets, then each server component's, then the market's, then the
 // game's), loads them from the preferences store, and then runs the buckets' key moves and
 // old-key removals; afterwards it hands buckets out by type or by bucket key and writes the
-// changed ones on pause, on quit and on request, with one flush of the store per save. While the
-// launch sequence loads in the foreground, the flush of a save waits until loading completes, so
-// that the saves of one boot share one commit (one wait on the disk); a save as the application
-// leaves the foreground or quits flushes at once, with whatever waited.
+// changed ones on pause, on quit and on request, with one flush of the store per save.
 //
 // Cloud saving goes through the first server component that offers it (RemoteBuckets): every save
 // starts a cloud save there, and the component calls back when the cloud state should be merged
@@ -70,9 +67,8 @@ public:
     // The bucket registered under the bucket key; null when there is none.
     [[nodiscard]] BucketBase* GetBucketForKey(std::string_view key) const;
 
-    // Writes the changed buckets in registration order, flushes the preferences store once (or, while
-    // loading, once loading completes), then starts the cloud save without waiting for it. Does
-    // nothing after DoNotSave.
+    // Writes the changed buckets in registration order, flushes the preferences store once, then
+    // starts the cloud save without waiting for it. Does nothing after DoNotSave.
     void Save();
     // Every later Save does nothing, for the rest of the run.
     void DoNotSave() noexcept;
@@ -99,9 +95,6 @@ private:
     engine::Routine InitialiseFromServer();
     engine::Routine RestoreFromServer();
     void RunOnRoutineHost(engine::Routine routine);
-    // Flushes the preferences store, or leaves that to the end of loading (see the top).
-    void FlushStore();
-    void FlushDeferredSave();
 
     IDelegate* m_delegate = nullptr;
     std::vector<ServerInterface*> m_serverInterfaces;
@@ -112,8 +105,6 @@ private:
     bool m_registering = false;
     bool m_doNotSave = false;
     ServerInterface* m_loadSaveServerInterface = nullptr;
-    bool m_flushDeferred = false;
-    ZRCore::Subscription m_loadingCompleted;
 };
 
 }  // namespace ZRCore::SaveData

@@ -483,7 +483,8 @@ TEST_F(BucketBaseTest, EveryStoredTextHoldsTheWholeTableAfterEachKindOfChange) {
         {"a value of another kind", [&] { m_bucket.SetString("revenue_", std::nullopt, "10"); }},
         {"a new value", [&] { m_bucket.SetLong("new", 1'700'000'000'000); }},
         {"the new value again", [&] { m_bucket.SetLong("new", 1'700'000'000'001); }},
-        {"a much longer text", [&] { m_bucket.SetString("name_", std::string(20'000, 'x'), "5"); }},
+        // Over a stored block's 65,535 bytes.
+        {"a much longer text", [&] { m_bucket.SetString("name_", std::string(70'000, 'x'), "5"); }},
         {"the first key removed", [&] { EXPECT_TRUE(m_bucket.DeleteKey("count_", "0")); }},
         {"a changed value, then removed keys before it",
          [&] {
@@ -525,6 +526,29 @@ TEST_F(BucketBaseTest, AChangeLeavesTheStoredTextBeforeItsPartAsItWas) {
     const auto differs = std::ranges::mismatch(before, after).in1 - before.begin();
     EXPECT_GT(differs, static_cast<std::ptrdiff_t>(before.size() * 3 / 4));
     EXPECT_EQ(Gunzip(Base64Decode(json::parse(after)["data"].get<std::string>())), m_bucket.ToJson());
+}
+
+TEST_F(BucketBaseTest, APartStoredAsItIsAfterAChangeIsCompressedAtTheNextSave) {
+    for (int i = 0; i < 2000; ++i) m_bucket.SetString("name_", "player " + std::to_string(i), std::to_string(i));
+    m_bucket.SaveToDisk(false);
+    const std::size_t compressed = Stored().size();
+    m_bucket.SetString("name_", "player -1", "1000");
+    m_bucket.SaveToDisk(false);
+    ASSERT_GT(Stored().size(), compressed + 1000) << "the changed part is stored as it is";
+
+    m_bucket.SaveToDisk(true);
+    EXPECT_LT(Stored().size(), compressed * 11 / 10);
+}
+
+TEST_F(BucketBaseTest, PastABoundChangedPartsAreCompressedAtOnceSoTheTextStaysLoadable) {
+    const std::string text(1000, 'x');
+    for (int i = 0; i < 4000; ++i) m_bucket.SetString("name_", text, std::to_string(i));
+    m_bucket.SaveToDisk(false);
+    for (int i = 0; i < 4000; ++i) m_bucket.SetString("name_", text + "y", std::to_string(i));
+    m_bucket.SaveToDisk(false);
+    // Stored as they are, the 4 MB of changed members would take over 5 MB of Base64.
+    EXPECT_LT(Stored().size(), 2'000'000U);
+    EXPECT_EQ(Table(*Restart(m_bucket)), Table(m_bucket));
 }
 
 TEST_F(BucketBaseTest, DeleteKeyAlsoDeletesThePreferencesEntryOfTheKeyItself) {

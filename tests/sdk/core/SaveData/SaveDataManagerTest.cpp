@@ -264,8 +264,7 @@ struct CloudCallbackCase {
 };
 void PrintTo(const CloudCallbackCase& cloudCase, std::ostream* out) { *out << cloudCase.name; }
 
-// With a loading manager that is loading, until a test raises its completion.
-class SaveDataManagerWhileLoadingTest : public SaveDataManagerTest {
+class SaveDataManagerCloudTest : public SaveDataManagerTest, public testing::WithParamInterface<CloudCallbackCase> {
 protected:
     void SetUp() override {
         SaveDataManagerTest::SetUp();
@@ -277,11 +276,6 @@ protected:
     }
 
     Loading::LoadingManager m_loading;
-};
-
-class SaveDataManagerCloudTest : public SaveDataManagerWhileLoadingTest,
-                                 public testing::WithParamInterface<CloudCallbackCase> {
-protected:
     int m_updates = 0;
     ZRCore::Subscription m_onUpdated = SaveDataManager::BucketsUpdated().Subscribe([this] { ++m_updates; });
 };
@@ -511,65 +505,6 @@ TEST_F(SaveDataManagerTest, DeleteAllClearsTheWholeStoreOnceTheApplicationHasSto
 
     EXPECT_FALSE(PlayerPrefs::HasKey("BUCKET_CORE"));
     EXPECT_FALSE(PlayerPrefs::HasKey("other"));
-}
-
-struct LoadingSaveCase {
-    const char* name;
-    std::function<void(SaveDataManager&)> act;
-    bool committedAtOnce;
-};
-void PrintTo(const LoadingSaveCase& saveCase, std::ostream* out) { *out << saveCase.name; }
-
-class SaveDataManagerLoadingTest : public SaveDataManagerWhileLoadingTest,
-                                   public testing::WithParamInterface<LoadingSaveCase> {
-protected:
-    void TearDown() override {
-        engine::Application::HostSetFocus(true);
-        SaveDataManagerWhileLoadingTest::TearDown();
-    }
-    // What another store reads from the file: what has been committed.
-    [[nodiscard]] std::int32_t CommittedRound() const {
-        return platform::PreferencesStore(m_prefsFile).GetInt("round");
-    }
-};
-
-TEST_P(SaveDataManagerLoadingTest, ABootsSavesShareOneCommitWhenLoadingCompletesUnlessTheApplicationLeaves) {
-    m_manager.Initialise(nullptr, {}, nullptr);
-    PlayerPrefs::SetInt("round", 1);
-    m_manager.Save();
-    PlayerPrefs::SetInt("round", 2);
-    GetParam().act(m_manager);
-
-    EXPECT_EQ(CommittedRound(), GetParam().committedAtOnce ? 2 : 0);
-    Loading::LoadingManager::OnLoadingCompleted().Invoke();
-    EXPECT_EQ(CommittedRound(), 2);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Triggers, SaveDataManagerLoadingTest,
-    testing::Values(LoadingSaveCase{"Save", [](SaveDataManager& m) { m.Save(); }, false},
-                    LoadingSaveCase{"Pause", [](SaveDataManager& m) { m.DoOnApplicationPause(true); }, true},
-                    LoadingSaveCase{"Quit", [](SaveDataManager& m) { m.DoOnApplicationQuit(); }, true},
-                    LoadingSaveCase{"SaveAsTheFocusLeaves",
-                                    [](SaveDataManager& m) {
-                                        engine::Application::HostSetFocus(false);
-                                        m.Save();
-                                    },
-                                    true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(SaveDataManagerTest, ASaveWaitingForLoadingIsCommittedWhenTheManagerGoes) {
-    Loading::LoadingManager loading;
-    Umbrella::InitialiseLoading(&loading);
-    {
-        SaveDataManager manager;
-        manager.Initialise(nullptr, {}, nullptr);
-        PlayerPrefs::SetInt("round", 1);
-        manager.Save();
-        EXPECT_FALSE(platform::PreferencesStore(m_prefsFile).HasKey("round"));
-    }
-    Umbrella::InitialiseLoading(nullptr);
-    EXPECT_EQ(platform::PreferencesStore(m_prefsFile).GetInt("round"), 1);
 }
 
 struct RegistrationFault {
