@@ -7,7 +7,7 @@ namespace ZRGameplay {
 void MeshOutline::DoLateUpdate(engine::Camera* camera) {
     if (engine::Time::frameCount() != s_frameCount) {
         s_frameCount = engine::Time::frameCount();
-        s_shared.nextBakedMeshAvailable = 0;
+        s_shared.Get().nextBakedMeshAvailable = 0;
     }
     DrawOutlines({&camera, 1});
 }

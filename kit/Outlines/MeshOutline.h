@@ -4,6 +4,7 @@
 // that still exists, and starts again from a fresh list when one has been destroyed.
 
 #include "kit/Outlines/MeshOutlineBase.h"
+#include "platform/engine/PerRun.h"
 
 namespace ZRGameplay {
 
@@ -16,11 +17,11 @@ public:
 
 protected:
     void LateUpdate() override { DoLateUpdate(nullptr); }
-    [[nodiscard]] SharedState& Shared() const noexcept override { return s_shared; }
+    [[nodiscard]] SharedState& Shared() const noexcept override { return s_shared.Get(); }
     void CollectRenderers() override { m_renderDatas = CollectRenderDatas(false); }
 
 private:
-    static inline SharedState s_shared;
+    static inline engine::PerRun<SharedState> s_shared;
     static inline int s_frameCount = -1;  // the frame in which the baked meshes were last handed out
 };
 

@@ -11,7 +11,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -93,11 +92,6 @@ void MeshOutlineBase::SetOutlineWidth(float width) noexcept {
 
 bool MeshOutlineBase::Initialise() {
     SharedState& shared = Shared();
-    // What an earlier run loaded belongs to its assets, which a run begun afterwards may not have.
-    if (shared.run != engine::Application::runCount()) {
-        shared = SharedState();
-        shared.run = engine::Application::runCount();
-    }
     if (shared.materials.empty() && !LoadSharedMaterials(shared)) {
         OnMaterialsMissing();
         return false;

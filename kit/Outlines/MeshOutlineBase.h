@@ -10,7 +10,7 @@
 // The two variants (ZRGameplay::MeshOutline, ZRGameCore::MeshOutline) differ in when they draw,
 // where their renderer list comes from and which renderers they skip; each keeps its own table.
 
-#include <cstdint>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,7 +78,8 @@ public:
     void SetRecalculateNormals(bool recalculate) noexcept { m_recalculateNormals = recalculate; }
 
 protected:
-    // State of one variant, for the whole run.
+    // State of one variant, for the whole run: what an earlier run loaded belongs to its assets,
+    // which a run begun afterwards may not have, so each run loads its own.
     struct SharedState {
         std::map<Mode, MaterialModeData> materials;
         // Meshes whose outline normals are written; weak, so a freed mesh's address is never taken
@@ -87,8 +88,6 @@ protected:
         // The meshes skinned renderers are baked into, and the next one free in this frame.
         std::vector<std::shared_ptr<engine::Mesh>> bakedMeshList;
         std::size_t nextBakedMeshAvailable = 0;
-        // The engine run all this was loaded in: a run begun afterwards loads its own.
-        std::uint64_t run = 0;
 
         [[nodiscard]] std::shared_ptr<engine::Mesh> GetTempBakeMesh();
     };

@@ -1,24 +1,22 @@
 #include "platform/android/Broadcast.h"
 
-#include <cstdint>
-#include <optional>
 #include <utility>
 
 #include "platform/android/MessageBridge.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/PerRun.h"
 
 namespace platform::android {
 namespace {
 
-// The run whose game side started broadcasting: a run begun afterwards (a second launch in the
-// process) waits for its own game side, as a new process would.
-std::optional<std::uint64_t> s_startedInRun;
+// Whether this run's game side started broadcasting: a run begun afterwards (a second launch in
+// the process) waits for its own game side, as a new process would.
+engine::PerRun<bool> s_started;
 
 }  // namespace
 
-void Broadcast::Start() noexcept { s_startedInRun = engine::Application::runCount(); }
+void Broadcast::Start() noexcept { s_started.Get() = true; }
 
-bool Broadcast::IsStarted() noexcept { return s_startedInRun == engine::Application::runCount(); }
+bool Broadcast::IsStarted() noexcept { return s_started.Get(); }
 
 bool Broadcast::Send(std::string_view method, std::string argument) {
     if (!IsStarted()) return false;

@@ -61,12 +61,9 @@ void WriteTimeSinceStartUp() {
 
 }  // namespace
 
-bool FirebaseManager::s_isInitialized = false;
-std::uint64_t FirebaseManager::s_initialisedRun = 0;
+engine::PerRun<bool> FirebaseManager::s_isInitialized;
 
-bool FirebaseManager::IsInitialized() noexcept {
-    return s_isInitialized && s_initialisedRun == engine::Application::runCount();
-}
+bool FirebaseManager::IsInitialized() noexcept { return s_isInitialized.Get(); }
 
 FirebaseManager::FirebaseManager() : m_owner(std::make_shared<FirebaseManager*>(this)) {
     engine::Application::SetTargetFrameRate(engine::Screen::currentRefreshRate());
@@ -143,8 +140,7 @@ void FirebaseManager::OnServicesAvailable() {
     vendors::remoteconfig::App::DefaultInstance();
     Debugger::Log("Firebase Initialised", SharedSystems::FIREBASE);
     StartCrashReporting();
-    s_isInitialized = true;
-    s_initialisedRun = engine::Application::runCount();
+    s_isInitialized.Get() = true;
     OnFirebaseInitialisedEvent().Invoke(true);
 }
 

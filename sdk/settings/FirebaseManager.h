@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/PerRun.h"
 #include "platform/engine/Routine.h"
 #include "sdk/settings/FirebaseRevenueImpression.h"
 
@@ -66,8 +66,7 @@ private:
     void SetAdStatusAndLog(std::string adType, const std::string& message);
     static engine::Routine UpdateTimeSinceStartUp(Owner owner);
 
-    static bool s_isInitialized;
-    static std::uint64_t s_initialisedRun;  // the engine run in which the services started
+    static engine::PerRun<bool> s_isInitialized;
 
     FirebaseRevenueImpression m_firebaseRevenueImpression;
     bool m_initialisationStarted = false;

@@ -19,7 +19,7 @@ void MeshOutline::OnEnable() {
     m_beginFrame = engine::RenderPipelineManager::beginFrameRendering().Subscribe(
         [this](const engine::RenderPipelineManager::CameraList& cameras) { RenderMeshOutline(cameras); });
     m_endFrame = engine::RenderPipelineManager::endFrameRendering().Subscribe(
-        [](const engine::RenderPipelineManager::CameraList&) { s_shared.nextBakedMeshAvailable = 0; });
+        [](const engine::RenderPipelineManager::CameraList&) { s_shared.Get().nextBakedMeshAvailable = 0; });
 }
 
 void MeshOutline::OnDisable() {

@@ -8,6 +8,7 @@
 
 #include "kit/Outlines/MeshOutlineBase.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/PerRun.h"
 #include "platform/engine/render/RenderPipelineManager.h"
 
 namespace ZRGameCore {
@@ -25,7 +26,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    [[nodiscard]] SharedState& Shared() const noexcept override { return s_shared; }
+    [[nodiscard]] SharedState& Shared() const noexcept override { return s_shared.Get(); }
     void OnMaterialsMissing() override;
     [[nodiscard]] bool ShouldDraw(const RenderData& entry) const override;
 
@@ -33,7 +34,7 @@ private:
     ZRCore::Subscription m_beginFrame;
     ZRCore::Subscription m_endFrame;
 
-    static inline SharedState s_shared;
+    static inline engine::PerRun<SharedState> s_shared;
 };
 
 }  // namespace ZRGameCore

@@ -34,6 +34,8 @@ using Debugging::Debugger;
 
 }  // namespace
 
+engine::PerRun<NTPServerTimeManager::RunState> NTPServerTimeManager::s_thisRun;
+
 NTPServerTimeManager::~NTPServerTimeManager() {
     if (m_ntpWaitForRequest.IsValid() && CoroutineHelper::Exist())
         CoroutineHelper::Instance()->Stop(m_ntpWaitForRequest);
@@ -47,20 +49,14 @@ void NTPServerTimeManager::DoOnApplicationQuit() { Dispose(); }
 void NTPServerTimeManager::Dispose() { m_request.Stop(); }
 
 DateTime NTPServerTimeManager::NTPDate() noexcept {
-    ForgetAnEarlierRun();
-    const std::chrono::duration<double> elapsed(engine::Time::realtimeSinceStartup() - s_updateTime);
-    return s_ntpDate + std::chrono::round<std::chrono::milliseconds>(elapsed);
+    const RunState& run = s_thisRun.Get();
+    const std::chrono::duration<double> elapsed(engine::Time::realtimeSinceStartup() - run.s_updateTime);
+    return run.s_ntpDate + std::chrono::round<std::chrono::milliseconds>(elapsed);
 }
 
-bool NTPServerTimeManager::IsTimeInitialized() noexcept {
-    ForgetAnEarlierRun();
-    return s_isTimeInitialized;
-}
+bool NTPServerTimeManager::IsTimeInitialized() noexcept { return s_thisRun.Get().s_isTimeInitialized; }
 
-bool NTPServerTimeManager::HasExceededMaxRetries() noexcept {
-    ForgetAnEarlierRun();
-    return s_attempt >= MAX_NTP_RETRIES;
-}
+bool NTPServerTimeManager::HasExceededMaxRetries() noexcept { return s_thisRun.Get().s_attempt >= MAX_NTP_RETRIES; }
 
 ZRCore::Event<>& NTPServerTimeManager::OnNTPInitialised() {
     static ZRCore::Event<> event;
@@ -83,7 +79,6 @@ void NTPServerTimeManager::SetServer(NTPServer server) {
 
 void NTPServerTimeManager::RefreshNetworkTimeAsync() {
     if (m_ntpWaitForRequest.IsValid()) return;
-    ForgetAnEarlierRun();
     m_request.Start(s_server);
     if (CoroutineHelper* host = CoroutineHelper::Instance()) m_ntpWaitForRequest = host->Run(WaitForRequest());
     // With no routine to read its answer the try is pointless (the host has logged why).
@@ -96,11 +91,11 @@ engine::Routine NTPServerTimeManager::WaitForRequest() {
         co_await engine::NextFrame{};
     if (m_request.IsRunning()) Dispose();
 
-    ++s_attempt;
+    std::int32_t& attempt = ++s_thisRun.Get().s_attempt;
     if (!m_request.IsRunning() && m_request.ReceivedTimeData()) {
         const NTPPacket::Answer answer = NTPPacket::Decode(*m_request.ReceivedTimeData());
         if (answer.IsUsable()) {
-            s_attempt = 0;
+            attempt = 0;
             SetTime(answer.transmitTime);
             OnRequestCompleted().Invoke();
             co_return;
@@ -108,9 +103,8 @@ engine::Routine NTPServerTimeManager::WaitForRequest() {
         // A refused answer counts as a failed try, so a server that only sends unusable answers
         // still makes HasExceededMaxRetries true and analytics stops waiting for it.
         Debugger::Log(fmt::format("NTP - Error setting NTP. {}", answer.problem), SharedSystems::CORE);
-    } else if (s_attempt < MAX_NTP_RETRIES) {
-        Debugger::Log(ZRCore::Format("NTP - Error setting NTP Server Time. Attempt {0}", s_attempt),
-                      SharedSystems::CORE);
+    } else if (attempt < MAX_NTP_RETRIES) {
+        Debugger::Log(ZRCore::Format("NTP - Error setting NTP Server Time. Attempt {0}", attempt), SharedSystems::CORE);
     }
 
     do {
@@ -122,28 +116,19 @@ engine::Routine NTPServerTimeManager::WaitForRequest() {
 }
 
 void NTPServerTimeManager::SetTime(DateTime networkTime) {
-    s_updateTime = engine::Time::realtimeSinceStartup();
-    s_ntpDate = networkTime;
-    s_isTimeInitialized = true;
+    RunState& run = s_thisRun.Get();
+    run.s_updateTime = engine::Time::realtimeSinceStartup();
+    run.s_ntpDate = networkTime;
+    run.s_isTimeInitialized = true;
     OnNTPInitialised().Invoke();
     Debugger::Log("NTP - Server Time Set: " + FormatDeviceDate(NTPDate()), SharedSystems::CORE);
 }
 
 void NTPServerTimeManager::Reset() {
-    s_isTimeInitialized = false;
+    s_thisRun.Get().s_isTimeInitialized = false;
     m_ntpWaitForRequest = {};
     Dispose();
     RefreshNetworkTimeAsync();
-}
-
-void NTPServerTimeManager::ForgetAnEarlierRun() noexcept {
-    const std::uint64_t run = engine::Application::runCount();
-    if (s_run == run) return;
-    s_run = run;
-    s_isTimeInitialized = false;
-    s_ntpDate = {};
-    s_updateTime = 0.0f;
-    s_attempt = 0;
 }
 
 }  // namespace ZRCore::Utils

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/PerRun.h"
 #include "platform/engine/Routine.h"
 #include "sdk/base/Time/NTPTimeRequest.h"
 #include "sdk/base/Time/TimeUtils.h"
@@ -70,17 +71,19 @@ private:
     static void SetTime(DateTime networkTime);
     // Forgets the try that failed and starts a new one.
     void Reset();
+
     // What a run learnt stays with that run: one begun afterwards (a second launch in the process)
     // starts its real-time clock at zero again, so an earlier run's time would be wrong in it, and
-    // its failed tries would stop analytics waiting before this run has tried. The server stays, as
-    // the host set it. Called before the values below are used.
-    static void ForgetAnEarlierRun() noexcept;
+    // its failed tries would stop analytics waiting before this run has tried.
+    struct RunState {
+        bool s_isTimeInitialized = false;
+        DateTime s_ntpDate{};
+        float s_updateTime = 0.0f;   // real seconds since start-up when s_ntpDate was set
+        std::int32_t s_attempt = 0;  // failed tries since the last answer used
+    };
 
-    static inline bool s_isTimeInitialized = false;
-    static inline DateTime s_ntpDate{};
-    static inline float s_updateTime = 0.0f;   // real seconds since start-up when s_ntpDate was set
-    static inline std::int32_t s_attempt = 0;  // failed tries since the last answer used
-    static inline std::uint64_t s_run = 0;     // the engine run the values above belong to
+    static engine::PerRun<RunState> s_thisRun;
+    // The server stays across runs, as the host set it.
     static inline NTPServer s_server{std::string(NTP_SERVER), NTP_SERVER_PORT};
 
     engine::Coroutine m_ntpWaitForRequest;  // empty while idle

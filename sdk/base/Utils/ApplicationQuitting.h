@@ -1,22 +1,19 @@
 #pragma once
 // Whether the application has begun to quit in the current run, as one singleton type has seen it.
-// A run begun afterwards (the host starts the engine again, as a second launch does) starts
-// without it: a flag kept for good would leave that run without any instance of the type.
+// Kept per run: a flag kept for good would leave a run begun afterwards (a second launch in the
+// process) without any instance of the type.
 
-#include <cstdint>
-#include <optional>
-
-#include "platform/engine/Application.h"
+#include "platform/engine/PerRun.h"
 
 namespace ZRCore::Utils {
 
 class ApplicationQuitting {
 public:
-    void Seen() noexcept { m_run = engine::Application::runCount(); }
-    [[nodiscard]] bool quitting() const noexcept { return m_run == engine::Application::runCount(); }
+    void Seen() noexcept { m_seen.Get() = true; }
+    [[nodiscard]] bool quitting() noexcept { return m_seen.Get(); }
 
 private:
-    std::optional<std::uint64_t> m_run;  // the run whose quit was seen
+    engine::PerRun<bool> m_seen;
 };
 
 }  // namespace ZRCore::Utils

@@ -30,8 +30,9 @@ std::string GenerationFile(std::int32_t generation) {
 
 }  // namespace
 
+engine::PerRun<ServerCacheUtils::RunState> ServerCacheUtils::s_thisRun;
+
 std::shared_ptr<const ServerCacheUtils::CacheSerializer> ServerCacheUtils::LoadServerCacheSerialised() {
-    ForgetAnEarlierRun();
     const bool hasGeneration = Exists(GenerationFile(1)) || Exists(GenerationFile(2));
     const bool hasBzip = Exists(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP);
     const bool hasPlain = Exists(SAVE_CACHE_SERIALIZED);
@@ -63,29 +64,30 @@ ServerCacheUtils::CacheSerializer ServerCacheUtils::Deserialize(std::span<const 
 
 std::shared_ptr<const ZRServer::Requests::ServerObjectDocument> ServerCacheUtils::FindDocument(
     std::string_view objectType) {
-    ForgetAnEarlierRun();
-    if (!s_serverCache) s_serverCache = LoadServerCacheSerialised();
-    if (!s_serverCache) return nullptr;
-    for (const auto& [id, document] : s_serverCache->cacheObjects)
+    std::shared_ptr<const CacheSerializer>& cache = s_thisRun.Get().s_serverCache;
+    if (!cache) cache = LoadServerCacheSerialised();
+    if (!cache) return nullptr;
+    for (const auto& [id, document] : cache->cacheObjects)
         if (document && document->objectType == objectType) return document;
     return nullptr;
 }
 
 std::optional<LegacyCacheFile::Bytes> ServerCacheUtils::ReadGzipGeneration() {
     constexpr int ATTEMPTS = 2;
+    std::int32_t& fileToLoad = s_thisRun.Get().m_fileToLoad;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const std::int32_t requested = engine::PlayerPrefs::GetInt(FILE_TO_LOAD, -1);
         if (requested != -1) {
             engine::PlayerPrefs::SetInt(FILE_TO_LOAD, -1);
-            m_fileToLoad = requested;
+            fileToLoad = requested;
         }
         try {
-            return LegacyCacheFile::ReadCompressed(PathOf(GenerationFile(m_fileToLoad)));
+            return LegacyCacheFile::ReadCompressed(PathOf(GenerationFile(fileToLoad)));
         } catch (const ZRCore::Exception&) {
-            Log("Failed to load file: " + std::to_string(m_fileToLoad));
+            Log("Failed to load file: " + std::to_string(fileToLoad));
             // A stored generation at the end of the int range has no next one to try.
-            if (m_fileToLoad == std::numeric_limits<std::int32_t>::max()) break;
-            ++m_fileToLoad;
+            if (fileToLoad == std::numeric_limits<std::int32_t>::max()) break;
+            ++fileToLoad;
         }
     }
     return std::nullopt;
@@ -106,13 +108,5 @@ std::filesystem::path ServerCacheUtils::PathOf(std::string_view fileName) {
 }
 
 bool ServerCacheUtils::Exists(std::string_view fileName) { return platform::Files::Exists(PathOf(fileName)); }
-
-void ServerCacheUtils::ForgetAnEarlierRun() noexcept {
-    const std::uint64_t run = engine::Application::runCount();
-    if (s_run == run) return;
-    s_run = run;
-    m_fileToLoad = 1;
-    s_serverCache.reset();
-}
 
 }  // namespace ZRVorna

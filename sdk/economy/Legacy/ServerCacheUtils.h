@@ -17,6 +17,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/engine/PerRun.h"
 #include "sdk/economy/Legacy/LegacyCacheFile.h"
 #include "sdk/settings/Requests/ServerObjectDocument.h"
 #include "sdk/settings/Server/ServerCache.h"
@@ -55,14 +56,15 @@ private:
         LegacyCacheFile::Bytes (*read)(const std::filesystem::path&), std::string_view fileName);
     [[nodiscard]] static std::filesystem::path PathOf(std::string_view fileName);
     [[nodiscard]] static bool Exists(std::string_view fileName);
-    // What a run read came from that run's data folder: a run begun afterwards (a second launch in
-    // the process, perhaps over another folder) reads its own. Called before the values below are
-    // used.
-    static void ForgetAnEarlierRun() noexcept;
 
-    static inline std::int32_t m_fileToLoad = 1;
-    static inline std::shared_ptr<const CacheSerializer> s_serverCache;
-    static inline std::uint64_t s_run = 0;  // the engine run the values above belong to
+    // What a run read came from that run's data folder: a run begun afterwards (a second launch in
+    // the process, perhaps over another folder) reads its own.
+    struct RunState {
+        std::int32_t m_fileToLoad = 1;
+        std::shared_ptr<const CacheSerializer> s_serverCache;
+    };
+
+    static engine::PerRun<RunState> s_thisRun;
 };
 
 }  // namespace ZRVorna
