@@ -14,8 +14,9 @@ namespace {
 // 15-bit window with a gzip header and trailer rather than a zlib or raw one.
 constexpr int GZIP_WINDOW_BITS = MAX_WBITS + 16;
 constexpr int MEMORY_LEVEL = 8;  // zlib's default
-// zlib's fastest level: it takes a fraction of the default's time for a form a little larger,
-// and every gzip reader reads it.
+// zlib's fastest level: a save compresses every changed bucket whole, so that its cost follows
+// the bucket's size; the fastest level takes a fraction of the default's time for a stored form
+// a little larger, and every gzip reader reads it.
 constexpr int LEVEL = Z_BEST_SPEED;
 constexpr std::size_t MIN_OUTPUT_SIZE = 256;
 // zlib counts in 32 bits, so both sides are handed over in pieces it can count.

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <limits>
-#include <memory>
-#include <optional>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -23,18 +20,6 @@ using Debugging::Debugger;
 using engine::PlayerPrefs;
 using Utils::JsonObject;
 using Utils::JsonValue;
-
-// The place of a member in the table, from a reference to its value: the members lie in order in
-// one array. Nothing when the reference is not to a member's value there.
-[[nodiscard]] std::optional<std::size_t> PositionOf(const JsonObject& table, const JsonValue& value) {
-    if (table.Count() == 0) return std::nullopt;
-    const Utils::JsonMember* first = std::to_address(table.begin());
-    const std::uintptr_t offset =
-        reinterpret_cast<std::uintptr_t>(&value) - reinterpret_cast<std::uintptr_t>(&first->value);
-    const std::size_t position = offset / sizeof(Utils::JsonMember);
-    if (position < table.Count() && &first[position].value == &value) return position;
-    return std::nullopt;
-}
 
 // Whether a logged line reaches anyone: the lines with a whole bucket's text are built only then.
 [[nodiscard]] bool LogIsRead() { return Debugger::LineWritten().HasSubscribers(); }
@@ -220,7 +205,7 @@ std::int32_t BucketBase::IncrementAndSetInt(std::string_view key, std::int32_t i
 
 bool BucketBase::DeleteKey(std::string_view key, std::string_view subKey) {
     if (PlayerPrefs::HasKey(key)) PlayerPrefs::DeleteKey(key);
-    if (!RemoveMember(ComposeFullKey(key, subKey))) return false;
+    if (!Table().Remove(ComposeFullKey(key, subKey))) return false;
     m_saveToDiskDirty = true;
     return true;
 }
@@ -232,14 +217,13 @@ void BucketBase::DeleteKeyAndSubkeys(std::string_view key) {
         if (member.key.View().starts_with(key)) subkeys.emplace_back(member.key.View());
     for (const std::string& subkey : subkeys) {
         if (PlayerPrefs::HasKey(subkey)) PlayerPrefs::DeleteKey(subkey);
-        RemoveMember(subkey);
+        Table().Remove(subkey);
         m_saveToDiskDirty = true;
     }
 }
 
 void BucketBase::DeleteAll() {
     m_data = JsonObject{};
-    m_storedForm.Reset();
     PlayerPrefs::DeleteKey(GetBucketKey());
     m_saveToDiskDirty = true;
 }
@@ -270,7 +254,7 @@ void BucketBase::SaveToDisk(bool force) {
     const std::string bucketKey(GetBucketKey());
     std::string text;
     try {
-        text = m_storedForm.Text(Table());
+        text = BucketEnvelope::BuildCompressedData(m_data);
     } catch (const std::exception& exception) {
         Debugger::Error(Format("Saving bucket '{0}' to disk failed: {1}: {2}", bucketKey, ExceptionTypeName(exception),
                                exception.what()));
@@ -292,7 +276,6 @@ void BucketBase::LoadFromDisk() {
                 throw BucketDecodeException(bucketKey, Format("its stored text of {0} bytes is larger than {1}",
                                                               stored.size(), MAX_STORED_BYTES));
             m_data = DecodeBucket(bucketKey, [&stored] { return BucketEnvelope::BuildDecompressedData(stored); });
-            m_storedForm.Reset();
         } catch (const BucketDecodeException& exception) {
             const std::string copyKey = KeepUnreadableCopy(stored);
             throw BucketDecodeException(bucketKey, Format("{0} (its stored text is kept under '{1}')",
@@ -310,7 +293,6 @@ std::string BucketBase::ToJson() const { return BucketEnvelope::TableText(m_data
 void BucketBase::FromJson(std::string_view json) {
     if (json.empty()) return;
     m_data = DecodeBucket(GetBucketKey(), [json] { return BucketEnvelope::DecodeTable(json); });
-    m_storedForm.Reset();
     SaveToDisk(true);
 }
 
@@ -341,29 +323,9 @@ void BucketBase::SetValue(std::string_view key, std::string_view subKey, JsonVal
 }
 
 void BucketBase::SetValue(std::string fullKey, JsonValue value) {
-    auto [stored, added] = Table().FindOrAdd(std::move(fullKey));
-    stored = std::move(value);
-    // An added member is the table's last, which the stored form finds by itself.
-    if (!added) {
-        if (const std::optional<std::size_t> position = PositionOf(Table(), stored))
-            m_storedForm.MemberChanged(*position);
-        else
-            m_storedForm.Reset();
-    }
+    Table().Set(std::move(fullKey), std::move(value));
     m_saveToDiskDirty = true;
     if (IsStoredInCloud()) PlayerPrefs::SetInt(SideValueKey(SAVE_TO_SERVER_DIRTY), 1);
-}
-
-bool BucketBase::RemoveMember(std::string_view fullKey) {
-    const JsonValue* stored = Table().Find(fullKey);
-    if (stored == nullptr) return false;
-    const std::optional<std::size_t> position = PositionOf(Table(), *stored);
-    Table().Remove(fullKey);
-    if (position)
-        m_storedForm.MemberRemoved(*position);
-    else
-        m_storedForm.Reset();
-    return true;
 }
 
 std::string BucketBase::SideValueKey(std::string_view prefix) const { return ComposeFullKey(prefix, GetBucketKey()); }
@@ -393,7 +355,7 @@ void BucketBase::DropOversizedValues(const std::string& stored) {
         if (text && text->size() > MAX_VALUE_BYTES) oversized.emplace_back(key.View());
     }
     if (oversized.empty()) return;
-    for (const std::string& key : oversized) RemoveMember(key);
+    for (const std::string& key : oversized) Table().Remove(key);
     // The stored text still holds them until the bucket is next written over it.
     const std::string copyKey = KeepUnreadableCopy(stored);
     for (const std::string& key : oversized)

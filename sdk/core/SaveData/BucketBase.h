@@ -34,7 +34,6 @@
 #include "sdk/base/Encoding/Compression.h"
 #include "sdk/base/Json/JsonValue.h"
 #include "sdk/core/SaveData/BucketEnvelope.h"
-#include "sdk/core/SaveData/BucketStoredForm.h"
 #include "sdk/core/SaveData/KeyMarkers.h"
 #include "sdk/core/SaveData/ListSaveHolder.h"
 #include "sdk/core/SaveData/TemplateDictionary.h"
@@ -256,8 +255,6 @@ private:
                                                         std::string_view subKey) const;
     void SetValue(std::string_view key, std::string_view subKey, Utils::JsonValue value);
     void SetValue(std::string fullKey, Utils::JsonValue value);
-    // Removes the member from the table; false when it holds none under the key.
-    bool RemoveMember(std::string_view fullKey);
     // The name of a side value: the prefix followed by the bucket key.
     [[nodiscard]] std::string SideValueKey(std::string_view prefix) const;
     // Logs, once per key, a stored value of another kind than a read expects.
@@ -273,8 +270,6 @@ private:
 
     // Always an object; held as a value so that saving writes it without a copy.
     Utils::JsonValue m_data = Utils::JsonObject{};
-    // Told of every change to the table, so that a save re-encodes only what changed.
-    BucketStoredForm m_storedForm;
     bool m_saveToDiskDirty = false;
     mutable std::set<std::string, std::less<>> m_reportedKeys;  // keys whose wrong kind was logged
 };

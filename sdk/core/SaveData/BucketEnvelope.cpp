@@ -5,7 +5,6 @@
 #include "platform/engine/Exceptions.h"
 #include "sdk/base/Encoding/Compression.h"
 #include "sdk/base/Json/JsonSerializer.h"
-#include "sdk/core/SaveData/BucketStoredForm.h"
 #include "sdk/services/Device/Application.h"
 
 namespace ZRCore::SaveData {
@@ -21,20 +20,12 @@ std::string BucketEnvelope::TableText(const JsonValue& table) {
 }
 
 std::string BucketEnvelope::BuildCompressedData(const JsonValue& table) {
-    const JsonObject* object = table.As<JsonObject>();
-    if (object == nullptr) throw InvalidOperationException("the key table is not an object");
-    return BucketStoredForm().Text(*object);
-}
-
-std::string BucketEnvelope::CompressedEnvelopeOpening() {
     const JsonObject envelope{
         {std::string(KEY_APP_VERSION), Utils::Application::GetApplicationVersion()},
         {std::string(KEY_COMPRESSED), true},
-        {std::string(KEY_DATA), ""},
+        {std::string(KEY_DATA), Utils::Compression::CompressStringGZip(TableText(table))},
     };
-    std::string text = TableText(envelope);
-    text.resize(text.size() - COMPRESSED_ENVELOPE_CLOSING.size());
-    return text;
+    return TableText(envelope);
 }
 
 JsonObject BucketEnvelope::BuildDecompressedData(std::string_view stored) {

@@ -28,10 +28,6 @@ public:
     [[nodiscard]] static std::string TableText(const Utils::JsonValue& table);
     // The envelope text of the table. Throws when the table cannot be written or compressed.
     [[nodiscard]] static std::string BuildCompressedData(const Utils::JsonValue& table);
-    // The compressed envelope's text up to its Base64 data, and after it. The JSON writer escapes
-    // no Base64 character, so the data goes between them without passing through the writer.
-    [[nodiscard]] static std::string CompressedEnvelopeOpening();
-    static constexpr std::string_view COMPRESSED_ENVELOPE_CLOSING = "\"}";
 
     // The key table held in a stored text, in either form. Throws FormatException, saying why,
     // when the text is not a JSON object, "compressed" is not a boolean, or a compressed
