@@ -35,6 +35,11 @@ bool TaskRunner::Post(std::function<void()> job) {
     return false;
 }
 
+void TaskRunner::WaitUntilIdle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_jobs.empty() && m_running == 0; });
+}
+
 void TaskRunner::Shutdown() {
     {
         std::lock_guard lock(m_mutex);
@@ -54,8 +59,13 @@ void TaskRunner::Work() {
             if (m_jobs.empty()) return;  // shutting down, and nothing left to run
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
+            ++m_running;
         }
         engine::Guarded("TaskRunner", "a job", job);
+        job = nullptr;  // what it holds is released before the pool counts as idle
+        const std::lock_guard lock(m_mutex);
+        --m_running;
+        if (m_jobs.empty() && m_running == 0) m_idle.notify_all();
     }
 }
 

@@ -27,6 +27,9 @@ public:
 
     // Safe from any thread, jobs included. False (logged) for an empty job or once shutting down.
     bool Post(std::function<void()> job);
+    // Blocks until every job posted so far has finished, and those they posted meanwhile. New
+    // jobs are still taken. Called by the owner, never from a job.
+    void WaitUntilIdle();
     // Refuses new jobs, lets the workers finish every queued one, and joins them. Later calls do
     // nothing. Called by the owner, never from a job.
     void Shutdown();
@@ -36,7 +39,9 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_jobPosted;
+    std::condition_variable m_idle;  // no job queued and none running
     std::deque<std::function<void()>> m_jobs;
+    std::size_t m_running = 0;
     bool m_shuttingDown = false;
     std::vector<std::thread> m_workers;  // last: the workers start once the rest exists
 };

@@ -1,6 +1,9 @@
 #include "sdk/base/Utils/ActionsDispatcher.h"
 
 #include <cstddef>
+#include <mutex>
+
+#include <unistd.h>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -13,10 +16,27 @@ namespace {
 
 constexpr std::size_t INITIAL_CAPACITY = 8;
 
-// Made on the first RunAsync only, so a run that never asks for it starts no threads.
+// The workers of this process, made on its first RunAsync only, so a run that never asks for them
+// starts no threads. A process forked from this one has none of its parent's workers running: it
+// makes a pool of its own and leaves the parent's untouched, since a worker the fork did not copy
+// may hold its lock. The pool lives as long as the process.
+std::mutex s_poolLock;
+platform::TaskRunner* s_pool = nullptr;  // guarded by s_poolLock
+pid_t s_poolProcess = 0;                 // the process that made s_pool
+
 platform::TaskRunner& ThreadPool() {
-    static platform::TaskRunner pool;
-    return pool;
+    const std::lock_guard lock(s_poolLock);
+    if (!s_pool || s_poolProcess != getpid()) {
+        s_pool = new platform::TaskRunner();
+        s_poolProcess = getpid();
+    }
+    return *s_pool;
+}
+
+// Null before this process's first RunAsync.
+platform::TaskRunner* ThreadPoolIfMade() {
+    const std::lock_guard lock(s_poolLock);
+    return s_poolProcess == getpid() ? s_pool : nullptr;
 }
 
 }  // namespace
@@ -63,6 +83,16 @@ void ActionsDispatcher::RunAsync(Action action) {
         return;
     }
     ThreadPool().Post(std::move(action));
+}
+
+void ActionsDispatcher::OnDestroy() {
+    // The run ends: the actions it started finish, as a process's workers do when it exits, and
+    // what reached the backlog for a frame that never comes is dropped, so none of it runs in a
+    // later run of the engine.
+    if (platform::TaskRunner* pool = ThreadPoolIfMade()) pool->WaitUntilIdle();
+    std::lock_guard lock(s_lock);
+    s_backlog.clear();
+    s_queued.store(false, std::memory_order_relaxed);
 }
 
 void ActionsDispatcher::Update() {

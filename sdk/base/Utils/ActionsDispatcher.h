@@ -12,7 +12,8 @@
 //     engine::Engine::AddStartupHook(&ZRCore::Utils::ActionsDispatcher::Initialize);
 // The backlog is static rather than the component's, so a post from a worker never touches a
 // component the engine may be destroying, and a post made before the dispatcher exists waits for
-// it instead of being lost.
+// it instead of being lost. The run ends with the dispatcher: it waits for the actions started on
+// workers, and drops what they posted for the main thread.
 
 #include <atomic>
 #include <functional>
@@ -51,6 +52,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
     static engine::Ref<ActionsDispatcher> s_instance;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -54,6 +55,24 @@ TEST(TaskRunnerTest, ShutdownRunsEveryQueuedJobOnTheWorkers) {
     EXPECT_LE(threads.size(), TaskRunner::DEFAULT_THREAD_COUNT);
     EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
     runner.Shutdown();  // a second call does nothing
+}
+
+TEST(TaskRunnerTest, WaitUntilIdleReturnsOnceEveryJobAndTheJobsTheyPostedHaveFinished) {
+    std::atomic<int> finished{0};
+    auto slowJob = [&finished] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++finished;
+    };
+    TaskRunner runner;
+    ASSERT_TRUE(runner.Post(slowJob));
+    ASSERT_TRUE(runner.Post([&runner, &slowJob] { EXPECT_TRUE(runner.Post(slowJob)); }));
+    runner.WaitUntilIdle();
+    EXPECT_EQ(finished, 2);
+
+    ASSERT_TRUE(runner.Post(slowJob));  // still taking jobs
+    runner.WaitUntilIdle();
+    EXPECT_EQ(finished, 3);
+    runner.WaitUntilIdle();  // idle already: returns at once
 }
 
 TEST(TaskRunnerTest, AThrowingJobIsLoggedAndItsWorkerGoesOn) {

@@ -1,3 +1,5 @@
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -5,6 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Exceptions.h"
@@ -114,6 +118,41 @@ TEST_F(ActionsDispatcherTest, APostFromAWorkerBeforeTheDispatcherExistsWaitsForI
     ASSERT_NE(ActionsDispatcher::Instance(), nullptr);
     RunFrames(1);
     EXPECT_EQ(m_ran, (Ran{"early"}));
+}
+
+TEST_F(ActionsDispatcherTest, TheRunEndsOnlyOnceItsWorkersFinishAndWhatTheyPostedNeverReachesTheNextRun) {
+    std::atomic<bool> finished = false;
+    ActionsDispatcher::RunAsync([this, &finished] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ActionsDispatcher::RunOnMainThread(Record("late"));
+        finished = true;
+    });
+    engine::Engine::Stop();
+    EXPECT_TRUE(finished);
+
+    engine::Engine::Start();
+    RunFrames(1);
+    EXPECT_TRUE(m_ran.empty());
+}
+
+// A test that forks a fresh-looking child from this process (a boot in a process of its own) gets
+// none of the workers: the child's actions run on workers of its own, and its run still ends.
+TEST_F(ActionsDispatcherTest, AForkedProcessRunsItsActionsOnWorkersOfItsOwnAndEndsItsRun) {
+    auto parentRan = std::make_shared<std::promise<void>>();
+    ActionsDispatcher::RunAsync([parentRan] { parentRan->set_value(); });
+    parentRan->get_future().wait();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::atomic<bool> ran = false;
+        ActionsDispatcher::RunAsync([&ran] { ran = true; });
+        engine::Engine::Stop();  // waits for the child's own worker
+        _exit(ran ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST_F(ActionsDispatcherTest, RunAsyncRunsOffTheMainThread) {
