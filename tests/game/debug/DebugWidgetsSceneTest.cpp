@@ -1,6 +1,9 @@
 // The development widgets' test scene: registered with the game's scenes in debug builds only,
 // and, loaded, it counts the frame rate, records the heat map and shows the memory overlay.
 
+#include <chrono>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "game/boot/GameScene.h"
@@ -13,11 +16,31 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/ui/Inspector.h"
 #include "platform/engine/ui/Text.h"
+#include "sdk/base/Time/TimeUtils.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
-using DebugWidgetsSceneTest = zrtest::EngineTest;
+// The frame counter rates frames by the device clock, which here moves a frame's 16 ms at every
+// read: on the wall clock, frames as fast as a warm process runs them fit in one millisecond, and
+// a frame within one millisecond has no rate to show.
+ZRCore::Utils::DateTime SteppingClock() noexcept {
+    static std::int64_t s_nowMs = 1'700'000'000'000;
+    s_nowMs += 16;
+    return ZRCore::Utils::DateTime(std::chrono::milliseconds(s_nowMs));
+}
+
+class DebugWidgetsSceneTest : public zrtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ZRCore::Utils::TimeUtils::SetClock(&SteppingClock);
+    }
+    void TearDown() override {
+        ZRCore::Utils::TimeUtils::SetClock(nullptr);
+        EngineTest::TearDown();
+    }
+};
 
 #ifdef NDEBUG
 TEST_F(DebugWidgetsSceneTest, AShippedBuildHasNoDebugScene) {
