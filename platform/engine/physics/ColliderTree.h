@@ -56,6 +56,11 @@ struct Box {
         }
         return true;
     }
+    // Whether the boxes share a point, faces included. Inline: the sweep tests every close pair.
+    [[nodiscard]] bool Overlaps(const Box& other) const noexcept {
+        return low.x <= other.high.x && low.y <= other.high.y && low.z <= other.high.z && other.low.x <= high.x &&
+               other.low.y <= high.y && other.low.z <= high.z;
+    }
     // Whether the other box lies wholly inside this one.
     [[nodiscard]] bool Holds(const Box& other) const noexcept;
     // Whether the ball touches the box.
