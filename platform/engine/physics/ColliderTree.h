@@ -4,7 +4,8 @@
 //
 // The tree is built over the colliders in creation order, each leaf keeping its collider's place
 // in that order so that queries can answer in it. A leaf's box is its collider's box grown by a
-// margin, so that the small moves of a step stay inside it; every box also keeps the layers of the
+// margin and, once refitted, stretched ahead along the collider's last move, so that the small
+// moves of the next steps stay inside it; every box also keeps the layers of the
 // colliders below it, so that a query skips what sits on layers it does not ask for. Update brings
 // the tree up to date before a query: only the leaves whose transforms went stale since the last
 // update are looked at (the transforms list themselves as they go stale), and only one that left
@@ -110,7 +111,7 @@ private:
         std::uint64_t fittedVersion;  // the transform's world version the box was last checked at
         std::size_t order;
         Box box;
-        Vector3 center;
+        Vector3 center;        // of its collider's box when it was last looked at
         std::uint32_t layer;   // its object's layer, as a bit
         std::uint32_t bucket;  // the node that holds it
     };

@@ -61,6 +61,11 @@ TEST_F(ColliderTreeTest, AQueryFindsAMovedColliderWhereItIsNow) {
     };
     std::vector<Vector3> longDrive;  // each step out of its box's room: more refits than leaves
     for (int step = 1; step <= 80; ++step) longDrive.push_back({0, 0, 10.0f + 3.0f * static_cast<float>(step)});
+    // A car's steps, enough for its box to reach ahead of it, then as many back and aside.
+    std::vector<Vector3> turnBack;
+    for (int step = 1; step <= 12; ++step) turnBack.push_back({0, 0, 10.0f + 0.3f * static_cast<float>(step)});
+    for (int step = 1; step <= 12; ++step) turnBack.push_back({0, 0, 13.6f - 0.4f * static_cast<float>(step)});
+    for (int step = 1; step <= 5; ++step) turnBack.push_back({0.3f * static_cast<float>(step), 0, 8.8f});
     const std::vector<Case> cases = {
         {"small steps", {{0, 0, 10.2f}, {0, 0, 10.4f}, {0, 0, 10.6f}}},
         {"small steps that add up", {{0, 0, 10.3f}, {0, 0, 10.6f}, {0, 0, 10.9f}, {0, 0, 11.2f}, {0, 0, 11.5f}}},
@@ -70,6 +75,7 @@ TEST_F(ColliderTreeTest, AQueryFindsAMovedColliderWhereItIsNow) {
         {"several moves between two queries", {{0, 0, 11}, {0, 0, 40}, {1.5f, 0, 40}, {0, 0, 25}}, false, false},
         {"carried by its parent", {{0, 0, 10.3f}, {0, 0, 60}, {2.2f, 0, 60}}, true},
         {"a long drive", longDrive},
+        {"a steady drive that turns back", turnBack},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
