@@ -1,7 +1,8 @@
 // The broad phase follows colliders as they move: a query right after a move, in the same frame,
 // finds the collider where it is now and no longer where it was, whether it moved a little
 // (inside the room its box keeps), far, many times between two queries, or with its parent; and
-// it follows a collider's change of layer and a collider freed after it moved.
+// it follows a collider's change of layer, a collider freed after it moved, and the moves listed
+// after a moved transform was freed.
 
 #include <cmath>
 #include <string>
@@ -132,6 +133,25 @@ TEST_F(ColliderTreeTest, AQueryFollowsALayerChangeAndAColliderFreedAfterItMoved)
     Object::DestroyImmediate(m_car->gameObject());
     RunFrames(1);
     EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, m_cars));
+}
+
+// The list of moved transforms is cleared by each query: a transform freed after a query had seen
+// its move must leave alone the moves listed since.
+TEST_F(ColliderTreeTest, AQueryFollowsAMoveListedAfterAnotherMovedTransformWasFreed) {
+    auto* ghost = AddCube("Ghost", {0, 0, 50}, kCarLayer);
+    GameObject* ghostObject = ghost->gameObject();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, m_cars));
+    // Its transform stays watched without a collider, and without one its end changes no collider.
+    Object::DestroyImmediate(ghost);
+    RunFrames(1);  // frees the collider
+    ExpectFoundAt({0, 0, 10}, {0, 0, 100});
+    ghostObject->transform()->SetPosition({0, 0, 60});
+    ExpectFoundAt({0, 0, 10}, {0, 0, 100});
+    m_car->transform()->SetPosition({0, 0, 40});
+    Object::DestroyImmediate(ghostObject);
+    RunFrames(1);  // frees the object
+    ExpectFoundAt({0, 0, 40}, {0, 0, 10});
 }
 
 }  // namespace
