@@ -47,6 +47,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const detail::Comp
     if (auto* transform = detail::ComponentKinds::As<Transform>(component.get())) {
         if (m_transform) throw ZRCore::InvalidOperationException("'" + m_name + "' already has a Transform.");
         m_transform = transform;
+        m_transformComponent = component.get();
     }
     component->m_gameObject = this;
     Component& attached = *component;

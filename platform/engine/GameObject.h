@@ -71,8 +71,13 @@ public:
 
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
-        for (const auto& component : m_components)
+        for (const auto& component : m_components) {
+            // The Transform (a final class) is known by its address, without a read of it: a hot
+            // lookup of a body among a road of cars would otherwise load every car's Transform.
+            if constexpr (!MAY_BE_TRANSFORM<T>)
+                if (component.get() == m_transformComponent) continue;
             if (T* typed = detail::ComponentKinds::As<T>(component.get())) return typed;
+        }
         return nullptr;
     }
     template <typename T>
@@ -136,6 +141,12 @@ private:
     bool m_wakePending = false;  // made inside a build that has not ended yet
     TemplateRef m_template;
     Transform* m_transform = nullptr;
+    const Component* m_transformComponent = nullptr;  // the same, as it is listed among the components
+    // Whether a Transform can be a T: it is a Component and an Object and nothing else.
+    template <typename T>
+    static constexpr bool MAY_BE_TRANSFORM = std::is_same_v<std::remove_cv_t<T>, Transform> ||
+                                             std::is_same_v<std::remove_cv_t<T>, Component> ||
+                                             std::is_same_v<std::remove_cv_t<T>, Object>;
     std::vector<std::unique_ptr<Component>> m_components;
     static inline std::uint64_t s_layerChanges = 0;
 };

@@ -18,6 +18,10 @@ constexpr Vector3 kRight(1.0f, 0.0f, 0.0f);
 constexpr Vector3 kUp(0.0f, 1.0f, 0.0f);
 
 float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+
+// The round of the watched moves' list: one more each time it is cleared. Transforms start in
+// round 0, listed in none.
+std::uint64_t s_watchRound = 1;
 }  // namespace
 
 const Transform::WorldPlacement& Transform::Placement() const {
@@ -48,14 +52,14 @@ std::vector<Transform*>& Transform::WatchedMoves() noexcept {
 }
 
 Transform::~Transform() {
-    if (m_listedAt != kNotListed) WatchedMoves()[m_listedAt] = nullptr;
+    if (Listed()) WatchedMoves()[m_listedAt] = nullptr;
 }
 
+bool Transform::Listed() const noexcept { return m_listedRound == s_watchRound; }
+
 void Transform::ClearWatchedMoves() noexcept {
-    std::vector<Transform*>& moves = WatchedMoves();
-    for (Transform* listed : moves)
-        if (listed) listed->m_listedAt = kNotListed;
-    moves.clear();
+    WatchedMoves().clear();
+    ++s_watchRound;
 }
 
 void Transform::Moved() noexcept { MarkWorldStale(); }
@@ -64,9 +68,10 @@ void Transform::MarkWorldStale() noexcept {
     if (m_worldStale && m_matrixStale) return;
     m_worldStale = m_matrixStale = true;
     ++m_worldVersion;
-    if (m_movesWatched && m_listedAt == kNotListed) {
+    if (m_movesWatched && !Listed()) {
         std::vector<Transform*>& moves = WatchedMoves();
         m_listedAt = moves.size();
+        m_listedRound = s_watchRound;
         moves.push_back(this);
     }
     for (Transform* child : m_children) child->MarkWorldStale();

@@ -122,24 +122,30 @@ private:
     void Moved() noexcept;
     void MarkWorldStale() noexcept;
 
+    // Laid out so that what a move and the next read of a root object touch (the local and world
+    // placement, the flags, the version, the watch list's place) shares as few cache lines as it
+    // can: a step of a road of cars moves thousands of them; the matrix, read less, comes last.
     Vector3 m_localPosition{0.0f};
-    Quaternion m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vector3 m_localScale{1.0f};
-    Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
     // Kept so that a wholly stale transform's descendants are all wholly stale: marking stops at
     // one already so.
-    mutable WorldPlacement m_world;
-    mutable Matrix4x4 m_worldMatrix{1.0f};
     mutable bool m_worldStale = true;
     mutable bool m_matrixStale = true;
+    bool m_movesWatched = false;
+    Quaternion m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 m_localScale{1.0f};
+    std::uint32_t m_watchTag = 0;
+    Transform* m_parent = nullptr;
     // Raised each time the world placement goes out of date; since reading a transform reads its
     // ancestors, a move always reaches the descendants that were read since their last raise.
     std::uint64_t m_worldVersion = 0;
-    bool m_movesWatched = false;
-    std::uint32_t m_watchTag = 0;
-    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
-    std::size_t m_listedAt = kNotListed;  // its place in WatchedMoves()
+    mutable WorldPlacement m_world;
+    // Its place in WatchedMoves(), which holds it while m_listedRound is the list's round: a clear
+    // of the list starts a new round rather than visiting every transform it held.
+    std::size_t m_listedAt = 0;
+    std::uint64_t m_listedRound = 0;
+    std::vector<Transform*> m_children;
+    mutable Matrix4x4 m_worldMatrix{1.0f};
+    [[nodiscard]] bool Listed() const noexcept;
     // Never freed: transforms may be freed as the process exits, after every other static has gone.
     [[nodiscard]] static std::vector<Transform*>& WatchedMoves() noexcept;
 };

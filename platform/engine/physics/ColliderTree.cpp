@@ -24,12 +24,24 @@ constexpr float kLeafMargin = 1e-4f;
 // And by this much more, so that a collider moving a car's step or two stays inside its box
 // and costs no refit; a query then tests a few more exact shapes, which answer the same.
 constexpr float kMoveMargin = 0.5f;
+// A refitted box also reaches as many steps ahead as this along the collider's last step, as far
+// as its own longest side at most: a car driving down its lane then leaves its box every ten steps
+// or so instead of every third, and a jump across the world does not stretch a box over it.
+constexpr float kStepsAhead = 8.0f;
 
 [[nodiscard]] Box Union(const Box& a, const Box& b) noexcept {
     return {glm::min(a.low, b.low), glm::max(a.high, b.high)};
 }
 
-[[nodiscard]] Box FatBox(const Box& tight) noexcept { return {tight.low - kMoveMargin, tight.high + kMoveMargin}; }
+[[nodiscard]] Vector3 CenterOf(const Box& box) noexcept { return (box.low + box.high) * 0.5f; }
+
+// The tight box grown by the move margin, and stretched along `step`, the collider's last move.
+[[nodiscard]] Box FatBox(const Box& tight, const Vector3& step = Vector3(0.0f)) noexcept {
+    const Vector3 sides = tight.high - tight.low;
+    const float longest = std::max({sides.x, sides.y, sides.z});
+    const Vector3 ahead = glm::clamp(step * kStepsAhead, -longest, longest);
+    return {tight.low - kMoveMargin + glm::min(ahead, 0.0f), tight.high + kMoveMargin + glm::max(ahead, 0.0f)};
+}
 
 // A layer as a bit of a mask; none for a number no mask can name.
 [[nodiscard]] std::uint32_t LayerBit(const Collider& collider) noexcept {
@@ -92,10 +104,12 @@ Box ColliderTree::TightBoxOf(const Collider& collider) {
 
 bool ColliderTree::Follow(Leaf& leaf) {
     const Box tight = TightBoxOf(*leaf.collider);
+    const Vector3 center = CenterOf(tight);
+    const Vector3 step = center - leaf.center;
+    leaf.center = center;
     const std::uint32_t layer = LayerBit(*leaf.collider);
     if (leaf.box.Holds(tight) && layer == leaf.layer) return false;
-    leaf.box = FatBox(tight);
-    leaf.center = (tight.low + tight.high) * 0.5f;
+    leaf.box = FatBox(tight, step);
     leaf.layer = layer;
     RefitFrom(leaf.bucket);
     return true;
@@ -114,7 +128,7 @@ void ColliderTree::Rebuild(const std::vector<Collider*>& colliders) {
         const Transform* transform = collider.transform();
         const Box tight = TightBoxOf(collider);
         m_leaves.push_back({colliders[order], transform, transform->worldVersion(), order, FatBox(tight),
-                            (tight.low + tight.high) * 0.5f, LayerBit(collider), 0});
+                            CenterOf(tight), LayerBit(collider), 0});
     }
     m_nodes.reserve(2 * (colliders.size() / kBucketSize + 1));
     Split(0, static_cast<std::uint32_t>(m_leaves.size()), 0);

@@ -4,7 +4,8 @@
 //
 // The tree is built over the colliders in creation order, each leaf keeping its collider's place
 // in that order so that queries can answer in it. A leaf's box is its collider's box grown by a
-// margin, so that the small moves of a step stay inside it; every box also keeps the layers of the
+// margin and, once refitted, stretched ahead along the collider's last move, so that the small
+// moves of the next steps stay inside it; every box also keeps the layers of the
 // colliders below it, so that a query skips what sits on layers it does not ask for. Update brings
 // the tree up to date before a query: only the leaves whose transforms went stale since the last
 // update are looked at (the transforms list themselves as they go stale), and only one that left
@@ -56,6 +57,11 @@ struct Box {
         }
         return true;
     }
+    // Whether the boxes share a point, faces included. Inline: the sweep tests every close pair.
+    [[nodiscard]] bool Overlaps(const Box& other) const noexcept {
+        return low.x <= other.high.x && low.y <= other.high.y && low.z <= other.high.z && other.low.x <= high.x &&
+               other.low.y <= high.y && other.low.z <= high.z;
+    }
     // Whether the other box lies wholly inside this one.
     [[nodiscard]] bool Holds(const Box& other) const noexcept;
     // Whether the ball touches the box.
@@ -105,7 +111,7 @@ private:
         std::uint64_t fittedVersion;  // the transform's world version the box was last checked at
         std::size_t order;
         Box box;
-        Vector3 center;
+        Vector3 center;        // of its collider's box when it was last looked at
         std::uint32_t layer;   // its object's layer, as a bit
         std::uint32_t bucket;  // the node that holds it
     };

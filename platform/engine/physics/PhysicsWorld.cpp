@@ -1,7 +1,6 @@
 #include "platform/engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <numeric>
 #include <tuple>
 
 #include <glm/common.hpp>
@@ -145,46 +144,53 @@ void PhysicsWorld::FindTouches(bool sameParts) {
     const Vector3 spread = high - low;
     const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
     SortSweep(axis, sameParts);
-    for (std::size_t i = 0; i < m_sweepOrder.size(); ++i) {
-        Part& a = m_parts[m_sweepOrder[i]];
-        for (std::size_t j = i + 1; j < m_sweepOrder.size(); ++j) {
-            Part& b = m_parts[m_sweepOrder[j]];
-            if (b.reach.min()[axis] > a.reach.max()[axis]) break;
-            if (a.reach.Intersects(b.reach)) TestPair(a, b);
+    // Read afresh at each pair: a pair's push-out moves the parts of its bodies (Replace).
+    for (std::size_t i = 0; i < m_sweep.size(); ++i) {
+        const SweepEntry& a = m_sweep[i];
+        for (std::size_t j = i + 1; j < m_sweep.size(); ++j) {
+            const SweepEntry& b = m_sweep[j];
+            if (b.reach.low[axis] > a.reach.high[axis]) break;
+            if (a.reach.Overlaps(b.reach)) TestPair(m_parts[a.part], m_parts[b.part]);
         }
     }
+}
+
+PhysicsWorld::SweepEntry PhysicsWorld::EntryOf(std::size_t part) const noexcept {
+    const Bounds& reach = m_parts[part].reach;
+    return {{reach.min(), reach.max()}, part};
 }
 
 // Between two steps the parts move little, so last step's order is nearly sorted and an insertion
 // sort finishes it in about one pass; a full sort when it is far off. Ties go by place, so the
 // order is the same whichever way it was reached.
 void PhysicsWorld::SortSweep(int axis, bool sameParts) {
-    const auto before = [&](std::size_t a, std::size_t b) {
-        const float lowA = m_parts[a].reach.min()[axis];
-        const float lowB = m_parts[b].reach.min()[axis];
-        return lowA < lowB || (lowA == lowB && a < b);
+    const auto before = [axis](const SweepEntry& a, const SweepEntry& b) {
+        const float lowA = a.reach.low[axis];
+        const float lowB = b.reach.low[axis];
+        return lowA < lowB || (lowA == lowB && a.part < b.part);
     };
-    if (!sameParts || axis != m_sweepAxis || m_sweepOrder.size() != m_parts.size()) {
+    if (!sameParts || axis != m_sweepAxis || m_sweep.size() != m_parts.size()) {
         m_sweepAxis = axis;
-        m_sweepOrder.resize(m_parts.size());
-        std::iota(m_sweepOrder.begin(), m_sweepOrder.end(), std::size_t{0});
-        std::sort(m_sweepOrder.begin(), m_sweepOrder.end(), before);
+        m_sweep.clear();
+        for (std::size_t part = 0; part < m_parts.size(); ++part) m_sweep.push_back(EntryOf(part));
+        std::sort(m_sweep.begin(), m_sweep.end(), before);
         return;
     }
+    for (SweepEntry& entry : m_sweep) entry = EntryOf(entry.part);
     // Shifts allowed before the insertion sort gives way to a full sort.
-    std::size_t budget = 4 * m_sweepOrder.size();
-    for (std::size_t i = 1; i < m_sweepOrder.size(); ++i) {
-        const std::size_t moving = m_sweepOrder[i];
+    std::size_t budget = 4 * m_sweep.size();
+    for (std::size_t i = 1; i < m_sweep.size(); ++i) {
+        const SweepEntry moving = m_sweep[i];
         std::size_t j = i;
-        for (; j > 0 && before(moving, m_sweepOrder[j - 1]); --j) {
-            m_sweepOrder[j] = m_sweepOrder[j - 1];
+        for (; j > 0 && before(moving, m_sweep[j - 1]); --j) {
+            m_sweep[j] = m_sweep[j - 1];
             if (budget-- == 0) {
-                m_sweepOrder[j - 1] = moving;
-                std::sort(m_sweepOrder.begin(), m_sweepOrder.end(), before);
+                m_sweep[j - 1] = moving;
+                std::sort(m_sweep.begin(), m_sweep.end(), before);
                 return;
             }
         }
-        m_sweepOrder[j] = moving;
+        m_sweep[j] = moving;
     }
 }
 
@@ -236,10 +242,12 @@ void PhysicsWorld::Resolve(Part& first, Part& second, const Vector3& direction, 
 
 // A body that was pushed takes its colliders along for the rest of the step.
 void PhysicsWorld::Replace(Rigidbody& body) {
-    for (Part& part : m_parts) {
+    for (SweepEntry& entry : m_sweep) {
+        Part& part = m_parts[entry.part];
         if (part.body != &body) continue;
         part.shape = &part.collider->worldShape();
         part.reach = ReachOf(*part.collider);
+        entry = EntryOf(entry.part);
     }
 }
 

@@ -93,8 +93,15 @@ private:
     void MoveBodies(float seconds);
     // Answers whether the same colliders take part as in the last step, in the same places.
     bool PlaceParts();
+    // A part's reach by its corners, in the sweep's order: the sweep reads them in a row.
+    struct SweepEntry {
+        Box reach;
+        std::size_t part;
+    };
+
     // Orders the parts along the axis by the low side of their reach, then by their place.
     void SortSweep(int axis, bool sameParts);
+    [[nodiscard]] SweepEntry EntryOf(std::size_t part) const noexcept;
     void FindTouches(bool sameParts);
     void TestPair(Part& a, Part& b);
     void Resolve(Part& first, Part& second, const Vector3& direction, float depth);
@@ -109,7 +116,7 @@ private:
     std::uint64_t m_shapeChanges = 0;
     // Kept between steps so that a step allocates nothing once they have grown.
     std::vector<Part> m_parts;
-    std::vector<std::size_t> m_sweepOrder;  // last step's, the start of this one's
+    std::vector<SweepEntry> m_sweep;  // last step's order, the start of this one's
     int m_sweepAxis = -1;
     std::vector<Touch> m_touches;  // this step's, sorted by the pair's ids
     std::vector<Touch> m_previousTouches;

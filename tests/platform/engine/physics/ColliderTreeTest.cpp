@@ -1,7 +1,8 @@
 // The broad phase follows colliders as they move: a query right after a move, in the same frame,
 // finds the collider where it is now and no longer where it was, whether it moved a little
 // (inside the room its box keeps), far, many times between two queries, or with its parent; and
-// it follows a collider's change of layer and a collider freed after it moved.
+// it follows a collider's change of layer, a collider freed after it moved, and the moves listed
+// after a moved transform was freed.
 
 #include <cmath>
 #include <string>
@@ -61,6 +62,11 @@ TEST_F(ColliderTreeTest, AQueryFindsAMovedColliderWhereItIsNow) {
     };
     std::vector<Vector3> longDrive;  // each step out of its box's room: more refits than leaves
     for (int step = 1; step <= 80; ++step) longDrive.push_back({0, 0, 10.0f + 3.0f * static_cast<float>(step)});
+    // A car's steps, enough for its box to reach ahead of it, then as many back and aside.
+    std::vector<Vector3> turnBack;
+    for (int step = 1; step <= 12; ++step) turnBack.push_back({0, 0, 10.0f + 0.3f * static_cast<float>(step)});
+    for (int step = 1; step <= 12; ++step) turnBack.push_back({0, 0, 13.6f - 0.4f * static_cast<float>(step)});
+    for (int step = 1; step <= 5; ++step) turnBack.push_back({0.3f * static_cast<float>(step), 0, 8.8f});
     const std::vector<Case> cases = {
         {"small steps", {{0, 0, 10.2f}, {0, 0, 10.4f}, {0, 0, 10.6f}}},
         {"small steps that add up", {{0, 0, 10.3f}, {0, 0, 10.6f}, {0, 0, 10.9f}, {0, 0, 11.2f}, {0, 0, 11.5f}}},
@@ -70,6 +76,7 @@ TEST_F(ColliderTreeTest, AQueryFindsAMovedColliderWhereItIsNow) {
         {"several moves between two queries", {{0, 0, 11}, {0, 0, 40}, {1.5f, 0, 40}, {0, 0, 25}}, false, false},
         {"carried by its parent", {{0, 0, 10.3f}, {0, 0, 60}, {2.2f, 0, 60}}, true},
         {"a long drive", longDrive},
+        {"a steady drive that turns back", turnBack},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -126,6 +133,25 @@ TEST_F(ColliderTreeTest, AQueryFollowsALayerChangeAndAColliderFreedAfterItMoved)
     Object::DestroyImmediate(m_car->gameObject());
     RunFrames(1);
     EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, m_cars));
+}
+
+// The list of moved transforms is cleared by each query: a transform freed after a query had seen
+// its move must leave alone the moves listed since.
+TEST_F(ColliderTreeTest, AQueryFollowsAMoveListedAfterAnotherMovedTransformWasFreed) {
+    auto* ghost = AddCube("Ghost", {0, 0, 50}, kCarLayer);
+    GameObject* ghostObject = ghost->gameObject();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0.0f), kForward, hit, Mathf::Infinity, m_cars));
+    // Its transform stays watched without a collider, and without one its end changes no collider.
+    Object::DestroyImmediate(ghost);
+    RunFrames(1);  // frees the collider
+    ExpectFoundAt({0, 0, 10}, {0, 0, 100});
+    ghostObject->transform()->SetPosition({0, 0, 60});
+    ExpectFoundAt({0, 0, 10}, {0, 0, 100});
+    m_car->transform()->SetPosition({0, 0, 40});
+    Object::DestroyImmediate(ghostObject);
+    RunFrames(1);  // frees the object
+    ExpectFoundAt({0, 0, 40}, {0, 0, 10});
 }
 
 }  // namespace
