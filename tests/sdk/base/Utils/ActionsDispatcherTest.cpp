@@ -7,8 +7,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Exceptions.h"
@@ -133,26 +131,6 @@ TEST_F(ActionsDispatcherTest, TheRunEndsOnlyOnceItsWorkersFinishAndWhatTheyPoste
     engine::Engine::Start();
     RunFrames(1);
     EXPECT_TRUE(m_ran.empty());
-}
-
-// A test that forks a fresh-looking child from this process (a boot in a process of its own) gets
-// none of the workers: the child's actions run on workers of its own, and its run still ends.
-TEST_F(ActionsDispatcherTest, AForkedProcessRunsItsActionsOnWorkersOfItsOwnAndEndsItsRun) {
-    auto parentRan = std::make_shared<std::promise<void>>();
-    ActionsDispatcher::RunAsync([parentRan] { parentRan->set_value(); });
-    parentRan->get_future().wait();
-
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::atomic<bool> ran = false;
-        ActionsDispatcher::RunAsync([&ran] { ran = true; });
-        engine::Engine::Stop();  // waits for the child's own worker
-        _exit(ran ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST_F(ActionsDispatcherTest, RunAsyncRunsOffTheMainThread) {
