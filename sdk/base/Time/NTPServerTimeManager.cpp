@@ -50,13 +50,13 @@ void NTPServerTimeManager::Dispose() { m_request.Stop(); }
 
 DateTime NTPServerTimeManager::NTPDate() noexcept {
     const RunState& run = s_thisRun.Get();
-    const std::chrono::duration<double> elapsed(engine::Time::realtimeSinceStartup() - run.s_updateTime);
-    return run.s_ntpDate + std::chrono::round<std::chrono::milliseconds>(elapsed);
+    const std::chrono::duration<double> elapsed(engine::Time::realtimeSinceStartup() - run.updateTime);
+    return run.ntpDate + std::chrono::round<std::chrono::milliseconds>(elapsed);
 }
 
-bool NTPServerTimeManager::IsTimeInitialized() noexcept { return s_thisRun.Get().s_isTimeInitialized; }
+bool NTPServerTimeManager::IsTimeInitialized() noexcept { return s_thisRun.Get().isTimeInitialized; }
 
-bool NTPServerTimeManager::HasExceededMaxRetries() noexcept { return s_thisRun.Get().s_attempt >= MAX_NTP_RETRIES; }
+bool NTPServerTimeManager::HasExceededMaxRetries() noexcept { return s_thisRun.Get().attempt >= MAX_NTP_RETRIES; }
 
 ZRCore::Event<>& NTPServerTimeManager::OnNTPInitialised() {
     static ZRCore::Event<> event;
@@ -91,7 +91,7 @@ engine::Routine NTPServerTimeManager::WaitForRequest() {
         co_await engine::NextFrame{};
     if (m_request.IsRunning()) Dispose();
 
-    std::int32_t& attempt = ++s_thisRun.Get().s_attempt;
+    std::int32_t& attempt = ++s_thisRun.Get().attempt;
     if (!m_request.IsRunning() && m_request.ReceivedTimeData()) {
         const NTPPacket::Answer answer = NTPPacket::Decode(*m_request.ReceivedTimeData());
         if (answer.IsUsable()) {
@@ -117,15 +117,15 @@ engine::Routine NTPServerTimeManager::WaitForRequest() {
 
 void NTPServerTimeManager::SetTime(DateTime networkTime) {
     RunState& run = s_thisRun.Get();
-    run.s_updateTime = engine::Time::realtimeSinceStartup();
-    run.s_ntpDate = networkTime;
-    run.s_isTimeInitialized = true;
+    run.updateTime = engine::Time::realtimeSinceStartup();
+    run.ntpDate = networkTime;
+    run.isTimeInitialized = true;
     OnNTPInitialised().Invoke();
     Debugger::Log("NTP - Server Time Set: " + FormatDeviceDate(NTPDate()), SharedSystems::CORE);
 }
 
 void NTPServerTimeManager::Reset() {
-    s_thisRun.Get().s_isTimeInitialized = false;
+    s_thisRun.Get().isTimeInitialized = false;
     m_ntpWaitForRequest = {};
     Dispose();
     RefreshNetworkTimeAsync();

@@ -76,10 +76,10 @@ private:
     // starts its real-time clock at zero again, so an earlier run's time would be wrong in it, and
     // its failed tries would stop analytics waiting before this run has tried.
     struct RunState {
-        bool s_isTimeInitialized = false;
-        DateTime s_ntpDate{};
-        float s_updateTime = 0.0f;   // real seconds since start-up when s_ntpDate was set
-        std::int32_t s_attempt = 0;  // failed tries since the last answer used
+        bool isTimeInitialized = false;
+        DateTime ntpDate{};
+        float updateTime = 0.0f;   // real seconds since start-up when ntpDate was set
+        std::int32_t attempt = 0;  // failed tries since the last answer used
     };
 
     static engine::PerRun<RunState> s_thisRun;

@@ -64,7 +64,7 @@ ServerCacheUtils::CacheSerializer ServerCacheUtils::Deserialize(std::span<const 
 
 std::shared_ptr<const ZRServer::Requests::ServerObjectDocument> ServerCacheUtils::FindDocument(
     std::string_view objectType) {
-    std::shared_ptr<const CacheSerializer>& cache = s_thisRun.Get().s_serverCache;
+    std::shared_ptr<const CacheSerializer>& cache = s_thisRun.Get().serverCache;
     if (!cache) cache = LoadServerCacheSerialised();
     if (!cache) return nullptr;
     for (const auto& [id, document] : cache->cacheObjects)
@@ -74,7 +74,7 @@ std::shared_ptr<const ZRServer::Requests::ServerObjectDocument> ServerCacheUtils
 
 std::optional<LegacyCacheFile::Bytes> ServerCacheUtils::ReadGzipGeneration() {
     constexpr int ATTEMPTS = 2;
-    std::int32_t& fileToLoad = s_thisRun.Get().m_fileToLoad;
+    std::int32_t& fileToLoad = s_thisRun.Get().fileToLoad;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const std::int32_t requested = engine::PlayerPrefs::GetInt(FILE_TO_LOAD, -1);
         if (requested != -1) {

@@ -49,7 +49,7 @@ public:
 private:
     [[nodiscard]] static std::shared_ptr<const ZRServer::Requests::ServerObjectDocument> FindDocument(
         std::string_view objectType);
-    // At most two generations per load, from FILE_TO_LOAD or m_fileToLoad.
+    // At most two generations per load, from FILE_TO_LOAD or fileToLoad.
     [[nodiscard]] static std::optional<LegacyCacheFile::Bytes> ReadGzipGeneration();
     // The file's bytes, or none after logging why not.
     [[nodiscard]] static std::optional<LegacyCacheFile::Bytes> ReadOrLog(
@@ -60,8 +60,8 @@ private:
     // What a run read came from that run's data folder: a run begun afterwards (a second launch in
     // the process, perhaps over another folder) reads its own.
     struct RunState {
-        std::int32_t m_fileToLoad = 1;
-        std::shared_ptr<const CacheSerializer> s_serverCache;
+        std::int32_t fileToLoad = 1;
+        std::shared_ptr<const CacheSerializer> serverCache;
     };
 
     static engine::PerRun<RunState> s_thisRun;
